@@ -1,0 +1,24 @@
+# Entry points: `make play` starts the game, `make test` runs every test.
+JOBS ?= $(shell nproc)
+PRESET ?= default
+
+.PHONY: deps build play test bench clean
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: build
+	./build/app/tarnvale
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	for b in build/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build build-debug build-release

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// A raw pointer event in logical screen coordinates (1080x1920). Mouse buttons
+// and fingers are pointers; the wheel stands for a two-finger pinch.
+struct PointerEvent {
+    enum class Type { Down, Move, Up, Wheel };
+    Type type = Type::Down;
+    int pointerId = 0;
+    Vec2 position;
+    float wheelDelta = 0;  // Wheel: positive zooms in
+};
+
+// Pointer events waiting for the input system, which drains them at the start
+// of each frame. The window and the script both feed it.
+class InputQueue {
+public:
+    void Push(const PointerEvent& event);
+    std::deque<PointerEvent> Drain();
+    bool empty() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<PointerEvent> events_;
+};
+
+// Something a tester can press by name (`press NAME`, `hold NAME SECONDS`):
+// buttons and tappable scene objects.
+class IPressable {
+public:
+    virtual ~IPressable() = default;
+    virtual bool CanPress() const { return true; }
+    virtual void PressDown() = 0;
+    // `click`: released over the object, so the press counts as a click.
+    virtual void PressUp(bool click) = 0;
+};
+
+}  // namespace engine

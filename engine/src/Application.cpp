@@ -1,0 +1,178 @@
+#include "engine/Application.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+Application* g_current = nullptr;
+// The longest frame the game sees; a longer stall is cut so physics and
+// tweens do not jump.
+constexpr double kMaxDeltaTime = 1.0 / 3.0;
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr int kWorkerThreads = 2;
+}  // namespace
+
+Application::Application(std::shared_ptr<Clock> clock, AppPaths paths)
+    : clock_(std::move(clock)),
+      storage_(paths.persistentData, paths.readOnlyData),
+      prefs_(paths.persistentData / "prefs.json"),
+      assets_(paths.readOnlyData),
+      startMonotonic_(clock_->MonotonicSeconds()),
+      lastFrameMonotonic_(startMonotonic_) {
+    if (g_current) log::Warning("a second Application replaces the current one");
+    g_current = this;
+    settings_.LoadBase(paths.readOnlyData / "settings.json");
+    if (!paths.settingsOverlay.empty()) settings_.Overlay(paths.settingsOverlay);
+    for (int i = 0; i < kWorkerThreads; ++i) workers_.emplace_back([this] { RunWorker(); });
+}
+
+Application::~Application() {
+    {
+        std::lock_guard lock(workMutex_);
+        stopWorkers_ = true;
+    }
+    workReady_.notify_all();
+    for (auto& t : workers_) t.join();
+    world_.Shutdown();
+    if (prefs_.dirty()) prefs_.Save();
+    if (g_current == this) g_current = nullptr;
+}
+
+Application* Application::Current() { return g_current; }
+
+void Application::RunWorker() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(workMutex_);
+            workReady_.wait(lock, [&] { return stopWorkers_ || !work_.empty(); });
+            if (stopWorkers_) return;
+            job = std::move(work_.front());
+            work_.pop_front();
+        }
+        job();
+    }
+}
+
+void Application::Post(std::function<void()> job) {
+    std::lock_guard lock(jobsMutex_);
+    jobs_.push_back(std::move(job));
+}
+
+size_t Application::pendingJobs() const {
+    std::lock_guard lock(jobsMutex_);
+    return jobs_.size();
+}
+
+void Application::DrainJobs() {
+    std::deque<std::function<void()>> jobs;
+    {
+        std::lock_guard lock(jobsMutex_);
+        jobs.swap(jobs_);
+    }
+    // Jobs posted while these run wait for the next frame.
+    for (auto& job : jobs) job();
+}
+
+void Application::AddStartupHook(StartupStage stage, std::function<void()> hook) {
+    startupHooks_[stage].push_back(std::move(hook));
+}
+
+Scene* Application::LoadFirstScene(const std::string& name) {
+    for (auto& hook : startupHooks_[StartupStage::BeforeFirstScene]) hook();
+    Scene* scene = world_.LoadSceneNow(name, LoadSceneMode::Single);
+    for (auto& hook : startupHooks_[StartupStage::AfterFirstScene]) hook();
+    lastFrameMonotonic_ = clock_->MonotonicSeconds();
+    return scene;
+}
+
+int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    int id = nextHook_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Application::RemoveFrameHook(int id) {
+    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+}
+
+void Application::RunHooks(FramePhase phase) {
+    // Copy: a hook may add or remove hooks.
+    auto hooks = hooks_;
+    for (auto& h : hooks) {
+        if (h.phase == phase) h.fn();
+    }
+}
+
+void Application::Frame() {
+    if (paused_) return;
+    double now = clock_->MonotonicSeconds();
+    unscaledDelta_ = std::clamp(now - lastFrameMonotonic_, 0.0, kMaxDeltaTime);
+    lastFrameMonotonic_ = now;
+    deltaTime_ = unscaledDelta_ * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += unscaledDelta_;
+    ++frame_;
+    world_.routines().BeginFrame(frame_);
+
+    DrainJobs();
+    RunHooks(FramePhase::BeginFrame);
+    world_.ProgressSceneOperations();
+    world_.StartPending();
+
+    fixedAccumulator_ += deltaTime_;
+    for (int steps = 0; fixedAccumulator_ >= fixedDelta_ && steps < kMaxFixedStepsPerFrame; ++steps) {
+        fixedAccumulator_ -= fixedDelta_;
+        world_.FixedUpdate();
+        RunHooks(FramePhase::FixedStep);
+    }
+    fixedAccumulator_ = std::min(fixedAccumulator_, fixedDelta_);
+
+    world_.Update();
+    world_.routines().ResumeFrameWaits(frame_, time_, realtimeSinceStartup());
+    world_.LateUpdate();
+    RunHooks(FramePhase::Render);
+    world_.routines().ResumeEndOfFrameWaits(frame_);
+    RunHooks(FramePhase::EndOfFrame);
+    world_.ProcessDestroys(time_);
+}
+
+void Application::Run() {
+    using namespace std::chrono;
+    auto next = steady_clock::now();
+    while (!quit_) {
+        Frame();
+        int fps = targetFrameRate > 0 ? targetFrameRate : 60;
+        next += duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
+        auto now = steady_clock::now();
+        if (next < now) next = now;  // fell behind: do not try to catch up
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    if (paused) {
+        world_.BroadcastPause(true);
+        paused_ = true;
+        // A phone may end a paused application without warning.
+        if (prefs_.dirty()) prefs_.Save();
+    } else {
+        paused_ = false;
+        // Frames resume from now; the real time that passed shows in
+        // realtimeSinceStartup and in the device clock.
+        lastFrameMonotonic_ = clock_->MonotonicSeconds();
+        world_.BroadcastPause(false);
+    }
+}
+
+void Application::SetFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    world_.BroadcastFocus(focused);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "platform/Device.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
+
+namespace platform {
+namespace {
+
+struct DeviceState {
+    DeviceInfo info;
+    Reachability reachability = Reachability::ViaLocalArea;
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+
+std::string NewDeviceId() {
+    std::random_device rd;
+    static const char* hex = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) {
+        id += hex[rd() % 16];
+        if (i == 7 || i == 11 || i == 15 || i == 19) id += '-';
+    }
+    return id;
+}
+
+std::string StableDeviceId(const std::filesystem::path& folder) {
+    std::filesystem::path file = folder / "device_id";
+    if (auto text = engine::ReadFile(file); text && text->size() == 36) return *text;
+    std::string id = NewDeviceId();
+    if (!engine::WriteFileAtomic(file, id)) engine::log::Warning("device id could not be stored");
+    return id;
+}
+
+std::string CpuModel() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            auto colon = line.find(':');
+            if (colon != std::string::npos) return line.substr(colon + 2);
+        }
+    }
+    return "unknown";
+}
+
+}  // namespace
+
+void Device::Init(const std::filesystem::path& persistentDataPath) {
+    DeviceInfo info;
+    info.deviceId = StableDeviceId(persistentDataPath);
+    utsname u{};
+    uname(&u);
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    info.deviceName = host;
+    info.deviceModel = u.machine;
+    info.deviceType = "Handheld";
+    info.operatingSystem = std::string(u.sysname) + " " + u.release;
+    info.processorType = CpuModel();
+    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
+    info.systemMemoryMb = static_cast<int>(pages / 1024 * pageSize / 1024);
+    if (engine::Application* app = engine::Application::Current()) {
+        info.appVersion = app->settings().GetString("app", "version", "1.0.0");
+        info.packageId = app->settings().GetString("app", "package_id", "com.tarnvale.merge");
+    }
+    State().info = std::move(info);
+}
+
+const DeviceInfo& Device::Info() { return State().info; }
+
+Reachability Device::NetworkReachability() { return State().reachability; }
+
+void Device::SetNetworkReachability(Reachability reachability) {
+    State().reachability = reachability;
+}
+
+int Device::UtcOffsetSeconds() {
+    engine::Application* app = engine::Application::Current();
+    return app ? app->clock().UtcOffsetSeconds() : 0;
+}
+
+}  // namespace platform

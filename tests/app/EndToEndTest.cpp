@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "TestWorld.h"
+#include "engine/Storage.h"
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args) {
+    GameRun r;
+    std::string command = std::string(TARNVALE_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string LastLine(const std::string& text) {
+    std::string t = text;
+    while (!t.empty() && t.back() == '\n') t.pop_back();
+    return t.substr(t.rfind('\n') == std::string::npos ? 0 : t.rfind('\n') + 1);
+}
+
+}  // namespace
+
+TEST(EndToEnd, HeadlessRunStopsAtTheLimitAndEndsWithTheSummary) {
+    testing_support::TempDir dir;
+    auto log = dir.path() / "run.log";
+    GameRun r = RunGame("--headless --seconds 3 --data-dir " + dir.path().string() + " --log-file " +
+                    log.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=", 0), 0u) << r.output;
+    EXPECT_EQ(LastLine(*engine::ReadFile(log)), LastLine(r.output));
+}
+
+TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
+    testing_support::TempDir dir;
+    auto good = dir.path() / "good.txt";
+    std::ofstream(good) << "frames 3\nwait 0.5\npause\nclock +3600\nresume\ntap 540 960\n"
+                           "drag 100 100 500 500 0.1\nquit\nwait 100\n";
+    GameRun ok = RunGame("--headless --data-dir " + dir.path().string() + " --script " + good.string());
+    EXPECT_EQ(ok.exitCode, 0) << ok.output;
+
+    auto bad = dir.path() / "bad.txt";
+    std::ofstream(bad) << "frames 3\nwait 1\nfly to the moon\n";
+    GameRun r = RunGame("--headless --data-dir " + dir.path().string() + " --script " + bad.string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("line 3: unknown command 'fly'"), std::string::npos) << r.output;
+
+    auto missing = dir.path() / "press.txt";
+    std::ofstream(missing) << "press NoSuchButton\n";
+    GameRun p = RunGame("--headless --data-dir " + dir.path().string() + " --script " +
+                    missing.string());
+    EXPECT_EQ(p.exitCode, 2);
+    EXPECT_NE(p.output.find("line 1: no active object named 'NoSuchButton'"), std::string::npos);
+
+    GameRun cli = RunGame("--headless --frames many");
+    EXPECT_EQ(cli.exitCode, 2);
+    EXPECT_NE(cli.output.find("'many'"), std::string::npos);
+}

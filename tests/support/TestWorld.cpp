@@ -1,0 +1,84 @@
+#include "TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/Scene.h"
+#include "platform/Device.h"
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("tarnvale-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+LogCapture::LogCapture() {
+    sink_ = engine::log::AddSink([this](engine::log::Level level, std::string_view message) {
+        lines_.emplace_back(message);
+        levels_.push_back(level);
+    });
+}
+
+LogCapture::~LogCapture() { engine::log::RemoveSink(sink_); }
+
+bool LogCapture::Contains(const std::string& text) const {
+    for (auto& line : lines_) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int LogCapture::Count(engine::log::Level level) const {
+    int n = 0;
+    for (auto l : levels_) n += l == level;
+    return n;
+}
+
+TestWorld::TestWorld(std::string clockStart, int utcOffsetSeconds) {
+    engine::Clock::WallTime local;
+    if (!engine::ParseIsoLocalTime(clockStart, local)) ADD_FAILURE() << "bad clock " << clockStart;
+    clock_ = std::make_shared<engine::FakeClock>(local - std::chrono::seconds(utcOffsetSeconds),
+                                                 utcOffsetSeconds);
+    Restart();
+}
+
+TestWorld::~TestWorld() { app_.reset(); }
+
+void TestWorld::Restart() {
+    app_.reset();
+    engine::AppPaths paths{data_.path(), TARNVALE_ASSETS_DIR, {}};
+    app_ = std::make_unique<engine::Application>(clock_, paths);
+    platform::Device::Init(data_.path());
+    platform::Device::SetNetworkReachability(platform::Reachability::ViaLocalArea);
+}
+
+engine::Scene& TestWorld::OpenEmptyScene(const std::string& name) {
+    app_->world().RegisterScene(name, [](engine::Scene&) {});
+    return *app_->LoadFirstScene(name);
+}
+
+void TestWorld::Frame(double seconds) {
+    clock_->Advance(seconds);
+    app_->Frame();
+}
+
+void TestWorld::Frames(int count, double secondsEach) {
+    for (int i = 0; i < count; ++i) Frame(secondsEach);
+}
+
+void TestWorld::RunFor(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
+    Frames(frames);
+}
+
+}  // namespace testing_support
