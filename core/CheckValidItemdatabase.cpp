@@ -38,32 +38,29 @@ bool HasKey(const std::vector<KeyValue>& list, const std::string& key) {
 
 }  // namespace
 
+void CheckValidItemdatabase::CheckDrops(const ItemDataBase& item, const std::vector<KeyValue>& drops,
+                                        const std::vector<KeyValue>& counters,
+                                        const std::string& table) const {
+    for (const KeyValue& drop : drops) {
+        CheckValidDataBase(drop.Key, table + " ");
+        if (counters.empty()) {
+            Error("Invalid NO " + table + "Point ItemID " + item.ID);
+        } else if (!HasKey(counters, drop.Key)) {
+            Error(Cat("Invalid ", item.ID, " ", table, "Point NOT CONTAIN ItemID ", drop.Key));
+        }
+    }
+}
+
 void CheckValidItemdatabase::CheckItem(const ItemDataBase& item) const {
     if (item.MergeID != "" && item.MergeID != "0") CheckValidDataBase(item.MergeID, "MergeID ");
 
-    if (!item.DropItem.empty()) {
-        long long total = 0;
-        for (const KeyValue& drop : item.DropItem) {
-            CheckValidDataBase(drop.Key, "DropItem ");
-            if (item.DropItemPoint.empty()) {
-                Error("Invalid NO DropItemPoint ItemID " + item.ID);
-            } else if (!HasKey(item.DropItemPoint, drop.Key)) {
-                Error(Cat("Invalid ", item.ID, " DropItemPoint NOT CONTAIN ItemID ", drop.Key));
-            }
-            total += drop.GetValueToInt();
-        }
-        if (total != 100) Error(Cat("Invalid ", item.ID, " DropItemPoint Total"));
-    }
+    CheckDrops(item, item.DropItem, item.DropItemPoint, "DropItem");
+    long long total = 0;
+    for (const KeyValue& drop : item.DropItem) total += drop.GetValueToInt();
+    if (!item.DropItem.empty() && total != 100) Error(Cat("Invalid ", item.ID, " DropItemPoint Total"));
     for (const KeyValue& point : item.DropItemPoint) CheckValidDataBase(point.Key, "DropItemPoint ");
 
-    for (const KeyValue& drop : item.SubTypeDrop) {
-        CheckValidDataBase(drop.Key, "SubTypeDrop ");
-        if (item.SubTypeDropPoint.empty()) {
-            Error("Invalid NO SubTypeDropPoint ItemID " + item.ID);
-        } else if (!HasKey(item.SubTypeDropPoint, drop.Key)) {
-            Error(Cat("Invalid ", item.ID, " SubTypeDropPoint NOT CONTAIN ItemID ", drop.Key));
-        }
-    }
+    CheckDrops(item, item.SubTypeDrop, item.SubTypeDropPoint, "SubTypeDrop");
     for (const KeyValue& point : item.SubTypeDropPoint) {
         CheckValidDataBase(point.Key, "SubTypeDropPoint ");
     }

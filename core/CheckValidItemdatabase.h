@@ -23,5 +23,9 @@ public:
 
 private:
     void CheckItem(const ItemDataBase& item) const;
+    // Each drop must be a known id with a forced-drop counter in the table's
+    // "...Point" list.
+    void CheckDrops(const ItemDataBase& item, const std::vector<KeyValue>& drops,
+                    const std::vector<KeyValue>& counters, const std::string& table) const;
     std::unordered_set<std::string> ids_;
 };
