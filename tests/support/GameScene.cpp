@@ -24,4 +24,10 @@ GameScene::GameScene(TestWorld& world) {
 
 size_t RecordedCalls(const std::string& call) { return ServiceCalls::Journal().Count(call); }
 
+std::vector<nlohmann::json> RecordedArguments(const std::string& call) {
+    std::vector<nlohmann::json> arguments;
+    for (auto& entry : ServiceCalls::Journal().Named(call)) arguments.push_back(entry.details);
+    return arguments;
+}
+
 }  // namespace testing_support

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "TestWorld.h"
 
@@ -19,7 +21,9 @@ struct GameScene {
     GlobalTimer* clock = nullptr;
 };
 
-// How many times the seam `call` ("Class::Operation") was recorded.
+// How many times the seam `call` ("Class::Operation") was recorded, and the
+// arguments of each time.
 size_t RecordedCalls(const std::string& call);
+std::vector<nlohmann::json> RecordedArguments(const std::string& call);
 
 }  // namespace testing_support
