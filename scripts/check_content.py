@@ -22,7 +22,11 @@ REMOVE_WHEN_EMPTY = "999_999_999"
 ID_PATTERN = re.compile(r"^\d+_\d+_\d+$")
 MAIN_BOARD = (9, 7)
 COLLECT_BOARD = (8, 6)
-RESOURCE_TABLE_LENGTHS = {202: 5, 204: 6, 206: 4, 209: 5, 210: 6, 211: 4, 5001: 5}
+RESOURCE_TABLES = {202: [1, 6, 15, 40, 100], 204: [1, 3, 8, 20, 50, 120], 206: [1, 3, 7, 16],
+                   209: [30, 60, 120, 240, 480], 210: [300, 600, 900, 1800, 3600, 7200],
+                   211: [1, 0, 0, 0], 5001: [1, 3, 8, 20, 50]}
+RESOURCE_TABLE_LENGTHS = {type_id: len(table) for type_id, table in RESOURCE_TABLES.items()}
+OPENING_LEVELS = 10
 PRODUCER_TYPES = {2, 3, 5, 6, 7, 9}
 END_TASK = "The_end"
 # Merges that leave their chain on purpose: sand makes an hourglass.
@@ -566,14 +570,25 @@ class Checker:
                 it = self.item(entry["Key"])
                 if it and it["ItemType"] == 2:
                     owned.add(it["ItemTypeID"])
-        # The opening levels must fit the starting energy (one energy per drop, the
-        # first generator drops level-1 items).
-        start = {c["id"]: c["amount"] for c in self.t("collectible_data")["collectibles"]}
-        cost = sum(2 ** (self.item(e["Key"])["ItemLevel"] - 1) * int(e["Value"])
-                   for lv in self.t("Level_Data")[:3] for tid in lv["TaskRequire"]
-                   for e in tasks.get(tid, {}).get("CompleteCondition") or [] if self.is_item(e["Key"]))
-        if cost > start.get(3000000, 0):
-            self.error(f"levels 1-3 need about {cost} drops but a new player has {start.get(3000000, 0)} energy")
+        # The opening levels must fit the starting energy plus the energy their rewards
+        # pay (one energy per drop; a first generator drops level-1 items).
+        energy = {c["id"]: c["amount"] for c in self.t("collectible_data")["collectibles"]}.get(3000000, 0)
+        needed = 0
+        for lv in self.t("Level_Data")[:OPENING_LEVELS]:
+            for tid in lv["TaskRequire"]:
+                task = tasks.get(tid, {})
+                needed += sum(2 ** (self.item(e["Key"])["ItemLevel"] - 1) * int(e["Value"])
+                              for e in task.get("CompleteCondition") or [] if self.is_item(e["Key"]))
+                energy += self.energy_of(task.get("Rewards") or [])
+            if needed > energy:
+                self.error(f"level {lv['Level']}: the first levels need about {needed} drops "
+                           f"but only {energy} energy has been granted")
+            energy += self.energy_of(lv["Rewards"])
+
+    def energy_of(self, rewards):
+        amounts = RESOURCE_TABLES[202]
+        return sum(amounts[self.item(e["Key"])["ItemLevel"] - 1] * int(e["Value"])
+                   for e in rewards if self.is_item(e["Key"]) and self.item(e["Key"])["ItemTypeID"] == 202)
 
     # -- live-ops ---------------------------------------------------------------
 
