@@ -117,62 +117,45 @@ class Checker:
             if not known(id_):
                 self.error(note + "Invalid ItemID " + str(id_))
 
-        for it in self.t("Item_Data"):
+        def table(it, drops_name, points_name):
             id_ = it["ID"]
-            if it.get("MergeID") not in ("", "0", None):
-                valid(it["MergeID"], "MergeID ")
-            drops, points = it.get("DropItem") or [], it.get("DropItemPoint") or []
+            drops, points = it.get(drops_name) or [], it.get(points_name) or []
             for entry in drops:
-                valid(entry["Key"], "DropItem ")
+                valid(entry["Key"], drops_name + " ")
                 if not points:
-                    self.error("Invalid NO DropItemPoint ItemID " + id_)
+                    self.error(f"Invalid NO {points_name} ItemID " + id_)
                 elif all(p["Key"] != entry["Key"] for p in points):
-                    self.error(f"Invalid {id_} DropItemPoint NOT CONTAIN ItemID {entry['Key']}")
-            if drops and sum(int(e["Value"]) for e in drops) != 100:
+                    self.error(f"Invalid {id_} {points_name} NOT CONTAIN ItemID {entry['Key']}")
+            if drops_name == "DropItem" and drops and sum(int(e["Value"]) for e in drops) != 100:
                 self.error(f"Invalid {id_} DropItemPoint Total")
             for entry in points:
-                valid(entry["Key"], "DropItemPoint ")
-            sub, sub_points = it.get("SubTypeDrop") or [], it.get("SubTypeDropPoint") or []
-            for entry in sub:
-                valid(entry["Key"], "SubTypeDrop ")
-                if not sub_points:
-                    self.error("Invalid NO SubTypeDropPoint ItemID " + id_)
-                elif all(p["Key"] != entry["Key"] for p in sub_points):
-                    self.error(f"Invalid {id_} SubTypeDropPoint NOT CONTAIN ItemID {entry['Key']}")
-            for entry in sub_points:
-                valid(entry["Key"], "SubTypeDropPoint ")
+                valid(entry["Key"], points_name + " ")
+
+        for it in self.t("Item_Data"):
+            if it.get("MergeID") not in ("", "0", None):
+                valid(it["MergeID"], "MergeID ")
+            table(it, "DropItem", "DropItemPoint")
+            table(it, "SubTypeDrop", "SubTypeDropPoint")
             last = it.get("DropItemLastID")
             if last not in (None, "", REMOVE_WHEN_EMPTY):
                 valid(last, "DropItemLastID ")
 
     def check_tasks_table(self):
         """Mirrors the order table check, main orders then daily orders."""
-        for task in self.t("task_data"):
+        self.check_order_rows(self.t("task_data"), "", free_keys=())
+        self.check_order_rows([row["GameTask"] for row in self.t("DailyTask")], "DailyTask ",
+                              free_keys=("Coin",))
+
+    def check_order_rows(self, tasks, kind, free_keys):
+        for task in tasks:
             tid = task.get("TaskID")
-            if task.get("CompleteCondition") is None:
-                self.error("Error CompleteCondition NULL " + tid)
-            for entry in task.get("CompleteCondition") or []:
-                if not self.is_item(entry["Key"]):
-                    self.error("CheckValidTask CompleteCondition ItemID" + "Invalid ItemID " + entry["Key"])
-            if task.get("Rewards") is None:
-                self.error("Error Reward NULL " + tid)
-            for entry in task.get("Rewards") or []:
-                if not self.is_item(entry["Key"]):
-                    self.error("CheckValidTask Reward ItemID" + "Invalid ItemID " + entry["Key"])
-        for row in self.t("DailyTask"):
-            task = row["GameTask"]
-            tid = task.get("TaskID")
-            if task.get("CompleteCondition") is None:
-                self.error("Error DailyTask CompleteCondition NULL " + tid)
-            for entry in task.get("CompleteCondition") or []:
-                if not self.is_item(entry["Key"]):
-                    self.error("CheckValidTask DailyTask CompleteCondition ItemID"
-                               + "Invalid ItemID " + entry["Key"])
-            if task.get("Rewards") is None:
-                self.error("Error DailyTask Reward NULL " + tid)
-            for entry in task.get("Rewards") or []:
-                if entry["Key"] != "Coin" and not self.is_item(entry["Key"]):
-                    self.error("CheckValidTask DailyTask Reward ItemID" + "Invalid ItemID " + entry["Key"])
+            for member, label, free in (("CompleteCondition", "CompleteCondition", ()),
+                                        ("Rewards", "Reward", free_keys)):
+                if task.get(member) is None:
+                    self.error(f"Error {kind}{label} NULL " + tid)
+                for entry in task.get(member) or []:
+                    if entry["Key"] not in free and not self.is_item(entry["Key"]):
+                        self.error(f"CheckValidTask {kind}{label} ItemID" + "Invalid ItemID " + entry["Key"])
 
     # -- items and chains --------------------------------------------------------
 

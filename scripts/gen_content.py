@@ -238,30 +238,33 @@ def cell(id_, x, y, status=NONE):
     return {"ID": id_, "Point": {"X": x, "Y": y}, "ITEM_STATUS": status}
 
 
+def edge_cells(rows=(), columns=()):
+    """Sealed cartons along the board's edge: rows at x 2-6, columns at y 1-5."""
+    cells = []
+    for y, ids, status in rows:
+        cells += [cell(id_, x, y, status) for x, id_ in zip(range(2, 7), ids)]
+    for x, ids, status in columns:
+        cells += [cell(id_, x, y, status) for y, id_ in zip(range(1, 6), ids)]
+    return cells
+
+
 def build_first_board():
-    board = [cell("1_2_4", 4, 3), cell("1_1_1", 3, 2), cell("1_1_1", 5, 2, COBWEBBED)]
-    for x, id_ in zip(range(2, 7), ["3_1_1", "204_4_1", "3_1_2", "202_4_1", "3_1_1"]):
-        board.append(cell(id_, x, 0, SEAL_TO_NONE))
-    for x, id_ in zip(range(2, 7), ["5_1_1", "3_1_1", "204_4_2", "3_1_1", "5_1_1"]):
-        board.append(cell(id_, x, 6, SEAL_CARTON))
-    for y, id_ in zip(range(1, 6), ["1_1_1", "3_1_2", "202_4_2", "3_1_1", "1_1_1"]):
-        board.append(cell(id_, 0, y, SEAL_TO_NONE))
-    for y, id_ in zip(range(1, 6), ["3_1_1", "4_1_1", "206_4_1", "4_1_1", "3_1_1"]):
-        board.append(cell(id_, 8, y, SEAL_CARTON))
-    return board
+    centre = [cell("1_2_4", 4, 3), cell("1_1_1", 3, 2), cell("1_1_1", 5, 2, COBWEBBED)]
+    return centre + edge_cells(
+        rows=[(0, ["3_1_1", "204_4_1", "3_1_2", "202_4_1", "3_1_1"], SEAL_TO_NONE),
+              (6, ["5_1_1", "3_1_1", "204_4_2", "3_1_1", "5_1_1"], SEAL_CARTON)],
+        columns=[(0, ["1_1_1", "3_1_2", "202_4_2", "3_1_1", "1_1_1"], SEAL_TO_NONE),
+                 (8, ["3_1_1", "4_1_1", "206_4_1", "4_1_1", "3_1_1"], SEAL_CARTON)])
 
 
 def build_second_board():
-    board = [cell("902_10_1", 4, 0), cell("19_2_4", 3, 3), cell("21_2_4", 5, 3),
-             cell("20_1_1", 2, 3), cell("20_1_1", 3, 4), cell("22_1_1", 6, 3),
-             cell("22_1_1", 5, 4)]
-    for x, id_ in zip(range(2, 7), ["20_1_2", "204_4_2", "22_1_2", "202_4_2", "20_1_1"]):
-        board.append(cell(id_, x, 6, SEAL_TO_NONE))
-    for y, id_ in zip(range(1, 6), ["22_1_1", "20_1_1", "206_4_1", "22_1_1", "20_1_2"]):
-        board.append(cell(id_, 0, y, SEAL_CARTON))
-    for y, id_ in zip(range(1, 6), ["20_1_1", "19_1_1", "204_4_1", "21_1_1", "22_1_1"]):
-        board.append(cell(id_, 8, y, SEAL_TO_NONE))
-    return board
+    centre = [cell("902_10_1", 4, 0), cell("19_2_4", 3, 3), cell("21_2_4", 5, 3),
+              cell("20_1_1", 2, 3), cell("20_1_1", 3, 4), cell("22_1_1", 6, 3),
+              cell("22_1_1", 5, 4)]
+    return centre + edge_cells(
+        rows=[(6, ["20_1_2", "204_4_2", "22_1_2", "202_4_2", "20_1_1"], SEAL_TO_NONE)],
+        columns=[(0, ["22_1_1", "20_1_1", "206_4_1", "22_1_1", "20_1_2"], SEAL_CARTON),
+                 (8, ["20_1_1", "19_1_1", "204_4_1", "21_1_1", "22_1_1"], SEAL_TO_NONE)])
 
 
 def build_first_drops():
@@ -820,40 +823,43 @@ def main():
     milestones = build_milestones()
     assert len(milestones) <= len(DAY_NAMES), "add day names"
 
-    write("Item_Data", items)
-    write("task_data", tasks)
-    write("Level_Data", levels)
-    write("Info_Max_Level", build_info_max_level(items))
-    write("DiscoveryList", discovery)
-    write("DailyTask", daily)
-    write("DiscoveryRewards", build_discovery_rewards())
-    write("Milestones_Data", milestones)
-    write("First_Drops_Data", build_first_drops())
-    write("First_Board_Data", build_first_board())
-    write("First_Board_Data1", build_second_board())
-    write("Double_Bubble_Config", build_double_bubble())
-    write("Shop_Item_Config", build_shop_items())
-    write("Item_Type_8_Data", build_type8())
-    write("free_gift_config", build_free_gift())
-    write("relax_corner", build_relax_corner())
-    write("tip_spawn_config", build_tip_spawn())
-    write("inventory_priority_config", build_inventory_priority())
-    write("Liveops/liveops_config", {"Ranking": True, "Collect": True, "Achievement": True,
-                                     "Rush": True})
-    write("event_collect_merge_config", build_collect_config())
-    for type_id in COLLECT_CHAINS:
-        write(f"First_Board_Data_{type_id}", build_collect_board(type_id))
-    write("Liveops/event_achievement_config", build_achievement_config())
-    write("Liveops/board_1001_config", build_dice_board())
-    write("Liveops/shop_1001_config", build_dice_shop())
-    write("multiplier_config", build_multiplier())
-    write("Level_Priority_Config", build_level_priority())
-    write("Player_Classify_Data", build_player_classify())
-    write("ABTest/AB_test_config", [])
-    write("collectible_data", build_collectibles())
-    write("decoration_data", build_decoration())
-    write("DailyMissions", build_daily_missions())
-    write("Buy_Slot", build_buy_slot())
+    tables = {
+        "Item_Data": items,
+        "task_data": tasks,
+        "Level_Data": levels,
+        "Info_Max_Level": build_info_max_level(items),
+        "DiscoveryList": discovery,
+        "DailyTask": daily,
+        "DiscoveryRewards": build_discovery_rewards(),
+        "Milestones_Data": milestones,
+        "First_Drops_Data": build_first_drops(),
+        "First_Board_Data": build_first_board(),
+        "First_Board_Data1": build_second_board(),
+        "Double_Bubble_Config": build_double_bubble(),
+        "Shop_Item_Config": build_shop_items(),
+        "Item_Type_8_Data": build_type8(),
+        "free_gift_config": build_free_gift(),
+        "relax_corner": build_relax_corner(),
+        "tip_spawn_config": build_tip_spawn(),
+        "inventory_priority_config": build_inventory_priority(),
+        "Liveops/liveops_config": {"Ranking": True, "Collect": True, "Achievement": True,
+                                   "Rush": True},
+        "event_collect_merge_config": build_collect_config(),
+        "Liveops/event_achievement_config": build_achievement_config(),
+        "Liveops/board_1001_config": build_dice_board(),
+        "Liveops/shop_1001_config": build_dice_shop(),
+        "multiplier_config": build_multiplier(),
+        "Level_Priority_Config": build_level_priority(),
+        "Player_Classify_Data": build_player_classify(),
+        "ABTest/AB_test_config": [],
+        "collectible_data": build_collectibles(),
+        "decoration_data": build_decoration(),
+        "DailyMissions": build_daily_missions(),
+        "Buy_Slot": build_buy_slot(),
+    }
+    tables.update({f"First_Board_Data_{t}": build_collect_board(t) for t in COLLECT_CHAINS})
+    for name, value in tables.items():
+        write(name, value)
     write("content", build_texts(items, titles, discovery, len(milestones)), folder=LANG)
     print(f"wrote {len(items)} items, {len(tasks)} tasks, {len(levels)} levels, "
           f"{len(daily)} daily orders, {len(milestones)} milestone days")
