@@ -10,8 +10,10 @@ whose tables changed. Check the result with `scripts/check_content.py`.
 
 import json
 import random
+import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # keep scripts/ free of a __pycache__ folder
 from content_data import (ACHIEVEMENTS, AD_PLACEMENTS, CHESTS, COLLECT_CHAINS, CONSUMABLES,
                           DAILY_MISSIONS, DAY_NAMES, DICE_NAMES, END_LEVEL, END_TASK,
                           EVENT_PIECES, FAMILIES, FREE_PRODUCERS, GEN_LEVELS,
