@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "BackendFixture.h"
 #include "FakeBackend.h"
 #include "backend_client/transport/DomainHelper.h"
@@ -36,10 +34,7 @@ TEST(RoundTrip, AMailListComesBackFromTheLocalBackendThroughLibcurl) {
             failure = std::to_string(status) + " " + message;
         },
         true));
-    for (int frame = 0; frame < 500 && !mails && failure.empty(); ++frame) {
-        world.app().http().WaitForActivity(std::chrono::milliseconds(20));
-        world.Frame();
-    }
+    world.RunUntilAnswered([&] { return mails || !failure.empty(); });
 
     ASSERT_TRUE(mails) << failure;
     ASSERT_TRUE(*mails);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "FakeBackend.h"
 #include "FakeHttpTransport.h"
 #include "TestWorld.h"
@@ -64,14 +62,39 @@ TEST(Http, CertificatesAreVerified) {
     FakeBackend backend(FakeBackend::Protocol::HttpsUntrusted);
     TestWorld world;
     auto op = world.app().http().Send(Get(backend.baseUrl() + "/api/config"));
-    for (int frame = 0; frame < 500 && !op->isDone(); ++frame) {
-        world.app().http().WaitForActivity(std::chrono::milliseconds(20));
-        world.Frame();
-    }
-    ASSERT_TRUE(op->isDone());
+    ASSERT_TRUE(world.RunUntilAnswered([&] { return op->isDone(); }));
     EXPECT_EQ(op->response().result, HttpResult::ConnectionError);
     EXPECT_NE(op->error().find("certificate"), std::string::npos) << op->error();
     EXPECT_TRUE(backend.received().empty());
+}
+
+TEST(Http, AMultipartFormReachesTheServerPartByPart) {
+    FakeBackend backend;
+    backend.Script("POST", "/api/tester/report", {.status = 201, .body = "{}"});
+    TestWorld world;
+    HttpRequest request = Get(backend.baseUrl() + "/api/tester/report");
+    request.method = "POST";
+    request.form.emplace();
+    request.form->AddField("note", "crash on level 3");
+    request.form->AddBinaryData("shot", std::string("\x89PNG\0\x01", 6), "shot.png", "image/png");
+    auto op = world.app().http().Send(request);
+    ASSERT_TRUE(world.RunUntilAnswered([&] { return op->isDone(); }));
+
+    EXPECT_EQ(op->response().result, HttpResult::Success) << op->error();
+    EXPECT_EQ(op->response().status, 201);
+    auto received = backend.received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Header("Content-Type")->rfind("multipart/form-data; boundary=", 0), 0u);
+    ASSERT_EQ(received[0].form.size(), 2u);
+    const auto& note =
+        received[0].form[0].name == "note" ? received[0].form[0] : received[0].form[1];
+    const auto& shot =
+        received[0].form[0].name == "shot" ? received[0].form[0] : received[0].form[1];
+    EXPECT_EQ(note.content, "crash on level 3");
+    EXPECT_EQ(note.fileName, "");
+    EXPECT_EQ(shot.content, std::string("\x89PNG\0\x01", 6));
+    EXPECT_EQ(shot.fileName, "shot.png");
+    EXPECT_EQ(shot.contentType, "image/png");
 }
 
 TEST(Http, DroppingAnUnfinishedTransferAbandonsIt) {
