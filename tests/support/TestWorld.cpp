@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -79,6 +80,14 @@ void TestWorld::Frames(int count, double secondsEach) {
 void TestWorld::RunFor(double seconds) {
     int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
     Frames(frames);
+}
+
+bool TestWorld::RunUntilAnswered(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        app_->http().WaitForActivity(std::chrono::milliseconds(20));
+        Frame();
+    }
+    return done();
 }
 
 }  // namespace testing_support
