@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "engine/Scene.h"
 #include "platform/Device.h"
@@ -86,6 +87,17 @@ bool TestWorld::RunUntilAnswered(const std::function<bool()>& done, int maxFrame
     for (int frame = 0; frame < maxFrames && !done(); ++frame) {
         app_->http().WaitForActivity(std::chrono::milliseconds(20));
         Frame();
+    }
+    return done();
+}
+
+bool TestWorld::RunUntilWorkersDone(const std::function<bool()>& done, double realSeconds) {
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(realSeconds));
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
 }

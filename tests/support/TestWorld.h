@@ -61,6 +61,9 @@ public:
     // Runs frames until `done` holds, letting the HTTP client wait up to 20 ms
     // for the network before each; false when `maxFrames` were not enough.
     bool RunUntilAnswered(const std::function<bool()>& done, int maxFrames = 500);
+    // Runs frames until `done` holds, giving worker threads the processor
+    // between frames; false after `realSeconds` of wall-clock time.
+    bool RunUntilWorkersDone(const std::function<bool()>& done, double realSeconds = 10);
     // Rebuilds the application on the same data folder (a restart).
     void Restart();
 
