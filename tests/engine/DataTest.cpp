@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 
 #include "TestWorld.h"
@@ -115,11 +114,7 @@ TEST(Assets, AsyncLoadCompletesOnTheMainThreadOrFails) {
     w.OpenEmptyScene();
     auto ok = w.app().assets().LoadTextAsync("settings");
     auto bad = w.app().assets().LoadTextAsync("no/such/asset");
-    // The reads run on worker threads: frames go on until they are back (or
-    // 10 s of real time), however busy the machine is.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(ok->isDone() && bad->isDone()) && std::chrono::steady_clock::now() < deadline) w.Frame();
-    ASSERT_TRUE(ok->isDone());
+    ASSERT_TRUE(w.RunUntilWorkersDone([&] { return ok->isDone() && bad->isDone(); }));
     EXPECT_FALSE(ok->failed());
     EXPECT_NE(ok->value()->find("\"app\""), std::string::npos);
     EXPECT_TRUE(bad->failed());

@@ -14,6 +14,7 @@
 #include "engine/Assets.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Clock.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
@@ -60,6 +61,7 @@ public:
     const AssetCatalog& assets() const { return assets_; }
     InputQueue& input() { return input_; }
     RoutineScheduler& routines() { return world_.routines(); }
+    Http& http() { return *http_; }
 
     // --- time ---
     double time() const { return time_; }
@@ -142,6 +144,7 @@ private:
     int nextHook_ = 1;
 
     World world_;
+    std::unique_ptr<Http> http_;
 
     // Worker threads for RunInBackground; joined before anything else goes.
     std::mutex workMutex_;
