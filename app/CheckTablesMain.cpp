@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         CheckValidTask().CheckData(items, *taskData, *dailyTask);
     }
     if (errors > 0) {
-        std::cerr << "tarnvale-check-tables: " << errors << " error(s) in the tables of " << assets.string()
-                  << "\n";
+        std::cerr << "tarnvale-check-tables: " << errors << " error(s) in the tables of "
+                  << assets.string() << "\n";
         return 1;
     }
     return 0;

@@ -38,7 +38,8 @@ bool HasKey(const std::vector<KeyValue>& list, const std::string& key) {
 
 }  // namespace
 
-void CheckValidItemdatabase::CheckDrops(const ItemDataBase& item, const std::vector<KeyValue>& drops,
+void CheckValidItemdatabase::CheckDrops(const ItemDataBase& item,
+                                        const std::vector<KeyValue>& drops,
                                         const std::vector<KeyValue>& counters,
                                         const std::string& table) const {
     for (const KeyValue& drop : drops) {
@@ -57,8 +58,10 @@ void CheckValidItemdatabase::CheckItem(const ItemDataBase& item) const {
     CheckDrops(item, item.DropItem, item.DropItemPoint, "DropItem");
     long long total = 0;
     for (const KeyValue& drop : item.DropItem) total += drop.GetValueToInt();
-    if (!item.DropItem.empty() && total != 100) Error(Cat("Invalid ", item.ID, " DropItemPoint Total"));
-    for (const KeyValue& point : item.DropItemPoint) CheckValidDataBase(point.Key, "DropItemPoint ");
+    if (!item.DropItem.empty() && total != 100)
+        Error(Cat("Invalid ", item.ID, " DropItemPoint Total"));
+    for (const KeyValue& point : item.DropItemPoint)
+        CheckValidDataBase(point.Key, "DropItemPoint ");
 
     CheckDrops(item, item.SubTypeDrop, item.SubTypeDropPoint, "SubTypeDrop");
     for (const KeyValue& point : item.SubTypeDropPoint) {

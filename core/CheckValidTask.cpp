@@ -12,7 +12,9 @@ using engine::log::Error;
 namespace {
 
 // Currencies are rewards of their own, not item ids.
-bool IsCurrency(const std::string& key) { return key == "Coin" || key == "Gem" || key == "Energy"; }
+bool IsCurrency(const std::string& key) {
+    return key == "Coin" || key == "Gem" || key == "Energy";
+}
 
 // A list the row leaves out or sets to null.
 bool IsMissing(const nlohmann::json& row, const char* member) {
@@ -64,7 +66,8 @@ void CheckTask(const CheckValidItemdatabase& items, const nlohmann::json& row, c
     if (IsMissing(row, "CompleteCondition")) {
         Error(notes.conditionNull + task.TaskID);
     } else {
-        for (const KeyValue& kv : task.CompleteCondition) items.CheckValidDataBase(kv.Key, notes.condition);
+        for (const KeyValue& kv : task.CompleteCondition)
+            items.CheckValidDataBase(kv.Key, notes.condition);
     }
     if (IsMissing(row, "Rewards")) {
         Error(notes.rewardNull + task.TaskID);
@@ -81,8 +84,9 @@ bool CheckValidTask::CheckData(const CheckValidItemdatabase& items, std::string_
                                std::string_view dailyTask) {
     auto tasks = Rows<GameTask>(taskData, "task_data");
     if (!tasks) return false;
-    const Notes taskNotes{"CheckValidTask CompleteCondition ItemID", "Error CompleteCondition NULL ",
-                          "CheckValidTask Reward ItemID", "Error Reward NULL "};
+    const Notes taskNotes{"CheckValidTask CompleteCondition ItemID",
+                          "Error CompleteCondition NULL ", "CheckValidTask Reward ItemID",
+                          "Error Reward NULL "};
     for (const auto& [index, row, task] : *tasks) {
         CheckTask(items, row, task, taskNotes);
         ListGameTasks.push_back(task);
@@ -93,7 +97,8 @@ bool CheckValidTask::CheckData(const CheckValidItemdatabase& items, std::string_
     if (!daily) return false;
     const Notes dailyNotes{"CheckValidTask DailyTask CompleteCondition ItemID",
                            "Error DailyTask CompleteCondition NULL ",
-                           "CheckValidTask DailyTask Reward ItemID", "Error DailyTask Reward NULL "};
+                           "CheckValidTask DailyTask Reward ItemID",
+                           "Error DailyTask Reward NULL "};
     for (const auto& [index, row, entry] : *daily) {
         if (IsMissing(row, "GameTask")) {
             Error("Error DailyTask GameTask NULL row " + std::to_string(index));

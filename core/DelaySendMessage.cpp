@@ -2,9 +2,12 @@
 
 #include "core/MessageManager.h"
 
-void DelaySendMessage::Start() { StartRoutine(SendLater()); }
+void DelaySendMessage::Start() {
+    StartRoutine(SendLater());
+}
 
 engine::Routine DelaySendMessage::SendLater() {
     co_await engine::WaitForSeconds(delay);
-    if (MessageManager* bus = MessageManager::Instance()) bus->SendMessage(Message(ruvoMessageType));
+    if (MessageManager* bus = MessageManager::Instance())
+        bus->SendMessage(Message(ruvoMessageType));
 }

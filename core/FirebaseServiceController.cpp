@@ -40,7 +40,8 @@ bool IsVariantName(const std::string& variant) {
 std::string FirebaseServiceController::Table(const char* key, Fallback fallback, const char* id) {
     if (!isTestMode) {
         if (auto remote = UsableRemote(key)) {
-            if (std::strncmp(key, "First_Board_Data", 16) == 0) engine::log::Info(" remote: " + *remote);
+            if (std::strncmp(key, "First_Board_Data", 16) == 0)
+                engine::log::Info(" remote: " + *remote);
             return *remote;
         }
     }
@@ -65,20 +66,22 @@ const std::vector<KeyValue>& FirebaseServiceController::ABTestTable() {
     if (auto table = json_record::Parse<std::vector<KeyValue>>(text, error)) {
         *listABTest_ = std::move(*table);
     } else {
-        engine::log::Error("the A/B-test table cannot be read (" + error + "); no variants are used");
+        engine::log::Error("the A/B-test table cannot be read (" + error +
+                           "); no variants are used");
     }
     return *listABTest_;
 }
 
 std::string FirebaseServiceController::GetABTest(const std::string& id) {
     const auto& table = ABTestTable();
-    auto entry = std::find_if(table.begin(), table.end(),
-                              [&](const KeyValue& kv) { return kv.Key == id; });
+    auto entry =
+        std::find_if(table.begin(), table.end(), [&](const KeyValue& kv) { return kv.Key == id; });
     if (entry != table.end() && entry->Value != "0" && !entry->Value.empty()) {
         if (!IsVariantName(entry->Value)) {
             engine::log::Error("A/B variant '" + entry->Value + "' of \"" + id +
                                "\" is not a plain name; the default is used");
-        } else if (auto text = engine::Assets().LoadText("config/ABTest/" + id + "_" + entry->Value)) {
+        } else if (auto text =
+                       engine::Assets().LoadText("config/ABTest/" + id + "_" + entry->Value)) {
             engine::log::Info("ABTest: " + id + "_" + entry->Value);
             return *text;
         }
@@ -86,33 +89,43 @@ std::string FirebaseServiceController::GetABTest(const std::string& id) {
     return LocalText(id);
 }
 
-bool FirebaseServiceController::GetEnableGiftCodeIOS() { return RemoteValue("EnableGiftCodeIOS") == "1"; }
+bool FirebaseServiceController::GetEnableGiftCodeIOS() {
+    return RemoteValue("EnableGiftCodeIOS") == "1";
+}
 
-// clang-format off
-std::string FirebaseServiceController::GetItemData() { return Table("Item_Data", Fallback::ABTest, "Item_Data"); }
-std::string FirebaseServiceController::GetTaskData() { return Table("task_data", Fallback::ABTest, "task_data"); }
-std::string FirebaseServiceController::GetLevelData() { return Table("Level_Data", Fallback::ABTest, "Level_Data"); }
-std::string FirebaseServiceController::GetInfoMaxLevel() { return Table("Info_Max_Level", Fallback::ABTest, "Info_Max_Level"); }
-std::string FirebaseServiceController::GetDiscoveryList() { return Table("DiscoveryList", Fallback::ABTest, "DiscoveryList"); }
-std::string FirebaseServiceController::GetDailygameTask() { return Table("DailyTask", Fallback::ABTest, "DailyTask"); }
-std::string FirebaseServiceController::GetDiscoveryRewards() { return Table("DiscoveryRewards", Fallback::ABTest, "DiscoveryRewards"); }
-std::string FirebaseServiceController::GetMilestonesData() { return Table("Milestones_Data", Fallback::ABTest, "Milestones_Data"); }
-std::string FirebaseServiceController::GetFirstDropsData() { return Table("First_Drops_Data", Fallback::ABTest, "First_Drops_Data"); }
-std::string FirebaseServiceController::GetFirstBoardData() { return Table("First_Board_Data", Fallback::ABTest, "First_Board_Data"); }
-std::string FirebaseServiceController::GetFirstBoardData1() { return Table("First_Board_Data1", Fallback::ABTest, "First_Board_Data1"); }
-std::string FirebaseServiceController::GetDoubleBubbleConfig() { return Table("Double_Bubble_Config", Fallback::ABTest, "Double_Bubble_Config"); }
-std::string FirebaseServiceController::GetShopItemConfig() { return Table("Shop_Item_Config", Fallback::ABTest, "Shop_Item_Config"); }
-std::string FirebaseServiceController::GetItemType8Config() { return Table("Item_Type_8_Data", Fallback::ABTest, "Item_Type_8_Data"); }
-std::string FirebaseServiceController::GetFreeGiftConfig() { return Table("free_gift_config", Fallback::ABTest, "free_gift_config"); }
-std::string FirebaseServiceController::GetRelaxConerConfig() { return Table("relax_corner", Fallback::Asset, "relax_corner"); }
-std::string FirebaseServiceController::GetTipSpawnConfig() { return Table("tip_spawn_config", Fallback::ABTest, "tip_spawn_config"); }
-std::string FirebaseServiceController::GetInventoryPriorityConfig() { return Table("inventory_priority_config", Fallback::Asset, "inventory_priority_config"); }
-std::string FirebaseServiceController::GetLiveopsConfig() { return Table("liveops_config", Fallback::ABTest, "Liveops/liveops_config"); }
-std::string FirebaseServiceController::GetEventCollectConfig() { return Table("event_collect_merge_config", Fallback::ABTest, "event_collect_merge_config"); }
-std::string FirebaseServiceController::GetEventAchievementConfig() { return Table("event_achievement_config", Fallback::ABTest, "Liveops/event_achievement_config"); }
-std::string FirebaseServiceController::GetBoard1001Config() { return Table("board_1001_config", Fallback::ABTest, "Liveops/board_1001_config"); }
-std::string FirebaseServiceController::GetShop1001Config() { return Table("shop_1001_config", Fallback::ABTest, "Liveops/shop_1001_config"); }
-std::string FirebaseServiceController::GetMultiplierConfig() { return Table("multiplier_config", Fallback::ABTest, "multiplier_config"); }
-std::string FirebaseServiceController::GetLevelPriorityConfig() { return Table("Level_Priority_Config", Fallback::Asset, "Level_Priority_Config"); }
-std::string FirebaseServiceController::GetPlayerClassifyData() { return Table("Player_Classify_Data", Fallback::ABTest, "Player_Classify_Data"); }
-// clang-format on
+// One getter per remote key: the key, its fallback, and the local text's id.
+#define REMOTE_TABLE_GETTER(getter, key, fallback, id) \
+    std::string FirebaseServiceController::getter() {  \
+        return Table(key, Fallback::fallback, id);     \
+    }
+
+REMOTE_TABLE_GETTER(GetItemData, "Item_Data", ABTest, "Item_Data")
+REMOTE_TABLE_GETTER(GetTaskData, "task_data", ABTest, "task_data")
+REMOTE_TABLE_GETTER(GetLevelData, "Level_Data", ABTest, "Level_Data")
+REMOTE_TABLE_GETTER(GetInfoMaxLevel, "Info_Max_Level", ABTest, "Info_Max_Level")
+REMOTE_TABLE_GETTER(GetDiscoveryList, "DiscoveryList", ABTest, "DiscoveryList")
+REMOTE_TABLE_GETTER(GetDailygameTask, "DailyTask", ABTest, "DailyTask")
+REMOTE_TABLE_GETTER(GetDiscoveryRewards, "DiscoveryRewards", ABTest, "DiscoveryRewards")
+REMOTE_TABLE_GETTER(GetMilestonesData, "Milestones_Data", ABTest, "Milestones_Data")
+REMOTE_TABLE_GETTER(GetFirstDropsData, "First_Drops_Data", ABTest, "First_Drops_Data")
+REMOTE_TABLE_GETTER(GetFirstBoardData, "First_Board_Data", ABTest, "First_Board_Data")
+REMOTE_TABLE_GETTER(GetFirstBoardData1, "First_Board_Data1", ABTest, "First_Board_Data1")
+REMOTE_TABLE_GETTER(GetDoubleBubbleConfig, "Double_Bubble_Config", ABTest, "Double_Bubble_Config")
+REMOTE_TABLE_GETTER(GetShopItemConfig, "Shop_Item_Config", ABTest, "Shop_Item_Config")
+REMOTE_TABLE_GETTER(GetItemType8Config, "Item_Type_8_Data", ABTest, "Item_Type_8_Data")
+REMOTE_TABLE_GETTER(GetFreeGiftConfig, "free_gift_config", ABTest, "free_gift_config")
+REMOTE_TABLE_GETTER(GetRelaxConerConfig, "relax_corner", Asset, "relax_corner")
+REMOTE_TABLE_GETTER(GetTipSpawnConfig, "tip_spawn_config", ABTest, "tip_spawn_config")
+REMOTE_TABLE_GETTER(GetInventoryPriorityConfig, "inventory_priority_config", Asset,
+                    "inventory_priority_config")
+REMOTE_TABLE_GETTER(GetLiveopsConfig, "liveops_config", ABTest, "Liveops/liveops_config")
+REMOTE_TABLE_GETTER(GetEventCollectConfig, "event_collect_merge_config", ABTest,
+                    "event_collect_merge_config")
+REMOTE_TABLE_GETTER(GetEventAchievementConfig, "event_achievement_config", ABTest,
+                    "Liveops/event_achievement_config")
+REMOTE_TABLE_GETTER(GetBoard1001Config, "board_1001_config", ABTest, "Liveops/board_1001_config")
+REMOTE_TABLE_GETTER(GetShop1001Config, "shop_1001_config", ABTest, "Liveops/shop_1001_config")
+REMOTE_TABLE_GETTER(GetMultiplierConfig, "multiplier_config", ABTest, "multiplier_config")
+REMOTE_TABLE_GETTER(GetLevelPriorityConfig, "Level_Priority_Config", Asset, "Level_Priority_Config")
+REMOTE_TABLE_GETTER(GetPlayerClassifyData, "Player_Classify_Data", ABTest, "Player_Classify_Data")
+#undef REMOTE_TABLE_GETTER

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
-bool IsGone(const ITimer& timer) { return timer.IsNull(); }
+bool IsGone(const ITimer& timer) {
+    return timer.IsNull();
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ engine::Routine GlobalTimer::SubscribeToBus() {
     if (MessageManager* bus = MessageManager::Instance()) {
         bus->AddSubcriber(RuvoMessageType::OnBackToMergeScene, this);
     } else {
-        engine::log::Warning("GlobalTimer found no message bus; leaving the board keeps its timers");
+        engine::log::Warning(
+            "GlobalTimer found no message bus; leaving the board keeps its timers");
     }
 }
 
@@ -70,6 +73,10 @@ void GlobalTimer::Handle(const Message& message) {
     if (message.type == RuvoMessageType::OnBackToMergeScene) ClearTimers();
 }
 
-void GlobalTimer::OnApplicationPause(bool) { UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow(); }
+void GlobalTimer::OnApplicationPause(bool) {
+    UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow();
+}
 
-void GlobalTimer::OnApplicationFocus(bool) { UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow(); }
+void GlobalTimer::OnApplicationFocus(bool) {
+    UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow();
+}

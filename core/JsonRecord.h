@@ -42,7 +42,9 @@ void Read(const nlohmann::json& j, bool& out);
 void Read(const nlohmann::json& j, std::string& out);
 
 template <class R>
-    requires requires(const nlohmann::json& j, R& r) { ReadRecord(j, r); }
+requires requires(const nlohmann::json& j, R& r) {
+    ReadRecord(j, r);
+}
 void Read(const nlohmann::json& j, R& out) {
     if (!j.is_object()) throw FormatError("", "expected an object");
     ReadRecord(j, out);

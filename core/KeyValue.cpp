@@ -15,18 +15,34 @@ T NumberOr0(const std::string& text, ParseFn parse, const char* what) {
 
 }  // namespace
 
-int KeyValue::GetKeyToInt() const { return NumberOr0<int>(Key, ParseInt, "key"); }
-float KeyValue::GetKeyToFloat() const { return NumberOr0<float>(Key, ParseFloat, "key"); }
-int KeyValue::GetValueToInt() const { return NumberOr0<int>(Value, ParseInt, "value"); }
-float KeyValue::GetValueToFloat() const { return NumberOr0<float>(Value, ParseFloat, "value"); }
+int KeyValue::GetKeyToInt() const {
+    return NumberOr0<int>(Key, ParseInt, "key");
+}
+float KeyValue::GetKeyToFloat() const {
+    return NumberOr0<float>(Key, ParseFloat, "key");
+}
+int KeyValue::GetValueToInt() const {
+    return NumberOr0<int>(Value, ParseInt, "value");
+}
+float KeyValue::GetValueToFloat() const {
+    return NumberOr0<float>(Value, ParseFloat, "value");
+}
 double KeyValue::GetValueToDouble() const {
     return NumberOr0<double>(Value, ParseDouble, "value");
 }
 
-int KeyValueMaxLevel::GetKeyToInt() const { return KeyValue(Key, Value).GetKeyToInt(); }
-float KeyValueMaxLevel::GetKeyToFloat() const { return KeyValue(Key, Value).GetKeyToFloat(); }
-int KeyValueMaxLevel::GetValueToInt() const { return KeyValue(Key, Value).GetValueToInt(); }
-float KeyValueMaxLevel::GetValueToFloat() const { return KeyValue(Key, Value).GetValueToFloat(); }
+int KeyValueMaxLevel::GetKeyToInt() const {
+    return KeyValue(Key, Value).GetKeyToInt();
+}
+float KeyValueMaxLevel::GetKeyToFloat() const {
+    return KeyValue(Key, Value).GetKeyToFloat();
+}
+int KeyValueMaxLevel::GetValueToInt() const {
+    return KeyValue(Key, Value).GetValueToInt();
+}
+float KeyValueMaxLevel::GetValueToFloat() const {
+    return KeyValue(Key, Value).GetValueToFloat();
+}
 
 void ReadRecord(const nlohmann::json& j, KeyValue& kv) {
     json_record::Member(j, "Key", kv.Key);

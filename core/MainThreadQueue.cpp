@@ -3,7 +3,9 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 
-MainThreadQueue::MainThreadQueue() : app_(engine::Application::Current()) { instance_ = this; }
+MainThreadQueue::MainThreadQueue() : app_(engine::Application::Current()) {
+    instance_ = this;
+}
 
 MainThreadQueue::~MainThreadQueue() {
     MainThreadQueue* self = this;

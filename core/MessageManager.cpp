@@ -3,7 +3,9 @@
 #include "core/KeepThroughSceneChanges.h"
 
 // Moved at Start, not at registration: the scene is still waking its roots then.
-void MessageManager::Start() { KeepThroughSceneChanges(*this); }
+void MessageManager::Start() {
+    KeepThroughSceneChanges(*this);
+}
 
 void MessageManager::AddSubcriber(RuvoMessageType type, IMessageHandle* handler) {
     subcribers_[type].Add(handler);

@@ -19,6 +19,12 @@ std::optional<T> Parse(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}

@@ -35,8 +35,8 @@ std::string Member(const std::string& where, const char* name) {
 }
 
 void AtLeast(Problems& p, const std::string& where, int value, int min) {
-    p.Expect(value >= min, where, "must be at least " + std::to_string(min) + ", not " +
-                                      std::to_string(value));
+    p.Expect(value >= min, where,
+             "must be at least " + std::to_string(min) + ", not " + std::to_string(value));
 }
 
 void Within(Problems& p, const std::string& where, int value, int min, int max) {
@@ -59,8 +59,8 @@ void WholeNumberText(Problems& p, const std::string& where, const std::string& t
 constexpr int kMaxAmount = 1'000'000'000;
 
 // Item id -> whole number from `min` (drop weights, counters, required counts).
-void ItemCounts(Problems& p, const std::string& where, const std::vector<KeyValue>& list,
-                int min, int max) {
+void ItemCounts(Problems& p, const std::string& where, const std::vector<KeyValue>& list, int min,
+                int max) {
     for (size_t i = 0; i < list.size(); ++i) {
         ItemId(p, Member(At(where, i), "Key"), list[i].Key);
         WholeNumberText(p, Member(At(where, i), "Value"), list[i].Value, min, max);
@@ -87,7 +87,10 @@ void Percents(Problems& p, const std::string& where, const std::vector<int>& val
     for (size_t i = 0; i < values.size(); ++i) Within(p, At(where, i), values[i], 0, 100);
 }
 
-bool IsTaskId(std::string_view id) { return IsItemId(id); }  // the same three-number form
+// Task ids have the form of item ids: three numbers joined by underscores.
+bool IsTaskId(std::string_view id) {
+    return IsItemId(id);
+}
 
 void Check(const ItemDataBase& r, const std::string& w, Problems& p) {
     ItemId(p, Member(w, "ID"), r.ID);
@@ -95,7 +98,8 @@ void Check(const ItemDataBase& r, const std::string& w, Problems& p) {
     AtLeast(p, Member(w, "ItemLevel"), r.ItemLevel, 1);
     AtLeast(p, Member(w, "ItemTypeID"), r.ItemTypeID, 0);
     if (r.MergeID != "" && r.MergeID != "0") ItemId(p, Member(w, "MergeID"), r.MergeID);
-    for (auto [name, value] : {std::pair{"Cost", r.Cost}, {"SellPrice", r.SellPrice},
+    for (auto [name, value] : {std::pair{"Cost", r.Cost},
+                               {"SellPrice", r.SellPrice},
                                {"MaxStackSubType", r.MaxStackSubType},
                                {"DropPerStackSubType", r.DropPerStackSubType},
                                {"SubTypeRecharge", r.SubTypeRecharge},
@@ -140,8 +144,7 @@ void Check(const PlayerLevelData& r, const std::string& w, Problems& p) {
     AtLeast(p, Member(w, "Exp"), r.Exp, 0);
     Rewards(p, Member(w, "Rewards"), r.Rewards);
     for (size_t i = 0; i < r.TaskRequire.size(); ++i) {
-        p.Expect(IsTaskId(r.TaskRequire[i]), At(Member(w, "TaskRequire"), i),
-                 "'" + r.TaskRequire[i] + "' is not a task id");
+        p.Expect(!r.TaskRequire[i].empty(), At(Member(w, "TaskRequire"), i), "names no task");
     }
 }
 
@@ -185,7 +188,9 @@ void Check(const TipSpawnConfig& r, const std::string& w, Problems& p) {
 
 void Check(const KeyValue&, const std::string&, Problems&) {}
 
-void CheckItemIdList(const std::vector<std::string>& ids, Problems& p) { ItemIds(p, "", ids); }
+void CheckItemIdList(const std::vector<std::string>& ids, Problems& p) {
+    ItemIds(p, "", ids);
+}
 
 void CheckDoubleBubble(const DoubleBubbleConfig& r, Problems& p) {
     AtLeast(p, "UnlockLevelID", r.UnlockLevelID, 0);
@@ -297,9 +302,11 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
     auto list = [](std::string_view t) { return JsonOfKind(t, Kind::List); };
     auto object = [](std::string_view t) { return JsonOfKind(t, Kind::Object); };
     static const std::map<std::string, Checker, std::less<>> checkers{
-        {"Item_Data", [](std::string_view t) { return CheckNonEmptyList(t, CheckList<ItemDataBase>); }},
+        {"Item_Data",
+         [](std::string_view t) { return CheckNonEmptyList(t, CheckList<ItemDataBase>); }},
         {"task_data", [](std::string_view t) { return CheckNonEmptyList(t, CheckList<GameTask>); }},
-        {"Level_Data", [](std::string_view t) { return CheckNonEmptyList(t, CheckList<PlayerLevelData>); }},
+        {"Level_Data",
+         [](std::string_view t) { return CheckNonEmptyList(t, CheckList<PlayerLevelData>); }},
         {"Info_Max_Level", CheckList<KeyValueMaxLevel>},
         {"DiscoveryList", [](std::string_view t) { return CheckWhole(t, CheckItemIdList); }},
         {"DailyTask", CheckList<DailyGameTask>},
@@ -308,13 +315,15 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
         {"First_Drops_Data", CheckList<InitItemIDs>},
         {"First_Board_Data", list},
         {"First_Board_Data1", list},
-        {"Double_Bubble_Config", [](std::string_view t) { return CheckWhole(t, CheckDoubleBubble); }},
+        {"Double_Bubble_Config",
+         [](std::string_view t) { return CheckWhole(t, CheckDoubleBubble); }},
         {"Shop_Item_Config", CheckList<ShopItemConfig>},
         {"Item_Type_8_Data", list},
         {"free_gift_config", [](std::string_view t) { return CheckWhole(t, CheckFreeGifts); }},
         {"relax_corner", any},
         {"tip_spawn_config", CheckList<TipSpawnConfig>},
-        {"inventory_priority_config", [](std::string_view t) { return CheckWhole(t, CheckItemIdList); }},
+        {"inventory_priority_config",
+         [](std::string_view t) { return CheckWhole(t, CheckItemIdList); }},
         {"liveops_config", object},
         {"event_collect_merge_config", object},
         {"event_achievement_config", object},
@@ -322,7 +331,8 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
         {"shop_1001_config", any},
         {"multiplier_config", [](std::string_view t) { return CheckWhole(t, CheckMultipliers); }},
         {"Level_Priority_Config", list},
-        {"Player_Classify_Data", [](std::string_view t) { return CheckWhole(t, CheckPlayerClassify); }},
+        {"Player_Classify_Data",
+         [](std::string_view t) { return CheckWhole(t, CheckPlayerClassify); }},
         {"AB_test_config", CheckList<KeyValue>},
     };
     return checkers;

@@ -9,14 +9,22 @@ void ResourceHelper::Start() {
 
 const std::vector<int>* ResourceHelper::TableOf(int itemTypeId) const {
     switch (itemTypeId) {
-        case 202: return &EnergyItem;
-        case 204: return &GoldItem;
-        case 206: return &GemItem;
-        case 209: return &TimeSipItem;
-        case 210: return &UnlimitedEnergyItem;
-        case 211: return &InventorySlot;
-        case 5001: return &LBTokenItem;
-        default: return nullptr;
+        case 202:
+            return &EnergyItem;
+        case 204:
+            return &GoldItem;
+        case 206:
+            return &GemItem;
+        case 209:
+            return &TimeSipItem;
+        case 210:
+            return &UnlimitedEnergyItem;
+        case 211:
+            return &InventorySlot;
+        case 5001:
+            return &LBTokenItem;
+        default:
+            return nullptr;
     }
 }
 

@@ -13,9 +13,13 @@ DateTime ToolHelper::LocalNow() {
     return engine::SystemClock().LocalNow();
 }
 
-double ToolHelper::ConvertToUnixTimeNow() { return Utils::ConvertToUnixTime(LocalNow()); }
+double ToolHelper::ConvertToUnixTimeNow() {
+    return Utils::ConvertToUnixTime(LocalNow());
+}
 
-double ToolHelper::ConvertToUnixTime(DateTime time) { return Utils::ConvertToUnixTime(time); }
+double ToolHelper::ConvertToUnixTime(DateTime time) {
+    return Utils::ConvertToUnixTime(time);
+}
 
 DateTime ToolHelper::ConvertFromUnixTime(double seconds) {
     if (auto time = Utils::ConvertFromUnixTime(seconds)) return *time;
@@ -28,7 +32,9 @@ bool ToolHelper::IsPassNextDay(DateTime time) {
     return std::chrono::floor<days>(time) < std::chrono::floor<days>(LocalNow());
 }
 
-bool ToolHelper::IsPassNextDay(double seconds) { return IsPassNextDay(ConvertFromUnixTime(seconds)); }
+bool ToolHelper::IsPassNextDay(double seconds) {
+    return IsPassNextDay(ConvertFromUnixTime(seconds));
+}
 
 std::string ToolHelper::GetTextTime(double seconds) {
     // Written so that NaN counts as no time left.
@@ -42,7 +48,8 @@ std::string ToolHelper::GetTextTime(double seconds) {
     if (days >= 1) return std::to_string(days) + "d " + std::to_string(hours) + "h";
     if (hours >= 1) return std::to_string(hours) + "h " + std::to_string(minutes) + "m";
     char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes), static_cast<int>(secs));
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes),
+                  static_cast<int>(secs));
     return text;
 }
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string LevelText() { return std::to_string(CurrentPlayerLevel()); }
+std::string LevelText() {
+    return std::to_string(CurrentPlayerLevel());
+}
 
 std::string PlayerTypeText() {
     PlayerClassifyController* classify = PlayerClassifyController::Instance();
@@ -20,9 +22,12 @@ std::string PlayerTypeText() {
 
 const char* StatusName(TaskQuestStatus status) {
     switch (status) {
-        case TaskQuestStatus::start: return "start";
-        case TaskQuestStatus::candone: return "candone";
-        case TaskQuestStatus::done: return "done";
+        case TaskQuestStatus::start:
+            return "start";
+        case TaskQuestStatus::candone:
+            return "candone";
+        case TaskQuestStatus::done:
+            return "done";
     }
     return "start";
 }
@@ -31,11 +36,11 @@ const char* StatusName(TaskQuestStatus status) {
 void ResourceLog(const std::string& flow, const std::string& currency, int amount,
                  const std::string& source, const std::string& sourceDetail) {
     ServiceCalls::Record("APIController::ResourceLog", {{"level", LevelText()},
-                                                       {"flow", flow},
-                                                       {"currency", currency},
-                                                       {"source", source},
-                                                       {"sourceDetail", sourceDetail},
-                                                       {"amount", amount}});
+                                                        {"flow", flow},
+                                                        {"currency", currency},
+                                                        {"source", source},
+                                                        {"sourceDetail", sourceDetail},
+                                                        {"amount", amount}});
     LiveopsController* hub = LiveopsController::Instance();
     if (!hub) return;
     for (auto [inEvent, group] : {std::pair{hub->IsInLBEvent, "race_passlevel_1"},
@@ -43,17 +48,18 @@ void ResourceLog(const std::string& flow, const std::string& currency, int amoun
                                   {hub->IsInRushEvent, "rush_donetask_1"},
                                   {hub->IsInCollectEvent, "solo_collect_1"}}) {
         if (!inEvent) continue;
-        ServiceCalls::Record("APIController::CounterLogEvent",
-                             {{"counter", flow + "_" + currency}, {"value", amount}, {"group", group}});
+        ServiceCalls::Record(
+            "APIController::CounterLogEvent",
+            {{"counter", flow + "_" + currency}, {"value", amount}, {"group", group}});
     }
 }
 
 void AdsLog(const std::string& adsName, const char* action) {
     ServiceCalls::Record("APIController::AdsLog", {{"level", LevelText()},
-                                                  {"adType", "videoReward"},
-                                                  {"adPlace", adsName},
-                                                  {"userType", PlayerTypeText()},
-                                                  {"action", action}});
+                                                   {"adType", "videoReward"},
+                                                   {"adPlace", adsName},
+                                                   {"userType", PlayerTypeText()},
+                                                   {"action", action}});
 }
 
 void FunnelLog(const char* funnel, int priority, const std::string& key) {
@@ -63,7 +69,9 @@ void FunnelLog(const char* funnel, int priority, const std::string& key) {
 
 }  // namespace
 
-void APIController::Init() { ServiceCalls::Record("APIController::Init"); }
+void APIController::Init() {
+    ServiceCalls::Record("APIController::Init");
+}
 
 void APIController::GetListEventRanking(bool force) {
     if (CurrentPlayerLevel() < 6) return;
@@ -95,9 +103,15 @@ void APIController::TrackTask(const std::string& task, TaskQuestStatus status) {
                          {{"level", LevelText()}, {"task", task}, {"status", StatusName(status)}});
 }
 
-void APIController::TrackingAdsShow(const std::string& adsName) { AdsLog(adsName, "show"); }
-void APIController::TrackingAdsClick(const std::string& adsName) { AdsLog(adsName, "click"); }
-void APIController::TrackingAdsViewed(const std::string& adsName) { AdsLog(adsName, "view"); }
+void APIController::TrackingAdsShow(const std::string& adsName) {
+    AdsLog(adsName, "show");
+}
+void APIController::TrackingAdsClick(const std::string& adsName) {
+    AdsLog(adsName, "click");
+}
+void APIController::TrackingAdsViewed(const std::string& adsName) {
+    AdsLog(adsName, "view");
+}
 
 void APIController::TrackingFunnel(int priority, const std::string& key) {
     FunnelLog("funnel", priority, key);

@@ -32,10 +32,10 @@ public:
 
     // Backend analytics. While the player is in live-ops events, the resource
     // logs also count "earn_"/"spend_" + currency towards each event.
-    static void LogResourceEarn(const std::string& currency, int amount,
-                                const std::string& source, const std::string& sourceDetail);
-    static void LogResourceSpend(const std::string& currency, int amount,
-                                 const std::string& source, const std::string& sourceDetail);
+    static void LogResourceEarn(const std::string& currency, int amount, const std::string& source,
+                                const std::string& sourceDetail);
+    static void LogResourceSpend(const std::string& currency, int amount, const std::string& source,
+                                 const std::string& sourceDetail);
     // Stores a new messaging token and sends it; the token is never logged.
     static void SetFCMToken(const std::string& token);
     static void TrackTask(const std::string& task, TaskQuestStatus status);

@@ -6,4 +6,6 @@ bool AccountTransactionController::IsLoggedIn() {
     return engine::Prefs().GetInt("LoginApple") == 1 || IsLoggedInGoogle();
 }
 
-bool AccountTransactionController::IsLoggedInGoogle() { return engine::Prefs().GetInt("LoginGoogle") == 1; }
+bool AccountTransactionController::IsLoggedInGoogle() {
+    return engine::Prefs().GetInt("LoginGoogle") == 1;
+}

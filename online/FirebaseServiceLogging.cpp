@@ -50,9 +50,13 @@ void Currency(const char* event, const std::string& name, int amount, const std:
 
 }  // namespace
 
-void FirebaseServiceController::LogEvent(const std::string& name) { Send(name); }
+void FirebaseServiceController::LogEvent(const std::string& name) {
+    Send(name);
+}
 
-void FirebaseServiceController::LogErrorBoard() { Send("NoItemOnBoard"); }
+void FirebaseServiceController::LogErrorBoard() {
+    Send("NoItemOnBoard");
+}
 
 void FirebaseServiceController::LogErrorDeserializeData(const std::string& data,
                                                         const std::string& error) {
@@ -89,11 +93,17 @@ void FirebaseServiceController::LogEventBoosterUsed(const std::string& boosterID
     SendWithLevel("level_skiptime", {{"source", boosterID}});
 }
 
-void FirebaseServiceController::LogEventLevelBubble() { SendWithLevel("level_break_bubble"); }
+void FirebaseServiceController::LogEventLevelBubble() {
+    SendWithLevel("level_break_bubble");
+}
 
-void FirebaseServiceController::LogEventLevelRecharge() { SendWithLevel("level_recharged"); }
+void FirebaseServiceController::LogEventLevelRecharge() {
+    SendWithLevel("level_recharged");
+}
 
-void FirebaseServiceController::LogEventLevelAdInter() { SendWithLevel("level_inter"); }
+void FirebaseServiceController::LogEventLevelAdInter() {
+    SendWithLevel("level_inter");
+}
 
 void FirebaseServiceController::LogEventLevelStartDay(int level, int day) {
     Send("level_start_day", {{"Level_Day", std::to_string(level) + "_" + std::to_string(day)}});
@@ -116,7 +126,9 @@ void FirebaseServiceController::LogEventTaskEnd(const std::string& taskID) {
     SendWithLevel("level_end", {{"TaskID", taskID}});
 }
 
-void FirebaseServiceController::LogStartDailyMission() { Send("StartDailyMission"); }
+void FirebaseServiceController::LogStartDailyMission() {
+    Send("StartDailyMission");
+}
 
 void FirebaseServiceController::LogFinishDailyMission(int index) {
     Send("FinishDailyMission", {{"source", index}});

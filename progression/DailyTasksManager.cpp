@@ -2,4 +2,6 @@
 
 #include "core/ServiceCalls.h"
 
-void DailyTasksManager::ResetNewDayData() { ServiceCalls::Record("DailyTasksManager::ResetNewDayData"); }
+void DailyTasksManager::ResetNewDayData() {
+    ServiceCalls::Record("DailyTasksManager::ResetNewDayData");
+}

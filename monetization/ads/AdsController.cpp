@@ -86,7 +86,8 @@ bool AdsController::CanShowAdsWithQuota(const std::string& adsName) {
 }
 
 bool AdsController::HasCooldown(const std::string& adsName) const {
-    return Now() - GetAdsDataByName(adsName).adsTimeStamp <= GetAdsSettingByName(adsName).adsCooldown;
+    return Now() - GetAdsDataByName(adsName).adsTimeStamp <=
+           GetAdsSettingByName(adsName).adsCooldown;
 }
 
 bool AdsController::CanShowAds(const std::string& adsName) {
@@ -94,7 +95,8 @@ bool AdsController::CanShowAds(const std::string& adsName) {
 }
 
 int AdsController::GetAdsCooldownSecond(const std::string& adsName) const {
-    double left = GetAdsDataByName(adsName).adsTimeStamp + GetAdsSettingByName(adsName).adsCooldown - Now();
+    double left =
+        GetAdsDataByName(adsName).adsTimeStamp + GetAdsSettingByName(adsName).adsCooldown - Now();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
@@ -107,7 +109,9 @@ void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
     FirebaseServiceController::LogAdsView(adsName);
 }
 
-bool AdsController::IsRewardVideoAdsReady() const { return platform::AdMediation::IsRewardedReady(); }
+bool AdsController::IsRewardVideoAdsReady() const {
+    return platform::AdMediation::IsRewardedReady();
+}
 
 void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
                                     std::function<void()> onAdClosed) {
@@ -131,10 +135,9 @@ bool AdsController::IsInterstitialReady() {
     if (InRemoveAdsWindow() || !IsNonPayingClassified()) return false;
     AdsFullCondition rule = CurrentPacing();
     if (Now() - interstitialTimeStamp < rule.TimeCheck) return false;
-    bool breakReached = currentDoneLevelCount > rule.DoneLevelCount ||
-                        currentDecorCount > rule.DecorCount ||
-                        currentDoneTaskCount > rule.DoneTaskCount ||
-                        currentToMapCount > rule.ToMapCount;
+    bool breakReached =
+        currentDoneLevelCount > rule.DoneLevelCount || currentDecorCount > rule.DecorCount ||
+        currentDoneTaskCount > rule.DoneTaskCount || currentToMapCount > rule.ToMapCount;
     return breakReached && platform::AdMediation::IsInterstitialReady();
 }
 
@@ -158,7 +161,8 @@ void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) 
     FirebaseServiceController::LogEventLevelAdInter();
     platform::AdMediation::ShowInterstitial([close = std::move(onInterstitialClose)] {
         if (close) close();
-        if (InMobiPPSController* pps = InMobiPPSController::Instance()) pps->OnAdShow(PPSAdType::Int);
+        if (InMobiPPSController* pps = InMobiPPSController::Instance())
+            pps->OnAdShow(PPSAdType::Int);
     });
 }
 
@@ -186,7 +190,9 @@ void AdsController::HideBannerAds() {
     SendBannerState(false);
 }
 
-bool AdsController::IsBannerShowwed() const { return platform::AdMediation::IsBannerShown(); }
+bool AdsController::IsBannerShowwed() const {
+    return platform::AdMediation::IsBannerShown();
+}
 
 void AdsController::CheckLoadAds() {
     StartRoutine([]() -> engine::Routine {

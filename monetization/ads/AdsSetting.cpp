@@ -10,7 +10,9 @@ void ReadRecord(const nlohmann::json& j, AdsSetting& r) {
     Member(j, "adsCooldown", r.adsCooldown);
 }
 
-void ReadRecord(const nlohmann::json& j, AdsSettings& r) { Member(j, "adsSettings", r.adsSettings); }
+void ReadRecord(const nlohmann::json& j, AdsSettings& r) {
+    Member(j, "adsSettings", r.adsSettings);
+}
 
 void ReadRecord(const nlohmann::json& j, AdsFullCondition& r) {
     Member(j, "Task_ID", r.Task_ID);

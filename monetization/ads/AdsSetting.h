@@ -7,8 +7,8 @@
 // The rule of one ad placement for a player class.
 struct AdsSetting {
     std::string adsName = "default";
-    int adsQuota = 1;       // views per day
-    int adsCooldown = 1800; // seconds after a view
+    int adsQuota = 1;        // views per day
+    int adsCooldown = 1800;  // seconds after a view
 };
 
 // The placement rules of one player class.

@@ -42,7 +42,8 @@ void PlayerClassifyController::LoadData() {
     const PlayerClassifyData& d = playerClassifyData;
     engine::Preferences& prefs = engine::Prefs();
     prefs.SetInt("level_open_ads", d.LevelOpenAds);
-    if (AdsController* ads = AdsController::Instance()) ads->ShowOpenAdsAfterAds = d.ShowOpenAdsAfterAds;
+    if (AdsController* ads = AdsController::Instance())
+        ads->ShowOpenAdsAfterAds = d.ShowOpenAdsAfterAds;
     prefs.SetInt("level_load_ads_rewarded", d.LevelLoadAdsRewarded);
     prefs.SetInt("level_load_ads_interstitial", d.LevelLoadAdsInterstital);
     prefs.SetInt("level_load_ads_banner", std::max(d.LevelBannerAds - 1, 1));

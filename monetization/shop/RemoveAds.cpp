@@ -23,5 +23,6 @@ bool RemoveAdsIcon::IsRemoveAdsActive() {
 }
 
 bool RemoveAdsPopup::ShouldShowRemovePopUp() {
-    return engine::Prefs().GetInt("remove_ads_popup_timestamp") != DayOfYear(ToolHelper::LocalNow());
+    return engine::Prefs().GetInt("remove_ads_popup_timestamp") !=
+           DayOfYear(ToolHelper::LocalNow());
 }

@@ -32,7 +32,8 @@ struct CountingTimer : ITimer {
 
 // The clock passes once per second of real time; each frame here is one second.
 struct ClockFixture : testing::Test {
-    explicit ClockFixture(std::string start = "2026-01-05T10:00:00") : w(std::move(start)), scene(w) {}
+    explicit ClockFixture(std::string start = "2026-01-05T10:00:00")
+        : w(std::move(start)), scene(w) {}
 
     void Seconds(int n) {
         for (int i = 0; i < n; ++i) w.Frame(1.0);
@@ -151,8 +152,8 @@ struct ClockBeforeMidnight : ClockFixture {
 }  // namespace
 
 TEST_F(ClockBeforeMidnight, TheDayChangesOnceWhenMidnightIsCrossed) {
-    const double midnight = ToolHelper::ConvertToUnixTime(
-        std::chrono::sys_days{std::chrono::year{2026} / 1 / 6});
+    const double midnight =
+        ToolHelper::ConvertToUnixTime(std::chrono::sys_days{std::chrono::year{2026} / 1 / 6});
     Seconds(1);  // starts at 23:59:58 and passes: 23:59:59
     EXPECT_LT(clock.UnixTimeStampNow, midnight);
     EXPECT_EQ(DayChanges(), 0u);

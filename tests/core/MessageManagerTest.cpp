@@ -21,7 +21,8 @@ using testing_support::TestWorld;
 namespace {
 
 struct Listener : IMessageHandle {
-    Listener(std::vector<std::string>* calls, std::string name) : calls(calls), name(std::move(name)) {}
+    Listener(std::vector<std::string>* calls, std::string name)
+        : calls(calls), name(std::move(name)) {}
     void Handle(const Message&) override {
         calls->push_back(name);
         if (onHandle) onHandle();

@@ -7,6 +7,7 @@
 
 #include "TestWorld.h"
 #include "core/FirebaseServiceController.h"
+#include "core/RemoteConfigChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
@@ -26,7 +27,9 @@ const char* const kAssets = TARNVALE_FIXTURES_DIR "/remote_config";
 const std::string kRemoteItems =
     R"([{"ID":"201_1_1","ItemType":1,"ItemLevel":1,"ItemTypeID":201,"IconID":"remote"}])";
 
-platform::RemoteConfig& Remote() { return platform::RemoteConfig::DefaultInstance(); }
+platform::RemoteConfig& Remote() {
+    return platform::RemoteConfig::DefaultInstance();
+}
 
 // Runs frames until `op` is done (at most 10 s of frames).
 void Await(TestWorld& w, const std::shared_ptr<engine::AsyncOperation>& op) {
@@ -37,14 +40,16 @@ void Await(TestWorld& w, const std::shared_ptr<engine::AsyncOperation>& op) {
 // A game whose remote configuration server holds `values`, fetched and
 // activated, with the controller in the first scene.
 struct RemoteGame {
-    explicit RemoteGame(const Values& values, bool testMode = false) : w("2026-01-05T10:00:00", 0, kAssets) {
+    explicit RemoteGame(const Values& values, bool testMode = false)
+        : w("2026-01-05T10:00:00", 0, kAssets) {
         Remote().SetServerValues(values);
         Remote().SetFetchDelay(0.1);
         auto fetch = Remote().FetchAsync(0);
         Await(w, fetch);
         Await(w, Remote().ActivateAsync());
         w.world().RegisterScene("Start", [&](engine::Scene&) {
-            firebase = engine::GameObject::Create("Firebase")->AddComponent<FirebaseServiceController>();
+            firebase =
+                engine::GameObject::Create("Firebase")->AddComponent<FirebaseServiceController>();
             firebase->isTestMode = testMode;
         });
         w.app().LoadFirstScene("Start");
@@ -69,12 +74,17 @@ TEST(ABTestFallbackTest, ChoosesTheRemoteValueTheVariantOrTheDefault) {
     const std::initializer_list<Case> cases{
         {"a remote value wins over a variant", kRemoteItems, "", "remote"},
         {"no remote value: the variant named by the table", "", "", "variant 2"},
-        {"a variant without its asset: the default", "", R"([{"Key":"Item_Data","Value":"3"}])", "local default"},
+        {"a variant without its asset: the default", "", R"([{"Key":"Item_Data","Value":"3"}])",
+         "local default"},
         {"variant 0: the default", "", R"([{"Key":"Item_Data","Value":"0"}])", "local default"},
-        {"an empty variant: the default", "", R"([{"Key":"Item_Data","Value":""}])", "local default"},
-        {"no entry for the id: the default", "", R"([{"Key":"task_data","Value":"2"}])", "local default"},
-        {"the first entry counts", "", R"([{"Key":"Item_Data","Value":"3"},{"Key":"Item_Data","Value":"2"}])", "local default"},
-        {"a variant that is not a plain name", "", R"([{"Key":"Item_Data","Value":"../2"}])", "local default"},
+        {"an empty variant: the default", "", R"([{"Key":"Item_Data","Value":""}])",
+         "local default"},
+        {"no entry for the id: the default", "", R"([{"Key":"task_data","Value":"2"}])",
+         "local default"},
+        {"the first entry counts", "",
+         R"([{"Key":"Item_Data","Value":"3"},{"Key":"Item_Data","Value":"2"}])", "local default"},
+        {"a variant that is not a plain name", "", R"([{"Key":"Item_Data","Value":"../2"}])",
+         "local default"},
     };
     for (const Case& c : cases) {
         Values values;
@@ -106,18 +116,22 @@ TEST(ABTestFallbackTest, IdsWithAFolderAndPlainAssetKeys) {
 }
 
 TEST(ABTestFallbackTest, TestModeIgnoresEveryRemoteValue) {
-    RemoteGame game(Values{{"Item_Data", kRemoteItems}, {"AB_test_config", R"([{"Key":"Item_Data","Value":"0"}])"}},
+    RemoteGame game(Values{{"Item_Data", kRemoteItems},
+                           {"AB_test_config", R"([{"Key":"Item_Data","Value":"0"}])"}},
                     /*testMode=*/true);
     // The remote value and the remote A/B table are ignored: the local table names variant 2.
     EXPECT_EQ(IconOf(game.firebase->GetItemData()), "variant 2");
 }
 
 TEST(EnableGiftCodeIOSTest, IsTrueOnlyForTheValueOne) {
-    for (auto [value, enabled] : {std::pair{"1", true}, {"true", false}, {"", false}, {"0", false}}) {
-        EXPECT_EQ(RemoteGame(Values{{"EnableGiftCodeIOS", value}}).firebase->GetEnableGiftCodeIOS(), enabled)
+    for (auto [value, enabled] :
+         {std::pair{"1", true}, {"true", false}, {"", false}, {"0", false}}) {
+        EXPECT_EQ(RemoteGame(Values{{"EnableGiftCodeIOS", value}}).firebase->GetEnableGiftCodeIOS(),
+                  enabled)
             << value;
     }
-    EXPECT_TRUE(RemoteGame(Values{{"EnableGiftCodeIOS", "1"}}, /*testMode=*/true).firebase->GetEnableGiftCodeIOS());
+    EXPECT_TRUE(RemoteGame(Values{{"EnableGiftCodeIOS", "1"}}, /*testMode=*/true)
+                    .firebase->GetEnableGiftCodeIOS());
 }
 
 // The local default of "Item_Data" is its A/B variant 2 in the fixture.
@@ -130,23 +144,32 @@ TEST(RemotePayloadTest, AMalformedOrOutOfRangePayloadFallsBackToTheLocalDefault)
         const char* local;
     };
     const std::initializer_list<Case> cases{
-        {"task_data", "not json at all", "parse error", &FirebaseServiceController::GetTaskData, "local default"},
-        {"task_data", R"({"TaskID":"0_1_1"})", "expected a list", &FirebaseServiceController::GetTaskData, "local default"},
-        {"task_data", R"([{"TaskID":"0_1_1","CompleteCondition":[{"Key":"201_1_1","Value":"-2"}]}])",
-         "[0].CompleteCondition[0].Value: must be from 1", &FirebaseServiceController::GetTaskData, "local default"},
+        {"task_data", "not json at all", "parse error", &FirebaseServiceController::GetTaskData,
+         "local default"},
+        {"task_data", R"({"TaskID":"0_1_1"})", "expected a list",
+         &FirebaseServiceController::GetTaskData, "local default"},
+        {"task_data",
+         R"([{"TaskID":"0_1_1","CompleteCondition":[{"Key":"201_1_1","Value":"-2"}]}])",
+         "[0].CompleteCondition[0].Value: must be from 1", &FirebaseServiceController::GetTaskData,
+         "local default"},
         {"task_data", R"([{"TaskID":"0_1_1","Rewards":[{"Key":"Coin","Value":"1,5"}]}])",
-         "[0].Rewards[0].Value: '1,5' is not a whole number", &FirebaseServiceController::GetTaskData, "local default"},
-        {"Item_Data", R"([{"ID":"201_1_1","ItemType":2,"ItemLevel":1,"DropItem":[{"Key":"201_1_1","Value":"150"}]}])",
-         "[0].DropItem[0].Value: must be from 0 to 100", &FirebaseServiceController::GetItemData, "variant 2"},
-        {"Item_Data", R"([{"ID":"../etc","ItemType":1,"ItemLevel":1}])", "[0].ID: '../etc' is not an item id",
-         &FirebaseServiceController::GetItemData, "variant 2"},
-        {"Item_Data", R"([{"ID":"201_1_1","ItemType":1,"ItemLevel":0}])", "[0].ItemLevel: must be at least 1",
-         &FirebaseServiceController::GetItemData, "variant 2"},
-        {"Item_Data", "[]", "the list is empty", &FirebaseServiceController::GetItemData, "variant 2"},
+         "[0].Rewards[0].Value: '1,5' is not a whole number",
+         &FirebaseServiceController::GetTaskData, "local default"},
+        {"Item_Data",
+         R"([{"ID":"201_1_1","ItemType":2,"ItemLevel":1,"DropItem":[{"Key":"201_1_1","Value":"150"}]}])",
+         "[0].DropItem[0].Value: must be from 0 to 100", &FirebaseServiceController::GetItemData,
+         "variant 2"},
+        {"Item_Data", R"([{"ID":"../etc","ItemType":1,"ItemLevel":1}])",
+         "[0].ID: '../etc' is not an item id", &FirebaseServiceController::GetItemData,
+         "variant 2"},
+        {"Item_Data", R"([{"ID":"201_1_1","ItemType":1,"ItemLevel":0}])",
+         "[0].ItemLevel: must be at least 1", &FirebaseServiceController::GetItemData, "variant 2"},
+        {"Item_Data", "[]", "the list is empty", &FirebaseServiceController::GetItemData,
+         "variant 2"},
         {"multiplier_config", R"({"Item_Cost":-1})", "Item_Cost: must be a factor",
          &FirebaseServiceController::GetMultiplierConfig, "1.5"},
-        {"liveops_config", "[1,2]", "expected an object", &FirebaseServiceController::GetLiveopsConfig,
-         "variant B"},
+        {"liveops_config", "[1,2]", "expected an object",
+         &FirebaseServiceController::GetLiveopsConfig, "variant B"},
     };
     for (const Case& c : cases) {
         RemoteGame game(Values{{c.key, c.payload}});
@@ -170,7 +193,8 @@ TEST(RemotePayloadTest, AMissingLocalDefaultIsLogged) {
     RemoteGame game({});
     LogCapture log;
     EXPECT_EQ(game.firebase->GetEventCollectConfig(), "");
-    EXPECT_TRUE(log.Contains("the local configuration text \"config/event_collect_merge_config\" is missing"));
+    EXPECT_TRUE(log.Contains(
+        "the local configuration text \"config/event_collect_merge_config\" is missing"));
 }
 
 TEST(RemoteConfigClientTest, FetchCompletesAfterItsDelayAndValuesWaitForActivation) {
@@ -223,8 +247,9 @@ TEST(RemoteConfigClientTest, FetchesFailWhenToldOfflineOrWithABadServerFile) {
 
 TEST(RemoteConfigClientTest, AServerFileMapsKeysToJsonText) {
     TempDir dir;
-    engine::WriteFileAtomic(dir.path() / "remote.json",
-                            R"({"task_data": "[{\"TaskID\":\"0_1_1\"}]", "multiplier_config": {"Item_Cost": 2}})");
+    engine::WriteFileAtomic(
+        dir.path() / "remote.json",
+        R"({"task_data": "[{\"TaskID\":\"0_1_1\"}]", "multiplier_config": {"Item_Cost": 2}})");
     TestWorld w;
     Remote().UseServerFile(dir.path() / "remote.json");
     Await(w, Remote().FetchAsync(0));
@@ -244,4 +269,46 @@ TEST(RemoteConfigClientTest, AFetchWithinTheCacheAgeReusesTheLastOne) {
     auto fresh = Remote().FetchAsync(0);  // cache age zero: always fetches
     Await(w, fresh);
     EXPECT_TRUE(fresh->failed());
+}
+
+TEST(LocalDefaultsTest, EveryLocalDefaultPassesTheChecksOfARemoteValue) {
+    TestWorld w;  // the game's own assets, no remote values
+    w.OpenEmptyScene();
+    auto* firebase =
+        engine::GameObject::Create("Firebase")->AddComponent<FirebaseServiceController>();
+    using Getter = std::string (FirebaseServiceController::*)();
+    using F = FirebaseServiceController;
+    const std::initializer_list<std::pair<const char*, Getter>> tables{
+        {"Item_Data", &F::GetItemData},
+        {"task_data", &F::GetTaskData},
+        {"Level_Data", &F::GetLevelData},
+        {"Info_Max_Level", &F::GetInfoMaxLevel},
+        {"DiscoveryList", &F::GetDiscoveryList},
+        {"DailyTask", &F::GetDailygameTask},
+        {"DiscoveryRewards", &F::GetDiscoveryRewards},
+        {"Milestones_Data", &F::GetMilestonesData},
+        {"First_Drops_Data", &F::GetFirstDropsData},
+        {"First_Board_Data", &F::GetFirstBoardData},
+        {"First_Board_Data1", &F::GetFirstBoardData1},
+        {"Double_Bubble_Config", &F::GetDoubleBubbleConfig},
+        {"Shop_Item_Config", &F::GetShopItemConfig},
+        {"Item_Type_8_Data", &F::GetItemType8Config},
+        {"free_gift_config", &F::GetFreeGiftConfig},
+        {"relax_corner", &F::GetRelaxConerConfig},
+        {"tip_spawn_config", &F::GetTipSpawnConfig},
+        {"inventory_priority_config", &F::GetInventoryPriorityConfig},
+        {"liveops_config", &F::GetLiveopsConfig},
+        {"event_collect_merge_config", &F::GetEventCollectConfig},
+        {"event_achievement_config", &F::GetEventAchievementConfig},
+        {"board_1001_config", &F::GetBoard1001Config},
+        {"shop_1001_config", &F::GetShop1001Config},
+        {"multiplier_config", &F::GetMultiplierConfig},
+        {"Level_Priority_Config", &F::GetLevelPriorityConfig},
+        {"Player_Classify_Data", &F::GetPlayerClassifyData},
+    };
+    for (auto [key, getter] : tables) {
+        std::string text = (firebase->*getter)();
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_EQ(CheckRemotePayload(key, text), "") << key;
+    }
 }

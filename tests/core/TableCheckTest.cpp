@@ -62,7 +62,8 @@ TEST(CheckValidItemdatabaseTest, ReportsEachFaultWithItsText) {
         {"a drop without its counter and an unknown drop",
          R"({"ID":"101_2_1","DropItem":[{"Key":"201_1_1","Value":"50"},{"Key":"209_4_1","Value":"50"}],
              "DropItemPoint":[{"Key":"201_1_1","Value":"5"}]})",
-         {"DropItem Invalid ItemID 209_4_1", "Invalid 101_2_1 DropItemPoint NOT CONTAIN ItemID 209_4_1"}},
+         {"DropItem Invalid ItemID 209_4_1",
+          "Invalid 101_2_1 DropItemPoint NOT CONTAIN ItemID 209_4_1"}},
         {"a weight that is not a number",
          R"({"ID":"101_2_1","DropItem":[{"Key":"201_1_1","Value":"1,5"}],"DropItemPoint":[{"Key":"201_1_1","Value":"1"}]})",
          {"'1,5' is not a number (value)", "Invalid 101_2_1 DropItemPoint Total"}},
@@ -73,7 +74,8 @@ TEST(CheckValidItemdatabaseTest, ReportsEachFaultWithItsText) {
         {"secondary drops",
          R"({"ID":"101_2_1","SubTypeDrop":[{"Key":"201_1_1","Value":"100"},{"Key":"201_1_2","Value":"0"}],
              "SubTypeDropPoint":[{"Key":"201_1_1","Value":"0"},{"Key":"7_7_7","Value":"1"}]})",
-         {"Invalid 101_2_1 SubTypeDropPoint NOT CONTAIN ItemID 201_1_2", "SubTypeDropPoint Invalid ItemID 7_7_7"}},
+         {"Invalid 101_2_1 SubTypeDropPoint NOT CONTAIN ItemID 201_1_2",
+          "SubTypeDropPoint Invalid ItemID 7_7_7"}},
         {"secondary drops without counters",
          R"({"ID":"101_2_1","SubTypeDrop":[{"Key":"201_1_1","Value":"100"}]})",
          {"Invalid NO SubTypeDropPoint ItemID 101_2_1"}},
@@ -87,7 +89,8 @@ TEST(CheckValidItemdatabaseTest, AnUnreadableTableIsAnError) {
     ErrorLines errors;
     CheckValidItemdatabase check;
     EXPECT_FALSE(check.Run(R"([{"ID": 5, "ItemType": "two"}])"));
-    EXPECT_THAT(errors.lines, ElementsAre("Item_Data cannot be read: [0].ItemType: expected a whole number"));
+    EXPECT_THAT(errors.lines,
+                ElementsAre("Item_Data cannot be read: [0].ItemType: expected a whole number"));
 }
 
 TEST(CheckValidTaskTest, ReportsUnknownItemsAndMissingLists) {
@@ -123,7 +126,8 @@ TEST(CheckValidTaskTest, ReportsUnknownItemsAndMissingLists) {
 
 TEST(TableCheckFixturesTest, TheFixtureTablesPassAndTheBrokenDropTableFails) {
     auto check = [](const std::string& folder) {
-        const std::string root = std::string(TARNVALE_FIXTURES_DIR) + "/tables/" + folder + "/config/";
+        const std::string root =
+            std::string(TARNVALE_FIXTURES_DIR) + "/tables/" + folder + "/config/";
         ErrorLines errors;
         CheckValidItemdatabase items;
         bool read = items.Run(*engine::ReadFile(root + "Item_Data.json")) &&
@@ -133,7 +137,8 @@ TEST(TableCheckFixturesTest, TheFixtureTablesPassAndTheBrokenDropTableFails) {
         return errors.lines;
     };
     EXPECT_THAT(check("valid"), IsEmpty());
-    EXPECT_THAT(check("broken_drop"),
-                ElementsAre("Invalid 101_2_1 DropItemPoint Total", "DropItem Invalid ItemID 209_4_1",
-                            "Invalid 102_2_1 DropItemPoint NOT CONTAIN ItemID 209_4_1"));
+    EXPECT_THAT(
+        check("broken_drop"),
+        ElementsAre("Invalid 101_2_1 DropItemPoint Total", "DropItem Invalid ItemID 209_4_1",
+                    "Invalid 102_2_1 DropItemPoint NOT CONTAIN ItemID 209_4_1"));
 }

@@ -100,10 +100,10 @@ TEST(TimeStampTest, AStampOutsideTheDateRangeIsReportedAndGives2000) {
 
 TEST(XOROperatorTest, ScramblesAndUnscramblesUtf16Text) {
     const std::u16string key = u"k3yK3yk3y";
-    for (const std::u16string& text : {std::u16string(u"plain {\"Level\":3}"),
-                                       std::u16string(u"Spieler Jürgen – café ñ"),
-                                       std::u16string(u"名前 🐉🎲 end"),  // surrogate pairs
-                                       std::u16string(u"")}) {
+    for (const std::u16string& text :
+         {std::u16string(u"plain {\"Level\":3}"), std::u16string(u"Spieler Jürgen – café ñ"),
+          std::u16string(u"名前 🐉🎲 end"),  // surrogate pairs
+          std::u16string(u"")}) {
         std::u16string scrambled = Utils::XOROperator(text, key);
         ASSERT_EQ(scrambled.size(), text.size());
         if (!text.empty()) {

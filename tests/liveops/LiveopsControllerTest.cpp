@@ -20,7 +20,8 @@ namespace {
 struct HubFixture : testing::Test {
     TestWorld w;
     GameScene scene{w};
-    LiveopsController* hub = engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
+    LiveopsController* hub =
+        engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
 };
 
 }  // namespace
@@ -33,7 +34,8 @@ TEST_F(HubFixture, EndPopupsShowOneAtATimeCollectFirst) {
     for (int i = 0; i < 4; ++i) {
         hub->ShowEventEndPopups();
         auto calls = RecordedArguments("LiveopsController::ShowEventEndPopups");
-        shown.push_back(calls.size() > shown.size() ? calls.back()["popup"].get<std::string>() : "none");
+        shown.push_back(calls.size() > shown.size() ? calls.back()["popup"].get<std::string>()
+                                                    : "none");
     }
     EXPECT_THAT(shown, ElementsAre("collect", "achievement", "rush", "none"));
     EXPECT_FALSE(hub->IsShowEndCollect || hub->IsShowEndAchievement || hub->IsShowEndRush);
@@ -49,8 +51,10 @@ TEST_F(HubFixture, AchievementProgressCountsOnlyWhileTheEventRuns) {
 }
 
 TEST_F(HubFixture, EventCardsHideWhileTheirEventIsClosed) {
-    auto* collect = engine::GameObject::Create("Collect")->AddComponent<EventMergeCollectTaskController>();
-    auto* ranking = engine::GameObject::Create("Ranking")->AddComponent<EventLeaderboardTaskController>();
+    auto* collect =
+        engine::GameObject::Create("Collect")->AddComponent<EventMergeCollectTaskController>();
+    auto* ranking =
+        engine::GameObject::Create("Ranking")->AddComponent<EventLeaderboardTaskController>();
     auto* api = engine::GameObject::Create("API")->AddComponent<APIController>();
     hub->CollectSpawnPercent = 30;
     hub->CollectMergePercent = 10;

@@ -59,10 +59,25 @@ TEST_F(AdsFixture, ARewardedVideoEndsAsScripted) {
         const char* toast;
     };
     const std::initializer_list<Case> cases{
-        {"earns then closes", true, AdMediation::RewardedEnd::EarnThenClose, true, {"earned", "closed"}, nullptr},
-        {"closes without reward", true, AdMediation::RewardedEnd::CloseWithoutReward, true, {"closed"}, nullptr},
+        {"earns then closes",
+         true,
+         AdMediation::RewardedEnd::EarnThenClose,
+         true,
+         {"earned", "closed"},
+         nullptr},
+        {"closes without reward",
+         true,
+         AdMediation::RewardedEnd::CloseWithoutReward,
+         true,
+         {"closed"},
+         nullptr},
         {"not ready", false, AdMediation::RewardedEnd::EarnThenClose, true, {}, "txt_ads_loading"},
-        {"not ready and offline", false, AdMediation::RewardedEnd::EarnThenClose, false, {}, "txt_no_internet"},
+        {"not ready and offline",
+         false,
+         AdMediation::RewardedEnd::EarnThenClose,
+         false,
+         {},
+         "txt_no_internet"},
     };
     for (const Case& c : cases) {
         AdMediation::script().rewardedReady = c.ready;
@@ -71,7 +86,8 @@ TEST_F(AdsFixture, ARewardedVideoEndsAsScripted) {
                                                           : platform::Reachability::NotReachable);
         std::vector<std::string> calls;
         EXPECT_EQ(ads->IsRewardVideoAdsReady(), c.ready);
-        ads->ShowVideoReward([&] { calls.push_back("earned"); }, [&] { calls.push_back("closed"); });
+        ads->ShowVideoReward([&] { calls.push_back("earned"); },
+                             [&] { calls.push_back("closed"); });
         Frames(AdMediation::script().playFrames + 2);
         EXPECT_EQ(calls, c.calls) << c.what;
         auto toasts = testing_support::RecordedArguments("UIController::ShowNotification");
@@ -117,7 +133,7 @@ TEST_F(AdsFixture, AnInterstitialClosesOnItsOwnOrOneFrameLaterWhenNoneIsReady) {
 }
 
 TEST_F(AdsFixture, InterstitialsWaitForAClassifiedPlayerABreakAndAReadyAd) {
-    SetLevel(7);  // class 1 by the default level thresholds
+    SetLevel(7);                 // class 1 by the default level thresholds
     ads->currentDecorCount = 2;  // past its default threshold of 1
     EXPECT_TRUE(ads->IsInterstitialReady());
     AdMediation::script().interstitialReady = false;
@@ -179,14 +195,20 @@ TEST_F(AdsFixture, PlacementsKeepTheirDailyQuotaAndCooldown) {
 TEST(PlayerClassifyTest, ClassesFollowSpendThenLevel) {
     TestWorld w;
     w.OpenEmptyScene();
-    auto* classify = engine::GameObject::Create("Classify")->AddComponent<PlayerClassifyController>();
+    auto* classify =
+        engine::GameObject::Create("Classify")->AddComponent<PlayerClassifyController>();
     struct Case {
         float spend;
         int level;
         int classLevel;
     };
-    for (auto [spend, level, classLevel] : std::initializer_list<Case>{
-             {0.99f, 1, 4}, {0.5f, 30, 3}, {0, 7, 1}, {0, 6, 0}, {0, 15, 2}, {25, 1, 6}, {9.99f, 1, 5}}) {
+    for (auto [spend, level, classLevel] : std::initializer_list<Case>{{0.99f, 1, 4},
+                                                                       {0.5f, 30, 3},
+                                                                       {0, 7, 1},
+                                                                       {0, 6, 0},
+                                                                       {0, 15, 2},
+                                                                       {25, 1, 6},
+                                                                       {9.99f, 1, 5}}) {
         engine::Prefs().SetFloat("total_spended", spend);
         engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", level);
         EXPECT_EQ(classify->GetPlayerClassifyLevel(), classLevel) << spend << " " << level;
@@ -200,14 +222,15 @@ TEST(PlayerClassifyTest, LoadDataStoresTheAdLevelGatesAndRejectsAPayloadWithoutE
         std::string payload;
         int bannerGate, openAds, openGate;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {R"({"LevelBannerAds":1,"LevelOpenAds":10,"adsSettingsCollection":)" + sevenClasses +
-                  R"(,"adsFullConditions":)" + sevenClasses + "}",
-              1, 10, 9},
-             // Only one class: the whole payload is rejected and the defaults apply.
-             {R"({"LevelBannerAds":3,"LevelOpenAds":4,"adsSettingsCollection":[{}],"adsFullConditions":[{}]})",
-              6, 10, 9},
-         }) {
+    for (
+        const Case& c : std::initializer_list<Case>{
+            {R"({"LevelBannerAds":1,"LevelOpenAds":10,"adsSettingsCollection":)" + sevenClasses +
+                 R"(,"adsFullConditions":)" + sevenClasses + "}",
+             1, 10, 9},
+            // Only one class: the whole payload is rejected and the defaults apply.
+            {R"({"LevelBannerAds":3,"LevelOpenAds":4,"adsSettingsCollection":[{}],"adsFullConditions":[{}]})",
+             6, 10, 9},
+        }) {
         TestWorld w("2026-01-05T10:00:00", 0, TARNVALE_FIXTURES_DIR "/remote_config");
         platform::RemoteConfig& remote = platform::RemoteConfig::DefaultInstance();
         remote.SetServerValues({{"Player_Classify_Data", c.payload}});

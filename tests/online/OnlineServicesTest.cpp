@@ -27,7 +27,9 @@ using testing_support::TestWorld;
 
 namespace {
 
-platform::CallJournal& Analytics() { return platform::FirebaseAnalytics::Events(); }
+platform::CallJournal& Analytics() {
+    return platform::FirebaseAnalytics::Events();
+}
 
 struct OnlineFixture : testing::Test {
     TestWorld w;
@@ -57,7 +59,9 @@ TEST_F(OnlineFixture, ALoadingFunnelStepIsReportedOncePerDevice) {
     APIController::TrackingFunnelLoading(2, "2.1_Start_GamePlay");
     auto funnels = RecordedArguments("APIController::FunnelLog");
     ASSERT_EQ(funnels.size(), 2u);
-    EXPECT_EQ(funnels[0], (nlohmann::json{{"funnel", "LOADING"}, {"priority", 1}, {"action", "1.1_Start_Splash"}}));
+    EXPECT_EQ(
+        funnels[0],
+        (nlohmann::json{{"funnel", "LOADING"}, {"priority", 1}, {"action", "1.1_Start_Splash"}}));
 }
 
 TEST_F(OnlineFixture, ResourceLogsCountTowardsEachRunningEvent) {
@@ -68,7 +72,9 @@ TEST_F(OnlineFixture, ResourceLogsCountTowardsEachRunningEvent) {
     EXPECT_EQ(RecordedCalls("APIController::ResourceLog"), 1u);
     auto counters = RecordedArguments("APIController::CounterLogEvent");
     ASSERT_EQ(counters.size(), 2u);
-    EXPECT_EQ(counters[0], (nlohmann::json{{"counter", "earn_coin"}, {"value", 20}, {"group", "race_passlevel_1"}}));
+    EXPECT_EQ(
+        counters[0],
+        (nlohmann::json{{"counter", "earn_coin"}, {"value", 20}, {"group", "race_passlevel_1"}}));
     EXPECT_EQ(counters[1]["group"], "solo_collect_1");
     APIController::LogResourceSpend("gem", 3, "feature", "shop");
     EXPECT_EQ(RecordedArguments("APIController::CounterLogEvent")[2]["counter"], "spend_gem");
@@ -96,7 +102,8 @@ TEST_F(OnlineFixture, AMessagingTokenIsStoredAndSentOnlyWhenItChangesAndNeverLog
     APIController::SetFCMToken("token-123");
     EXPECT_EQ(engine::Prefs().GetString("FCM_Token"), "token-123");
     EXPECT_EQ(RecordedCalls("APIController::SetFCMToken"), 1u);
-    EXPECT_THAT(RecordedArguments("APIController::SetFCMToken")[0].dump(), Not(HasSubstr("token-123")));
+    EXPECT_THAT(RecordedArguments("APIController::SetFCMToken")[0].dump(),
+                Not(HasSubstr("token-123")));
     EXPECT_FALSE(log.Contains("token-123"));
 }
 
@@ -118,13 +125,14 @@ TEST_F(OnlineFixture, AnalyticsEventsAreAppendedToTheDataFolder) {
     FirebaseServiceController::LogAdsShow("Ad_Gem");
     auto lines = engine::ReadFile(w.dataDir() / "analytics_events.jsonl");
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines,
-              R"({"details":{"item_name":"coin_earn_item_sell","value":50,"virtual_currency_name":"coin"},"name":"earn_virtual_currency"})"
-              "\n"
-              R"({"details":{"source":"Ad_Gem"},"name":"ads_show"})"
-              "\n"
-              R"({"details":{"Level":1},"name":"level_adreward"})"
-              "\n");
+    EXPECT_EQ(
+        *lines,
+        R"({"details":{"item_name":"coin_earn_item_sell","value":50,"virtual_currency_name":"coin"},"name":"earn_virtual_currency"})"
+        "\n"
+        R"({"details":{"source":"Ad_Gem"},"name":"ads_show"})"
+        "\n"
+        R"({"details":{"Level":1},"name":"level_adreward"})"
+        "\n");
     EXPECT_EQ(RecordedCalls("APIController::AdsLog"), 1u);
 }
 
@@ -136,15 +144,17 @@ TEST_F(OnlineFixture, AttributionEventsCarryTheLevelAndTheSettingsTokens) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "lvl007");
     EXPECT_EQ(events[0].details, (nlohmann::json{{"level", "7"}}));
-    EXPECT_EQ(events[1].name, engine::GameSettings().GetString("attribution", "level_complete_token"));
+    EXPECT_EQ(events[1].name,
+              engine::GameSettings().GetString("attribution", "level_complete_token"));
 }
 
 TEST_F(OnlineFixture, TheMailCountIsAnsweredAsScripted) {
     int total = -1;
     long failure = 0;
     auto ask = [&] {
-        ZTRMailBox::GetMailNumber([&](const ZTRMailBox::MailNumnberInfo& info) { total = info.Total; },
-                                  [&](long status, const std::string&) { failure = status; });
+        ZTRMailBox::GetMailNumber(
+            [&](const ZTRMailBox::MailNumnberInfo& info) { total = info.Total; },
+            [&](long status, const std::string&) { failure = status; });
         w.Frame();
     };
     ask();  // no backend client: nothing happens
@@ -166,7 +176,8 @@ TEST_F(OnlineFixture, TheMailCountIsAnsweredAsScripted) {
 
 TEST_F(OnlineFixture, AFailingMailCountHandlerIsLoggedNotRaised) {
     ZTRMailBox::ScriptAnswer(ZTRMailBox::MailNumnberInfo{});
-    ZTRMailBox::GetMailNumber([](const ZTRMailBox::MailNumnberInfo&) { throw std::runtime_error("badge gone"); });
+    ZTRMailBox::GetMailNumber(
+        [](const ZTRMailBox::MailNumnberInfo&) { throw std::runtime_error("badge gone"); });
     LogCapture log;
     w.Frame();
     EXPECT_TRUE(log.Contains("mail count handler failed: badge gone"));

@@ -22,7 +22,9 @@ GameScene::GameScene(TestWorld& world) {
     world.app().LoadFirstScene("Start");
 }
 
-size_t RecordedCalls(const std::string& call) { return ServiceCalls::Journal().Count(call); }
+size_t RecordedCalls(const std::string& call) {
+    return ServiceCalls::Journal().Count(call);
+}
 
 std::vector<nlohmann::json> RecordedArguments(const std::string& call) {
     std::vector<nlohmann::json> arguments;

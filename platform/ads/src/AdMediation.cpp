@@ -33,7 +33,9 @@ void AfterPlayback(std::function<void()> done) {
 
 }  // namespace
 
-bool AdMediation::IsRewardedReady() { return S().script.rewardedReady; }
+bool AdMediation::IsRewardedReady() {
+    return S().script.rewardedReady;
+}
 
 void AdMediation::ShowRewarded(std::function<void()> onEarned, std::function<void()> onClosed) {
     if (!IsRewardedReady()) return;
@@ -45,7 +47,9 @@ void AdMediation::ShowRewarded(std::function<void()> onEarned, std::function<voi
     });
 }
 
-bool AdMediation::IsInterstitialReady() { return S().script.interstitialReady; }
+bool AdMediation::IsInterstitialReady() {
+    return S().script.interstitialReady;
+}
 
 void AdMediation::ShowInterstitial(std::function<void()> onClosed) {
     if (!IsInterstitialReady()) return;
@@ -65,16 +69,22 @@ void AdMediation::HideBanner() {
     Calls().Record("HideBanner");
 }
 
-bool AdMediation::IsBannerShown() { return S().bannerShown; }
+bool AdMediation::IsBannerShown() {
+    return S().bannerShown;
+}
 
-void AdMediation::LoadAds() { Calls().Record("LoadAds"); }
+void AdMediation::LoadAds() {
+    Calls().Record("LoadAds");
+}
 
 CallJournal& AdMediation::Calls() {
     static CallJournal journal;
     return journal;
 }
 
-AdMediation::Script& AdMediation::script() { return S().script; }
+AdMediation::Script& AdMediation::script() {
+    return S().script;
+}
 
 void AdMediation::Reset() {
     S() = State();

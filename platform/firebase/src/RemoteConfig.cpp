@@ -13,7 +13,9 @@ RemoteConfig& RemoteConfig::DefaultInstance() {
     return instance;
 }
 
-void RemoteConfig::Reset() { *this = RemoteConfig(); }
+void RemoteConfig::Reset() {
+    *this = RemoteConfig();
+}
 
 void RemoteConfig::UseServerFile(std::filesystem::path file) {
     serverFile_ = std::move(file);
