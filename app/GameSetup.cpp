@@ -1,6 +1,11 @@
 #include "GameSetup.h"
 
+#include "core/GlobalTimer.h"
+#include "core/MainThreadQueue.h"
+#include "core/MessageManager.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "progression/DailyTasksManager.h"
 
 namespace app {
 
@@ -8,7 +13,14 @@ GameSetup MakeGameSetup() {
     GameSetup setup;
     setup.firstScene = "Start";
     setup.registerScenes = [](engine::Application& app) {
-        app.world().RegisterScene("Start", [](engine::Scene&) {});
+        app.world().RegisterScene("Start", [](engine::Scene&) {
+            // The managers that live for the whole run.
+            auto* managers = engine::GameObject::Create("Managers");
+            managers->AddComponent<MessageManager>();
+            managers->AddComponent<GlobalTimer>();
+            managers->AddComponent<MainThreadQueue>();
+            managers->AddComponent<DailyTasksManager>();
+        });
     };
     setup.summary = [] {
         engine::Scene* scene = engine::SceneManager::GetActiveScene();

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
+#include "platform/RemoteConfig.h"
 
 namespace app {
 namespace {
@@ -172,6 +173,9 @@ int Host::Run(const GameSetup& game) {
     paths.settingsOverlay = options_.settings;
     app_ = std::make_unique<engine::Application>(clock, paths);
     platform::Device::Init(paths.persistentData);
+    if (!options_.remoteConfig.empty()) {
+        platform::RemoteConfig::DefaultInstance().UseServerFile(options_.remoteConfig);
+    }
 
     RegisterEngineCommands();
     std::vector<ScriptLine> lines;

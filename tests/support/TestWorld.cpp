@@ -9,6 +9,7 @@
 
 #include "engine/Scene.h"
 #include "platform/Device.h"
+#include "platform/StandIns.h"
 
 namespace testing_support {
 
@@ -46,7 +47,9 @@ int LogCapture::Count(engine::log::Level level) const {
     return n;
 }
 
-TestWorld::TestWorld(std::string clockStart, int utcOffsetSeconds) {
+TestWorld::TestWorld(std::string clockStart, int utcOffsetSeconds, std::filesystem::path assetsDir)
+    : assets_(std::move(assetsDir)) {
+    platform::ResetStandIns();
     engine::Clock::WallTime local;
     if (!engine::ParseIsoLocalTime(clockStart, local)) ADD_FAILURE() << "bad clock " << clockStart;
     clock_ = std::make_shared<engine::FakeClock>(local - std::chrono::seconds(utcOffsetSeconds),
@@ -58,7 +61,7 @@ TestWorld::~TestWorld() { app_.reset(); }
 
 void TestWorld::Restart() {
     app_.reset();
-    engine::AppPaths paths{data_.path(), TARNVALE_ASSETS_DIR, {}};
+    engine::AppPaths paths{data_.path(), assets_, {}};
     app_ = std::make_unique<engine::Application>(clock_, paths);
     platform::Device::Init(data_.path());
     platform::Device::SetNetworkReachability(platform::Reachability::ViaLocalArea);

@@ -38,11 +38,13 @@ private:
 };
 
 // A headless engine for tests: a fake clock (UTC 2026-01-05 10:00:00, offset 0
-// unless given), the project's assets, a temporary data folder, and helpers to
+// unless given), the project's assets (or a fixture folder), a temporary data
+// folder, the outside-service stand-ins in their first state, and helpers to
 // step frames and move time without sleeping.
 class TestWorld {
 public:
-    explicit TestWorld(std::string clockStart = "2026-01-05T10:00:00", int utcOffsetSeconds = 0);
+    explicit TestWorld(std::string clockStart = "2026-01-05T10:00:00", int utcOffsetSeconds = 0,
+                       std::filesystem::path assetsDir = TARNVALE_ASSETS_DIR);
     ~TestWorld();
 
     engine::Application& app() { return *app_; }
@@ -69,6 +71,7 @@ public:
 
 private:
     TempDir data_;
+    std::filesystem::path assets_;
     std::shared_ptr<engine::FakeClock> clock_;
     std::unique_ptr<engine::Application> app_;
 };
