@@ -117,6 +117,7 @@ void Application::Frame() {
     unscaledTime_ += unscaledDelta_;
     ++frame_;
     world_.routines().BeginFrame(frame_);
+    tweens_.BeginFrame(frame_);
 
     DrainJobs();
     RunHooks(FramePhase::BeginFrame);
@@ -133,6 +134,7 @@ void Application::Frame() {
 
     world_.Update();
     world_.routines().ResumeFrameWaits(frame_, time_, realtimeSinceStartup());
+    tweens_.Update(deltaTime_, unscaledDelta_);
     world_.LateUpdate();
     RunHooks(FramePhase::Render);
     world_.routines().ResumeEndOfFrameWaits(frame_);

@@ -18,6 +18,7 @@
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -41,8 +42,8 @@ struct AppPaths {
 
 // The frame loop. One application runs at a time; Application::Current()
 // reaches it. Frame order: jobs, BeginFrame hooks, scene loads, Start,
-// FixedUpdate steps, Update, routines, LateUpdate, Render hooks, end-of-frame
-// routines, EndOfFrame hooks, destruction.
+// FixedUpdate steps, Update, routines, tweens, LateUpdate, Render hooks,
+// end-of-frame routines, EndOfFrame hooks, destruction.
 class Application {
 public:
     Application(std::shared_ptr<Clock> clock, AppPaths paths);
@@ -60,6 +61,7 @@ public:
     const AssetCatalog& assets() const { return assets_; }
     InputQueue& input() { return input_; }
     RoutineScheduler& routines() { return world_.routines(); }
+    TweenManager& tweens() { return tweens_; }
 
     // --- time ---
     double time() const { return time_; }
@@ -141,6 +143,8 @@ private:
     std::vector<Hook> hooks_;
     int nextHook_ = 1;
 
+    // Before the world, so components still reach them while it is torn down.
+    TweenManager tweens_;
     World world_;
 
     // Worker threads for RunInBackground; joined before anything else goes.

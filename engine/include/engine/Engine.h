@@ -10,6 +10,7 @@ inline Application& App() { return *Application::Current(); }
 inline Preferences& Prefs() { return Application::Current()->prefs(); }
 inline const Settings& GameSettings() { return Application::Current()->settings(); }
 inline const AssetCatalog& Assets() { return Application::Current()->assets(); }
+inline TweenManager& Tweens() { return Application::Current()->tweens(); }
 inline const std::filesystem::path& PersistentDataPath() {
     return Application::Current()->storage().persistentDataPath();
 }
