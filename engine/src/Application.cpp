@@ -21,7 +21,8 @@ Application::Application(std::shared_ptr<Clock> clock, AppPaths paths)
       prefs_(paths.persistentData / "prefs.json"),
       assets_(paths.readOnlyData),
       startMonotonic_(clock_->MonotonicSeconds()),
-      lastFrameMonotonic_(startMonotonic_) {
+      lastFrameMonotonic_(startMonotonic_),
+      localization_(assets_) {
     if (g_current) log::Warning("a second Application replaces the current one");
     g_current = this;
     settings_.LoadBase(paths.readOnlyData / "settings.json");

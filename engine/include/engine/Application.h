@@ -15,6 +15,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
@@ -62,6 +63,7 @@ public:
     InputQueue& input() { return input_; }
     RoutineScheduler& routines() { return world_.routines(); }
     TweenManager& tweens() { return tweens_; }
+    Localization& localization() { return localization_; }
 
     // --- time ---
     double time() const { return time_; }
@@ -145,6 +147,7 @@ private:
 
     // Before the world, so components still reach them while it is torn down.
     TweenManager tweens_;
+    Localization localization_;
     World world_;
 
     // Worker threads for RunInBackground; joined before anything else goes.

@@ -11,6 +11,7 @@ inline Preferences& Prefs() { return Application::Current()->prefs(); }
 inline const Settings& GameSettings() { return Application::Current()->settings(); }
 inline const AssetCatalog& Assets() { return Application::Current()->assets(); }
 inline TweenManager& Tweens() { return Application::Current()->tweens(); }
+inline Localization& Texts() { return Application::Current()->localization(); }
 inline const std::filesystem::path& PersistentDataPath() {
     return Application::Current()->storage().persistentDataPath();
 }
