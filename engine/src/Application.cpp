@@ -22,7 +22,8 @@ Application::Application(std::shared_ptr<Clock> clock, AppPaths paths)
       assets_(paths.readOnlyData),
       startMonotonic_(clock_->MonotonicSeconds()),
       lastFrameMonotonic_(startMonotonic_),
-      localization_(assets_) {
+      localization_(assets_),
+      audio_([this] { return realtimeSinceStartup(); }) {
     if (g_current) log::Warning("a second Application replaces the current one");
     g_current = this;
     settings_.LoadBase(paths.readOnlyData / "settings.json");
@@ -136,6 +137,7 @@ void Application::Frame() {
     world_.Update();
     world_.routines().ResumeFrameWaits(frame_, time_, realtimeSinceStartup());
     tweens_.Update(deltaTime_, unscaledDelta_);
+    audio_.Update();
     world_.LateUpdate();
     RunHooks(FramePhase::Render);
     world_.routines().ResumeEndOfFrameWaits(frame_);

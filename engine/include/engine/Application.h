@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/Audio.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
@@ -43,8 +44,8 @@ struct AppPaths {
 
 // The frame loop. One application runs at a time; Application::Current()
 // reaches it. Frame order: jobs, BeginFrame hooks, scene loads, Start,
-// FixedUpdate steps, Update, routines, tweens, LateUpdate, Render hooks,
-// end-of-frame routines, EndOfFrame hooks, destruction.
+// FixedUpdate steps, Update, routines, tweens and audio fades, LateUpdate,
+// Render hooks, end-of-frame routines, EndOfFrame hooks, destruction.
 class Application {
 public:
     Application(std::shared_ptr<Clock> clock, AppPaths paths);
@@ -64,6 +65,7 @@ public:
     RoutineScheduler& routines() { return world_.routines(); }
     TweenManager& tweens() { return tweens_; }
     Localization& localization() { return localization_; }
+    AudioPlayer& audio() { return audio_; }
 
     // --- time ---
     double time() const { return time_; }
@@ -148,6 +150,7 @@ private:
     // Before the world, so components still reach them while it is torn down.
     TweenManager tweens_;
     Localization localization_;
+    AudioPlayer audio_;
     World world_;
 
     // Worker threads for RunInBackground; joined before anything else goes.

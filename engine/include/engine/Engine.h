@@ -12,6 +12,7 @@ inline const Settings& GameSettings() { return Application::Current()->settings(
 inline const AssetCatalog& Assets() { return Application::Current()->assets(); }
 inline TweenManager& Tweens() { return Application::Current()->tweens(); }
 inline Localization& Texts() { return Application::Current()->localization(); }
+inline AudioPlayer& Sound() { return Application::Current()->audio(); }
 inline const std::filesystem::path& PersistentDataPath() {
     return Application::Current()->storage().persistentDataPath();
 }
