@@ -161,14 +161,19 @@ struct TweenManager::Impl {
     }
 
     void Kill(Data& d) {
+        MarkDead(d);
+        if (updating == 0) Collect();
+    }
+
+    // Kills a tween and everything in it; the records are freed by Collect.
+    void MarkDead(Data& d) {
         if (!d.alive) return;
         d.alive = false;
         ++d.generation;
         dead.push_back(d.slot);
         for (Child& c : d.children) {
-            if (Data* child = c.callback ? nullptr : Find(c.slot, c.generation)) Kill(*child);
+            if (Data* child = c.callback ? nullptr : Find(c.slot, c.generation)) MarkDead(*child);
         }
-        if (updating == 0) Collect();
     }
 
     // Drops killed and nested tweens from the top-level list and frees the

@@ -185,6 +185,7 @@ TEST_F(TweenFixture, GameTimeTweensStopAtTimeScaleZeroUnscaledOnesDoNot) {
 TEST_F(TweenFixture, KillsByHandleTargetOwnerOrAll) {
     struct Objects {
         Tween lone;
+        engine::Sequence seq;
         GameObject* inner;
         Holder* holder;
     };
@@ -202,6 +203,13 @@ TEST_F(TweenFixture, KillsByHandleTargetOwnerOrAll) {
          },
          1,
          {false, true, true, true}},
+        {"sequence handle",
+         [](engine::TweenManager&, Objects& o, GameObject*) {
+             o.seq.Kill();
+             return 1;
+         },
+         1,
+         {true, true, false, true}},
         {"target",
          [](engine::TweenManager& t, Objects&, GameObject* box) { return t.KillTarget(box); },
          2,
@@ -228,17 +236,17 @@ TEST_F(TweenFixture, KillsByHandleTargetOwnerOrAll) {
         o.lone = tweens().Scale(box->transform(), 2.0f, 1.0).OnComplete(Note("lone"));
         Tween owned = tweens().MoveLocal(box->transform(), {5, 5}, 1.0).SetOwner(o.holder);
         owned.OnComplete(Note("owned"));
-        engine::Sequence seq = tweens().NewSequence();
-        seq.Append(tweens().Scale(o.inner->transform(), 3.0f, 1.0))
+        o.seq = tweens().NewSequence();
+        o.seq.Append(tweens().Scale(o.inner->transform(), 3.0f, 1.0))
             .AppendCallback(Note("sequence"));
-        seq.SetOwner(o.holder);
+        o.seq.SetOwner(o.holder);
         Tween rest = tweens().Scale(other->transform(), 2.0f, 1.0).OnComplete(Note("other"));
         w.RunFor(0.5);
         float innerScale = o.inner->transform().localScale.x;
         EXPECT_EQ(c.kill(tweens(), o, box), c.killed) << c.name;
         EXPECT_EQ(o.lone.IsActive(), c.alive[0]) << c.name;
         EXPECT_EQ(owned.IsActive(), c.alive[1]) << c.name;
-        EXPECT_EQ(seq.IsActive(), c.alive[2]) << c.name;
+        EXPECT_EQ(o.seq.IsActive(), c.alive[2]) << c.name;
         EXPECT_EQ(rest.IsActive(), c.alive[3]) << c.name;
         w.RunFor(1.0);
         auto completed = std::count(c.alive.begin(), c.alive.end(), true);
