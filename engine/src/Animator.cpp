@@ -41,10 +41,6 @@ void Animator::AddTransition(AnimatorTransition transition) {
     transitions_.push_back(std::move(transition));
 }
 
-bool Animator::HasState(const std::string& name) const {
-    return Find(name) >= 0;
-}
-
 void Animator::SetTrigger(const std::string& name) {
     triggers_.insert(name);
 }

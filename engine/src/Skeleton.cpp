@@ -21,10 +21,6 @@ void SkeletonAnimation::AddClip(SkeletonClip clip) {
     clips_.push_back(std::move(clip));
 }
 
-bool SkeletonAnimation::HasClip(const std::string& name) const {
-    return Find(name) >= 0;
-}
-
 int SkeletonAnimation::Find(const std::string& name) const {
     for (size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i].name == name) return static_cast<int>(i);

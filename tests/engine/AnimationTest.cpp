@@ -104,6 +104,11 @@ TEST_F(AnimatorFixture, SwitchedOffItStandsStillAndSwitchedOnItStartsOver) {
     w.Frames(2);
     EXPECT_EQ(animator->CurrentStateName(), "Default") << "the trigger was cleared";
 
+    animator->SetTrigger("Show");
+    animator->ResetAllTriggers();
+    w.Frames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Default") << "reset before it was used";
+
     animator->SetEnabled(false);
     animator->Play("Idle");
     animator->SetEnabled(true);

@@ -29,9 +29,9 @@ struct AudioFixture : testing::Test {
 
     void SetUp() override {
         w.OpenEmptyScene();
-        auto owned = std::make_unique<AudioRecorder>();
-        recorder = owned.get();
-        audio().SetBackend(std::move(owned));
+        // The application records until the host gives it a sound device.
+        recorder = dynamic_cast<AudioRecorder*>(&audio().backend());
+        ASSERT_NE(recorder, nullptr);
     }
     engine::AudioPlayer& audio() { return engine::Sound(); }
     int Count(Kind kind) const {
@@ -221,6 +221,15 @@ TEST(SoundBank, EveryClipTheGameAsksForIsAShortAudibleWav) {
         EXPECT_LE(Seconds(wav), 2.5) << name;
         EXPECT_GT(Rms(wav.samples), 0.03) << name << " is too quiet";
     }
+}
+
+TEST(SoundBank, EveryRecipeInTheAssetsMakesASound) {
+    LogCapture log;
+    engine::SoundBank bank = GameSounds();
+    std::vector<std::string> names = bank.Names();
+    EXPECT_GE(names.size(), 27u);
+    for (const std::string& name : names) EXPECT_NE(bank.Wav(name), nullptr) << name;
+    EXPECT_EQ(log.Count(engine::log::Level::Warning), 0);
 }
 
 TEST(SoundBank, TheTunesAreLongSeamlessLoops) {

@@ -48,7 +48,6 @@ class Animator : public Component {
     // The first state added is the default until this names another.
     void SetDefaultState(const std::string& name);
     void AddTransition(AnimatorTransition transition);
-    bool HasState(const std::string& name) const;
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -68,7 +67,6 @@ class Animator : public Component {
     float CurrentStateLength() const;
     // Passes through the current state: its integer part counts whole passes.
     float NormalizedTime() const;
-    bool IsInState(const std::string& name) const { return CurrentStateName() == name; }
 
     // Called with the state's name each time a state is entered.
     Event<const std::string&> stateEntered;

@@ -95,7 +95,6 @@ class AudioPlayer {
     bool musicLoops() const { return musicLoops_; }
     // Started and not stopped (a fade out still plays).
     bool musicPlaying() const { return musicPlaying_; }
-    float musicFade() const { return fadeLevel_; }
 
     // Plays `clip` once at the effects volume times `volumeScale`.
     void PlayEffect(const std::string& clip, float volumeScale = 1);

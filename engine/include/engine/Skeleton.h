@@ -36,7 +36,6 @@ class SkeletonAnimation : public Component {
     bool unscaledTime = false;
 
     void AddClip(SkeletonClip clip);
-    bool HasClip(const std::string& name) const;
     void SetSkin(std::string skin) { skin_ = std::move(skin); }
     const std::string& skin() const { return skin_; }
 

@@ -51,7 +51,6 @@ class SoundBank {
     static SoundBank FromAssets(const AssetCatalog& assets,
                                 const std::string& address = "audio/sounds");
 
-    bool Has(const std::string& clip) const { return recipes_.contains(clip); }
     std::vector<std::string> Names() const;
     // The clip's recipe with the recipes it is like folded in.
     bool Resolve(const std::string& clip, nlohmann::json& recipe, std::string& error) const;

@@ -126,7 +126,6 @@ class TweenManager {
 
     Sequence NewSequence();
 
-    void Kill(Tween tween) { tween.Kill(); }
     // These kill every running tween or sequence that animates `target`, is
     // owned by `owner`, or holds such a tween; each returns how many died.
     int KillTarget(const Object* target);
