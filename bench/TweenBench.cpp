@@ -3,12 +3,10 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
-#include "engine/Application.h"
+#include "BenchWorld.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Tween.h"
 
 namespace {
@@ -35,12 +33,8 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 void BM_TweenFrame(benchmark::State& state) {
-    engine::log::SetEchoToStderr(false);
-    auto data = std::filesystem::temp_directory_path() / "tarnvale-bench";
-    auto clock = std::make_shared<engine::FakeClock>();
-    engine::Application app(clock, {data, TARNVALE_ASSETS_DIR, {}});
-    app.world().RegisterScene("Bench", [](engine::Scene&) {});
-    app.LoadFirstScene("Bench");
+    BenchWorld bench;
+    engine::Application& app = bench.app;
     engine::TweenManager& tweens = app.tweens();
     const int count = static_cast<int>(state.range(0));
     int updates = 0;
