@@ -17,7 +17,7 @@ struct BenchWorld {
         app.LoadFirstScene("Bench");
     }
 
-  private:
+private:
     static engine::AppPaths Paths() {
         engine::log::SetEchoToStderr(false);
         return {std::filesystem::temp_directory_path() / "tarnvale-bench", TARNVALE_ASSETS_DIR, {}};

@@ -8,10 +8,10 @@
 namespace {
 
 class Spinner : public engine::Component {
-  public:
+public:
     float angle = 0;
 
-  protected:
+protected:
     void Update() override { angle += 1; }
 };
 

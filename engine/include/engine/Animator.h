@@ -41,7 +41,7 @@ struct AnimatorTransition {
 // its component is enabled; enabling it again starts it over in its default
 // state with its triggers cleared.
 class Animator : public Component {
-  public:
+public:
     bool unscaledTime = false;
 
     void AddState(AnimatorState state);
@@ -71,11 +71,11 @@ class Animator : public Component {
     // Called with the state's name each time a state is entered.
     Event<const std::string&> stateEntered;
 
-  protected:
+protected:
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     int Find(const std::string& name) const;
     void Enter(int state);
     bool Holds(const AnimatorCondition& condition) const;

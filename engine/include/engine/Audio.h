@@ -12,7 +12,7 @@ namespace engine {
 // Where sound goes: a sound device, or a recorder. Clips are named; volumes
 // are from 0 to 1.
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     // Starts `clip` from its beginning in place of any music.
     virtual void PlayMusic(const std::string& clip, bool loop) = 0;
@@ -25,7 +25,7 @@ class AudioBackend {
 // A back end that plays nothing and remembers what it was asked, for the
 // headless game, tests and machines without a sound device.
 class AudioRecorder final : public AudioBackend {
-  public:
+public:
     struct Call {
         enum class Kind { PlayMusic, StopMusic, MusicVolume, Effect };
         Kind kind;
@@ -51,7 +51,7 @@ class AudioRecorder final : public AudioBackend {
 
     static constexpr size_t kMaxCalls = 4096;
 
-  private:
+private:
     void Record(Call call);
 
     std::vector<Call> calls_;
@@ -75,7 +75,7 @@ struct AudioFade {
 // time scale 0. The application owns one and updates it every frame;
 // engine::Sound() reaches it. It records until it is given a back end.
 class AudioPlayer {
-  public:
+public:
     explicit AudioPlayer(std::function<double()> realSeconds);
     ~AudioPlayer();
     AudioPlayer(const AudioPlayer&) = delete;
@@ -105,7 +105,7 @@ class AudioPlayer {
     // Called by the frame loop: moves a running fade on.
     void Update();
 
-  private:
+private:
     void StartFade(float to, AudioFade fade, bool stopAtEnd);
     void ApplyMusicVolume();
 

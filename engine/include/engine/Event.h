@@ -15,7 +15,7 @@ namespace engine {
 // the next call.
 template <class... Args>
 class Event {
-  public:
+public:
     // Returns the id for Remove (0 for an empty listener, which is not added).
     int Add(std::function<void(Args...)> listener, const Object* owner = nullptr) {
         if (!listener) return 0;
@@ -49,7 +49,7 @@ class Event {
         return n;
     }
 
-  private:
+private:
     struct Listener {
         int id;
         std::function<void(Args...)> fn;

@@ -17,7 +17,7 @@ class AssetCatalog;
 // text, merged. English ("en") is the default. A missing key reads as the
 // key itself, so a forgotten text shows up without breaking the screen.
 class Localization {
-  public:
+public:
     static constexpr const char* kDefaultLanguage = "en";
 
     explicit Localization(const AssetCatalog& assets);
@@ -44,7 +44,7 @@ class Localization {
     // Called with the new language's code after every switch.
     Event<const std::string&> languageChanged;
 
-  private:
+private:
     bool Load(const std::string& code, std::map<std::string, std::string>& table) const;
 
     const AssetCatalog& assets_;

@@ -18,7 +18,7 @@ namespace engine {
 // first time each is played. A clip the bank cannot make is skipped with one
 // warning.
 class SdlMixerBackend final : public AudioBackend {
-  public:
+public:
     // Opens the audio device; null, with SDL's reason in `error`, when none opens.
     static std::unique_ptr<SdlMixerBackend> Open(SoundBank bank, std::string& error);
     ~SdlMixerBackend() override;
@@ -28,7 +28,7 @@ class SdlMixerBackend final : public AudioBackend {
     void SetMusicVolume(float volume) override;
     void PlayEffect(const std::string& clip, float volume) override;
 
-  private:
+private:
     explicit SdlMixerBackend(SoundBank bank) : bank_(std::move(bank)) {}
     Mix_Chunk* Effect(const std::string& clip);
 

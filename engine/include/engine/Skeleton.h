@@ -31,7 +31,7 @@ struct SkeletonClip {
 // clip's events as it passes them, reports every completed pass and poses the
 // skeleton after each step.
 class SkeletonAnimation : public Component {
-  public:
+public:
     float timeScale = 1;  // 0 pauses every clip
     bool unscaledTime = false;
 
@@ -55,10 +55,10 @@ class SkeletonAnimation : public Component {
     Event<const std::string&> completed;                       // clip, after every pass
     Event<const std::string&, const std::string&> eventFired;  // clip, event
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     struct Entry {
         int clip = -1;
         bool loop = false;

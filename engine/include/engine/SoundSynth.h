@@ -43,7 +43,7 @@ std::string EncodeWav(const std::vector<int16_t>& samples, int sampleRate = kSam
 
 // The game's clips by name, made from their recipes at the first ask.
 class SoundBank {
-  public:
+public:
     SoundBank() = default;
     // `recipes`: an object of clip name to recipe.
     explicit SoundBank(nlohmann::json recipes);
@@ -58,7 +58,7 @@ class SoundBank {
     // or a broken recipe (logged once).
     const std::string* Wav(const std::string& clip);
 
-  private:
+private:
     bool Resolve(const std::string& clip, nlohmann::json& recipe, std::string& error,
                  int depth) const;
 

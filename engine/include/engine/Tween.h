@@ -30,7 +30,7 @@ enum class LoopType {
 // destroyed object. Set a tween up before it first runs, and before adding it
 // to a sequence.
 class Tween {
-  public:
+public:
     Tween() = default;
 
     bool IsActive() const;
@@ -57,7 +57,7 @@ class Tween {
 
     bool operator==(const Tween&) const = default;
 
-  protected:
+protected:
     friend class TweenManager;
     Tween(TweenManager* manager, uint32_t slot, uint32_t generation)
         : manager_(manager), slot_(slot), generation_(generation) {}
@@ -73,7 +73,7 @@ class Tween {
 // of a short sequence plays the loop it leaves and the loop it enters. The
 // timeline is fixed once the sequence runs.
 class Sequence : public Tween {
-  public:
+public:
     Sequence() = default;
 
     // After everything added so far.
@@ -86,7 +86,7 @@ class Sequence : public Tween {
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(double seconds, std::function<void()> callback);
 
-  private:
+private:
     friend class TweenManager;
     using Tween::Tween;
 };
@@ -95,7 +95,7 @@ class Sequence : public Tween {
 // frame after the components' Update and routines; engine::Tweens() reaches
 // it. Tween records are pooled, so running tweens allocate nothing per frame.
 class TweenManager {
-  public:
+public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -140,7 +140,7 @@ class TweenManager {
     void BeginFrame(uint64_t frame);
     void Update(double deltaTime, double unscaledDeltaTime);
 
-  private:
+private:
     friend class Tween;
     friend class Sequence;
     struct Impl;
