@@ -29,9 +29,12 @@ Application::Application(std::shared_ptr<Clock> clock, AppPaths paths)
     settings_.LoadBase(paths.readOnlyData / "settings.json");
     if (!paths.settingsOverlay.empty()) settings_.Overlay(paths.settingsOverlay);
     for (int i = 0; i < kWorkerThreads; ++i) workers_.emplace_back([this] { RunWorker(); });
+    http_ = std::make_unique<Http>(*this);
 }
 
 Application::~Application() {
+    // Transfers still running are dropped unanswered.
+    http_.reset();
     {
         std::lock_guard lock(workMutex_);
         stopWorkers_ = true;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "engine/Scene.h"
 #include "platform/Device.h"
@@ -79,6 +81,25 @@ void TestWorld::Frames(int count, double secondsEach) {
 void TestWorld::RunFor(double seconds) {
     int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
     Frames(frames);
+}
+
+bool TestWorld::RunUntilAnswered(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        app_->http().WaitForActivity(std::chrono::milliseconds(20));
+        Frame();
+    }
+    return done();
+}
+
+bool TestWorld::RunUntilWorkersDone(const std::function<bool()>& done, double realSeconds) {
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(realSeconds));
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
 }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ public:
     void Frames(int count, double secondsEach = 1.0 / 60.0);
     // Runs frames of 1/60 s until `seconds` of device time have passed.
     void RunFor(double seconds);
+    // Runs frames until `done` holds, letting the HTTP client wait up to 20 ms
+    // for the network before each; false when `maxFrames` were not enough.
+    bool RunUntilAnswered(const std::function<bool()>& done, int maxFrames = 500);
+    // Runs frames until `done` holds, giving worker threads the processor
+    // between frames; false after `realSeconds` of wall-clock time.
+    bool RunUntilWorkersDone(const std::function<bool()>& done, double realSeconds = 10);
     // Rebuilds the application on the same data folder (a restart).
     void Restart();
 

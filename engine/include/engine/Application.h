@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "engine/Assets.h"
-#include "engine/Audio.h"
 #include "engine/AsyncOperation.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
@@ -66,6 +67,7 @@ public:
     TweenManager& tweens() { return tweens_; }
     Localization& localization() { return localization_; }
     AudioPlayer& audio() { return audio_; }
+    Http& http() { return *http_; }
 
     // --- time ---
     double time() const { return time_; }
@@ -152,6 +154,7 @@ private:
     Localization localization_;
     AudioPlayer audio_;
     World world_;
+    std::unique_ptr<Http> http_;
 
     // Worker threads for RunInBackground; joined before anything else goes.
     std::mutex workMutex_;
