@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SdlAudio.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfig.h"
@@ -172,6 +173,7 @@ int Host::Run(const GameSetup& game) {
     paths.readOnlyData = options_.assetsDir.empty() ? DefaultAssetsDir() : options_.assetsDir;
     paths.settingsOverlay = options_.settings;
     app_ = std::make_unique<engine::Application>(clock, paths);
+    app_->audio().SetBackend(engine::OpenAudioBackend(options_.headless, app_->assets()));
     platform::Device::Init(paths.persistentData);
     if (!options_.remoteConfig.empty()) {
         platform::RemoteConfig::DefaultInstance().UseServerFile(options_.remoteConfig);

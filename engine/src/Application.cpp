@@ -21,7 +21,9 @@ Application::Application(std::shared_ptr<Clock> clock, AppPaths paths)
       prefs_(paths.persistentData / "prefs.json"),
       assets_(paths.readOnlyData),
       startMonotonic_(clock_->MonotonicSeconds()),
-      lastFrameMonotonic_(startMonotonic_) {
+      lastFrameMonotonic_(startMonotonic_),
+      localization_(assets_),
+      audio_([this] { return realtimeSinceStartup(); }) {
     if (g_current) log::Warning("a second Application replaces the current one");
     g_current = this;
     settings_.LoadBase(paths.readOnlyData / "settings.json");
@@ -120,6 +122,7 @@ void Application::Frame() {
     unscaledTime_ += unscaledDelta_;
     ++frame_;
     world_.routines().BeginFrame(frame_);
+    tweens_.BeginFrame(frame_);
 
     DrainJobs();
     RunHooks(FramePhase::BeginFrame);
@@ -136,6 +139,8 @@ void Application::Frame() {
 
     world_.Update();
     world_.routines().ResumeFrameWaits(frame_, time_, realtimeSinceStartup());
+    tweens_.Update(deltaTime_, unscaledDelta_);
+    audio_.Update();
     world_.LateUpdate();
     RunHooks(FramePhase::Render);
     world_.routines().ResumeEndOfFrameWaits(frame_);
