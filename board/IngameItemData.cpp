@@ -191,6 +191,5 @@ void ReadRecord(const nlohmann::json& j, IngameItemData& item) {
 }
 
 void to_json(nlohmann::ordered_json& j, const IngameItemData& item) {
-    j = nlohmann::ordered_json::object();
-    VisitMembers(item, json_record::MemberWriter{j});
+    VisitMembers(item, json_record::MemberWriter(j));
 }

@@ -191,6 +191,10 @@ struct MemberReader {
 };
 
 struct MemberWriter {
+    // Starts `out` as an empty object.
+    explicit MemberWriter(nlohmann::ordered_json& out) : object(out) {
+        object = nlohmann::ordered_json::object();
+    }
     nlohmann::ordered_json& object;
     template <class T>
     void operator()(const char* key, const T& member) const {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/Manager.h"
-
-enum class PPSAdType { Ban = 0, Int = 1, Rew = 2 };
+#include "monetization/ads/InMobiPPSData.h"
 
 // The publisher signals sent to the ad network. Until they are built, what
 // would be counted and sent is recorded in ServiceCalls, once started.
