@@ -35,12 +35,6 @@ void StorePlayerLevel(int level) {
     prefs.Save();
 }
 
-// A parse error as analytics may carry it: without the quoted piece of the
-// text that the JSON reader adds.
-std::string WithoutText(const std::string& error) {
-    return error.substr(0, error.find("; last read:"));
-}
-
 std::string DecimalText(double value) {
     char text[32];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value);
@@ -129,7 +123,7 @@ DataController::LocalRead DataController::ReadLocalData() {
     }
     engine::log::Error("System.Exception :" + error);
     KeepAside(dataPath);
-    FirebaseServiceController::LogErrorDeserializeData(raw, WithoutText(error));
+    FirebaseServiceController::LogErrorDeserializeData(raw, error);
     ResetGameDataFromBackUp();
     return LocalRead::Restored;
 }

@@ -97,6 +97,12 @@ std::u16string KeyUnits(std::string_view key) {
     return Utf8ToUtf16(key, error).value_or(u"");
 }
 
+// The JSON reader's errors end by quoting the text near the fault; the
+// text is the player's record, so that part is left out.
+std::string WithoutText(const std::string& error) {
+    return error.substr(0, error.find("; last read:"));
+}
+
 }  // namespace
 
 std::string SaveFile::ToJson(const GameData& data) {
@@ -122,5 +128,20 @@ std::optional<GameData> SaveFile::Decode(std::string_view bytes, std::string_vie
                                          std::string& error) {
     auto json = Unscramble(bytes, key, error);
     if (!json) return std::nullopt;
-    return json_record::Parse<GameData>(*json, error);
+    auto record = json_record::Parse<GameData>(*json, error);
+    if (!record) error = WithoutText(error);
+    return record;
+}
+
+std::optional<nlohmann::ordered_json> SaveFile::DecodeJson(std::string_view bytes,
+                                                           std::string_view key,
+                                                           std::string& error) {
+    auto text = Unscramble(bytes, key, error);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::ordered_json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = WithoutText(e.what());
+        return std::nullopt;
+    }
 }

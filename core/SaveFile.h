@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,13 @@ public:
     static std::string Encode(const GameData& data, std::string_view key);
     // The record held by the file's bytes. Members may come in any order; a
     // missing member keeps the value of a new record. None, with `error`
-    // saying what and where, for bytes that are not a scrambled record.
+    // saying what and where, for bytes that are not a scrambled record. The
+    // errors never quote the file's text.
     static std::optional<GameData> Decode(std::string_view bytes, std::string_view key,
                                           std::string& error);
+    // The JSON held by the file's bytes, members in the file's order, whatever
+    // its shape; none (with `error`) when the bytes are not scrambled JSON.
+    static std::optional<nlohmann::ordered_json> DecodeJson(std::string_view bytes,
+                                                            std::string_view key,
+                                                            std::string& error);
 };

@@ -199,8 +199,12 @@ TEST_F(SaveFixture, TheValidityCheckTrustsOnlyRecordsThisDeviceHasNotOutgrown) {
         auto backup = Read(BackupPath());
         ASSERT_TRUE(backup) << c.what;
         EXPECT_EQ(backup->Level, c.valid ? c.level : 3) << c.what;
-        if (!c.valid) EXPECT_EQ(PreferredLevel(), 3) << c.what;
-        if (c.report) EXPECT_EQ(Analytics().Count(c.report), 1u) << c.what;
+        if (!c.valid) {
+            EXPECT_EQ(PreferredLevel(), 3) << c.what;
+        }
+        if (c.report) {
+            EXPECT_EQ(Analytics().Count(c.report), 1u) << c.what;
+        }
     }
 }
 
