@@ -149,22 +149,24 @@ void Write(nlohmann::ordered_json& out, const T& value) {
     }
 }
 
-template <class R>
-void Write(nlohmann::ordered_json& out, const std::shared_ptr<R>& value) {
-    if (value) {
-        Write(out, *value);
+// What a pointer or an optional holds, or null.
+template <class Holder>
+void WriteHeld(nlohmann::ordered_json& out, const Holder& holder) {
+    if (holder) {
+        Write(out, *holder);
     } else {
         out = nullptr;
     }
 }
 
+template <class R>
+void Write(nlohmann::ordered_json& out, const std::shared_ptr<R>& value) {
+    WriteHeld(out, value);
+}
+
 template <class T>
 void Write(nlohmann::ordered_json& out, const std::optional<T>& value) {
-    if (value) {
-        Write(out, *value);
-    } else {
-        out = nullptr;
-    }
+    WriteHeld(out, value);
 }
 
 template <class T>
@@ -175,8 +177,7 @@ void Write(nlohmann::ordered_json& out, const std::vector<T>& values) {
 
 template <class T, size_t N>
 void Write(nlohmann::ordered_json& out, const std::array<T, N>& values) {
-    out = nlohmann::ordered_json::array();
-    for (const T& value : values) Write(out.emplace_back(), value);
+    Write(out, std::vector<T>(values.begin(), values.end()));
 }
 
 // Visitors for a record's member list, `VisitMembers(record, visit)` calling

@@ -153,6 +153,25 @@ TEST_F(SaveFixture, AReadThenSaveWritesTheSameBytes) {
     EXPECT_EQ(engine::ReadFile(SavePath()), bytes);
 }
 
+TEST_F(SaveFixture, ASaveWhoseScrambledTextHoldsNulCharactersReadsBack) {
+    // A name equal to the key where it lands in the text scrambles to NULs.
+    GameData record = Playing(3);
+    record.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+    record.PlayerName = "#########";
+    const std::string json = SaveFile::ToJson(record);
+    const size_t at = json.find("#########");
+    std::string name;
+    for (size_t i = 0; i < 9; ++i) name += kKey[(at + i) % 9];
+    record.PlayerName = name;
+    const std::string bytes = SaveFile::Encode(record, kKey);
+    ASSERT_EQ(bytes.substr(at, 9), std::string(9, '\0'));
+    ASSERT_TRUE(engine::WriteFileAtomic(SavePath(), bytes));
+    ASSERT_EQ(data().ReadLocalData(), DataController::LocalRead::Read);
+    EXPECT_EQ(data().GetGameData().PlayerName, name);
+    data().SaveData(false);
+    EXPECT_EQ(engine::ReadFile(SavePath()), bytes);
+}
+
 TEST_F(SaveFixture, AValidRecordBecomesTheBackupWithTheTimeOfTheCheck) {
     Write(SavePath(), Playing(6));
     ASSERT_EQ(data().ReadLocalData(), DataController::LocalRead::Read);
