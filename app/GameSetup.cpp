@@ -1,14 +1,15 @@
 #include "GameSetup.h"
 
+#include "DemoScene.h"
 #include "engine/Scene.h"
 
 namespace app {
 
 GameSetup MakeGameSetup() {
     GameSetup setup;
-    setup.firstScene = "Start";
+    setup.firstScene = kDemoScene;
     setup.registerScenes = [](engine::Application& app) {
-        app.world().RegisterScene("Start", [](engine::Scene&) {});
+        app.world().RegisterScene(kDemoScene, [](engine::Scene&) { BuildDemoScene(); });
     };
     setup.summary = [] {
         engine::Scene* scene = engine::SceneManager::GetActiveScene();
