@@ -52,13 +52,6 @@ GameObject* ExecuteHierarchy(GameObject* object, Fn&& fn) {
     return target;
 }
 
-GameObject* CommonAncestor(GameObject* a, GameObject* b) {
-    for (GameObject* x = a; x; x = x->parent()) {
-        if (IsUnder(b, x)) return x;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 EventSystem* EventSystem::Current() {
@@ -202,27 +195,33 @@ void EventSystem::Release(PointerEventData& data) {
 }
 
 void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
-    auto exit = [&](GameObject* object) {
-        Execute<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-        std::erase_if(data.hovered_, [&](const Ref<GameObject>& r) { return r.Refers(object); });
-    };
-    GameObject* current = data.pointerEnter();
-    if (!target || !current) {
-        auto hovered = data.hovered_;
-        for (auto& h : hovered) {
-            if (GameObject* object = h.Get()) exit(object);
-        }
-        data.hovered_.clear();
-        data.enter_ = nullptr;
-        if (!target) return;
+    // Under the pointer: the target and everything above it.
+    std::vector<GameObject*> chain;
+    for (GameObject* o = target; o; o = o->parent()) chain.push_back(o);
+    auto inChain = [&](GameObject* o) { return std::find(chain.begin(), chain.end(), o) != chain.end(); };
+
+    std::vector<GameObject*> leaving;
+    for (auto& h : data.hovered_) {
+        if (GameObject* o = h.Get(); o && !inChain(o)) leaving.push_back(o);
     }
-    if (current == target) return;
-    GameObject* common = current ? CommonAncestor(current, target) : nullptr;
-    for (GameObject* o = current; o && o != common; o = o->parent()) exit(o);
+    auto depth = [](const GameObject* o) {
+        int d = 0;
+        for (; o; o = o->parent()) ++d;
+        return d;
+    };
+    std::stable_sort(leaving.begin(), leaving.end(),
+                     [&](GameObject* a, GameObject* b) { return depth(a) > depth(b); });
+    std::erase_if(data.hovered_, [&](const Ref<GameObject>& h) { return !h.Get() || !inChain(h.Get()); });
     data.enter_ = target;
-    for (GameObject* o = target; o && o != common; o = o->parent()) {
-        Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    for (GameObject* o : leaving) {
+        Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+    for (GameObject* o : chain) {
+        bool hovered = std::any_of(data.hovered_.begin(), data.hovered_.end(),
+                                   [&](const Ref<GameObject>& h) { return h.Refers(o); });
+        if (hovered) continue;
         data.hovered_.push_back(o);
+        Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
 }
 

@@ -91,6 +91,8 @@ struct IDeselectHandler {
 
 // Turns pointer events into handler calls on the objects under them.
 //
+// An object hears enter when the pointer comes over it or over one of its
+// children, and exit when the pointer is over neither any more.
 // A press goes to the first object up from the one hit that handles presses
 // (or clicks). Moving further than `dragThreshold` from the press point
 // begins a drag of the first object up that handles drags; a drag is never a
