@@ -26,7 +26,7 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::ModifyDraw(DrawState& state, const ScreenMapping&) const {
-    if (!interactable) state.grayscale = true;
+    if (!IsInteractable()) state.grayscale = true;
 }
 
 void Selectable::Hold(bool held, bool inside) {

@@ -10,8 +10,8 @@ namespace engine {
 
 class RectTransform;
 
-// Base of the controls: interactable or not (greyed out when not, also when
-// a CanvasGroup above says so), and a pressed look while a pointer holds it
+// Base of the controls: interactable or not (greyed out when not, or when a
+// CanvasGroup above says so), and a pressed look while a pointer holds it
 // down over it: its scale eases to `pressedScale` and back.
 class Selectable : public Component,
                    public DrawModifier,
