@@ -34,7 +34,8 @@ float ItemTypeHue(int itemType) {
     return static_cast<float>((itemType * 53) % 360);
 }
 
-// The reward types look like what they give, whatever their item type.
+// The reward types look like what they give: their emblem always, their own
+// colour when they are consumables (item type 4), as rewards are.
 enum class Emblem {
     Energy, Coin, Gem, Hourglass, Unlimited, Slot, Gift, Swap, Token, Dice,
     Leaf, Drop, Heart, Star, Moon, Flower, Ring, Plus, Triangle, Mushroom, Cup, Bars,
@@ -55,9 +56,13 @@ const std::map<int, TypeLook>& SpecialTypes() {
     return types;
 }
 
+constexpr int kConsumable = 4;
+
 Palette ItemPalette(const ItemId& id) {
     auto& special = SpecialTypes();
-    if (auto it = special.find(id.typeId); it != special.end()) return FromHue(it->second.hue);
+    if (auto it = special.find(id.typeId); it != special.end() && id.itemType == kConsumable) {
+        return FromHue(it->second.hue);
+    }
     float shift = static_cast<float>((id.typeId * 37) % 7 - 3) * 8.0f;
     return FromHue(ItemTypeHue(id.itemType) + shift);
 }
