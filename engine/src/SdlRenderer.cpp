@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 
@@ -125,6 +126,77 @@ void SdlRenderer::Evict() {
     }
 }
 
+namespace {
+
+// The indices of a quad as drawables write them: b, b+1, b+2, b, b+2, b+3.
+bool IsQuadAt(const std::vector<int>& indices, size_t i) {
+    int b = indices[i];
+    return indices[i + 1] == b + 1 && indices[i + 2] == b + 2 && indices[i + 3] == b &&
+           indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
+}
+
+// An upright, unflipped rectangle of one colour (corners bottom-left,
+// bottom-right, top-right, top-left on screen).
+bool IsPlainRect(const Vertex* q) {
+    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x &&
+           q[1].position.x > q[0].position.x && q[0].position.y > q[3].position.y &&
+           q[0].uv.x == q[3].uv.x && q[1].uv.x == q[2].uv.x && q[0].uv.y == q[1].uv.y &&
+           q[2].uv.y == q[3].uv.y && q[1].uv.x > q[0].uv.x && q[0].uv.y > q[3].uv.y &&
+           q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
+}
+
+}  // namespace
+
+// Plain rectangles go through the renderer's blitter, which in software is
+// many times faster than its triangle filler; everything else as triangles.
+void SdlRenderer::Submit(const DrawBatch& batch, SDL_Texture* texture, bool grayscale, const Fit& fit) {
+    auto toScreen = [&](Vec2 p) { return SDL_FPoint{fit.offset.x + p.x * fit.scale, fit.offset.y + p.y * fit.scale}; };
+    std::vector<SDL_Vertex>& pending = geometry_;
+    pending.clear();
+    auto flush = [&] {
+        if (pending.empty()) return;
+        SDL_RenderGeometry(renderer_, texture, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+        pending.clear();
+    };
+    int texW = 0, texH = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    const auto& indices = batch.indices;
+    const auto& vertices = batch.vertices;
+    size_t i = 0;
+    while (i + 3 <= indices.size()) {
+        if (i + 6 <= indices.size() && IsQuadAt(indices, i) && IsPlainRect(&vertices[indices[i]])) {
+            flush();
+            const Vertex* q = &vertices[indices[i]];
+            SDL_FPoint low = toScreen(q[3].position), high = toScreen(q[1].position);
+            SDL_FRect dst{low.x, low.y, high.x - low.x, high.y - low.y};
+            SDL_Color c = Bytes(q[0].color, grayscale);
+            if (texture) {
+                SDL_Rect src{static_cast<int>(std::lround(q[3].uv.x * texW)), static_cast<int>(std::lround(q[3].uv.y * texH)),
+                             static_cast<int>(std::lround((q[1].uv.x - q[3].uv.x) * texW)),
+                             static_cast<int>(std::lround((q[1].uv.y - q[3].uv.y) * texH))};
+                if (src.w > 0 && src.h > 0) {
+                    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(texture, c.a);
+                    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+                }
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+            }
+            i += 6;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& v = vertices[indices[i + k]];
+            pending.push_back({toScreen(v.position), Bytes(v.color, grayscale), {v.uv.x, v.uv.y}});
+        }
+        i += 3;
+    }
+    flush();
+}
+
 void SdlRenderer::Render(std::shared_ptr<const DrawList> frame) {
     if (!frame) return;
     ++frame_;
@@ -152,14 +224,7 @@ void SdlRenderer::Render(std::shared_ptr<const DrawList> frame) {
         for (const DrawBatch& batch : command.batches) {
             SDL_Texture* texture = TextureFor(batch.texture, command.grayscale);
             if (batch.texture && !texture) continue;
-            vertices.clear();
-            for (const Vertex& v : batch.vertices) {
-                vertices.push_back({{fit.offset.x + v.position.x * fit.scale, fit.offset.y + v.position.y * fit.scale},
-                                    Bytes(v.color, command.grayscale),
-                                    {v.uv.x, v.uv.y}});
-            }
-            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+            Submit(batch, texture, command.grayscale, fit);
         }
     }
     SDL_RenderPresent(renderer_);

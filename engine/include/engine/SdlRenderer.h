@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
@@ -45,6 +46,7 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, SDL_Window* window);
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture, bool grayscale);
+    void Submit(const DrawBatch& batch, SDL_Texture* texture, bool grayscale, const Fit& fit);
     void Evict();
 
     struct Cached {
@@ -57,6 +59,7 @@ private:
     SDL_Surface* surface_;  // owned, for surface targets
     SDL_Window* window_;    // not owned; set when drawing into the window's surface
     std::map<std::pair<uint64_t, bool>, Cached> textures_;
+    std::vector<SDL_Vertex> geometry_;
     uint64_t frame_ = 0;
 };
 
