@@ -65,6 +65,13 @@ public:
 
     std::map<std::tuple<std::string, int, bool, int>, std::shared_ptr<const Texture>> runs;
 
+    ~FontLibrary() {
+        for (auto& [key, font] : fonts_) {
+            if (font) TTF_CloseFont(font);
+        }
+        if (available_) TTF_Quit();
+    }
+
 private:
     FontLibrary() {
         regular_ = FindFile(kRegularFiles);

@@ -31,6 +31,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, Vec2 size) 
         }
     }
     bool offscreen = WithoutDisplay();
+    // Without a display the window's pixels stay in memory: no GPU behind them.
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_SHOWN);
     if (!window) {
@@ -46,6 +48,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, Vec2 size) 
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 std::unique_ptr<SdlRenderer> SdlWindow::CreateRenderer() { return SdlRenderer::ForWindow(window_, offscreen_); }
