@@ -34,13 +34,6 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 ScreenMapping Camera::mapping() const { return ViewMapping(transform().Position(), orthographicSize); }
 
-Rect Camera::viewRect() const {
-    ScreenMapping m = mapping();
-    Vec2 topLeft = m.ToSpace({0, 0});
-    Vec2 bottomRight = m.ToSpace(Screen::size());
-    return Rect::FromCorners({topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y});
-}
-
 void Camera::SnapToTarget() {
     if (GameObject* target = followTarget.Get()) {
         transform().SetPosition(target->transform().Position() + followOffset);

@@ -51,7 +51,6 @@ float CanvasScaler::ScaleFactor(Vec2 screen) const {
 
 void CanvasGroup::ModifyDraw(DrawState& state, const ScreenMapping&) const {
     state.alpha *= std::clamp(alpha, 0.0f, 1.0f);
-    state.interactable = state.interactable && interactable;
     state.blocksRaycasts = state.blocksRaycasts && blocksRaycasts;
 }
 

@@ -108,13 +108,6 @@ int Fonts::LineHeight(int pixelSize, bool bold) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
-int Fonts::Ascent(int pixelSize, bool bold) {
-    auto& lib = FontLibrary::Instance();
-    std::lock_guard lock(lib.mutex);
-    TTF_Font* font = lib.Get(pixelSize, bold, 0);
-    return font ? TTF_FontAscent(font) : 0;
-}
-
 int Fonts::Width(std::string_view utf8, int pixelSize, bool bold) {
     if (utf8.empty()) return 0;
     auto& lib = FontLibrary::Instance();

@@ -15,17 +15,6 @@ namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
-Rect FitAspect(Rect r, Vec2 spriteSize) {
-    if (spriteSize.x <= 0 || spriteSize.y <= 0 || r.empty()) return r;
-    float aspect = spriteSize.x / spriteSize.y;
-    if (r.width / r.height > aspect) {
-        float w = r.height * aspect;
-        return {r.x + (r.width - w) / 2, r.y, w, r.height};
-    }
-    float h = r.width / aspect;
-    return {r.x, r.y + (r.height - h) / 2, r.width, h};
-}
-
 // Where a ray from the rectangle's centre at `degrees` leaves it.
 Vec2 EdgePoint(Rect r, float degrees) {
     float a = degrees / kDegrees;
@@ -57,11 +46,10 @@ void Image::SetNativeSize() {
 void Image::Populate(DrawContext& context) const {
     Rect local = LocalRect();
     if (local.empty()) return;
-    if (preserveAspect && sprite) local = FitAspect(local, sprite->size());
     Rect uv = sprite ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
     auto texture = sprite ? sprite->texture : nullptr;
     if (type == Type::Sliced && sprite && !sprite->border.empty()) {
-        AddNineSlice(context, *sprite, local, context.UnitsPerSpritePixel(*sprite) * borderScale,
+        AddNineSlice(context, *sprite, local, context.UnitsPerSpritePixel(*sprite),
                      color, color);
     } else if (type == Type::Filled) {
         PopulateFilled(context, local, uv);

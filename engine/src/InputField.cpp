@@ -8,7 +8,9 @@
 #include "engine/Time.h"
 
 namespace engine {
+namespace {
 
+// The characters (code points) of UTF-8 text.
 size_t Utf8Length(const std::string& text) {
     size_t count = 0;
     for (unsigned char c : text) count += (c & 0xC0) != 0x80;
@@ -19,6 +21,8 @@ void Utf8PopBack(std::string& text) {
     while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
     if (!text.empty()) text.pop_back();
 }
+
+}  // namespace
 
 void InputField::SetText(std::string text, bool notify) {
     // Keep whole characters within the limit, and no control characters.

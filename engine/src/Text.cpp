@@ -31,14 +31,6 @@ std::vector<TextSpan> Text::Spans() const {
 
 std::string Text::plainText() const { return richText ? StripRichText(text) : text; }
 
-Vec2 Text::PreferredSize(float width) const {
-    int px = std::clamp(static_cast<int>(std::lround(fontSize)), kMinPixelSize, kMaxPixelSize);
-    float scale = px / std::max(fontSize, 1e-3f);
-    float maxWidth = width > 0 ? width * scale : std::numeric_limits<float>::infinity();
-    TextBlock block = LayoutText(Spans(), px, maxWidth, TextAlignment::Left, lineSpacing);
-    return Vec2{block.width, block.height} / scale;
-}
-
 void Text::Populate(DrawContext& context) const {
     Rect local = LocalRect();
     if (text.empty()) return;

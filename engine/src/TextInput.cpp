@@ -11,7 +11,7 @@ void TextInput::Blur(const Component* receiver) {
 }
 
 void TextInput::Deliver() {
-    auto events = Drain();
+    auto events = std::exchange(events_, {});
     for (auto& event : events) {
         auto* handler = dynamic_cast<ITextInputHandler*>(focus_.Get());
         if (!handler) return;

@@ -12,11 +12,6 @@ std::atomic<uint64_t> g_nextTextureId{1};
 Texture::Texture(int width, int height, std::function<Bitmap()> rasterize)
     : width_(width), height_(height), id_(g_nextTextureId++), rasterize_(std::move(rasterize)) {}
 
-std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
-    int w = bitmap.width, h = bitmap.height;
-    return std::make_shared<Texture>(w, h, [b = std::move(bitmap)]() mutable { return std::move(b); });
-}
-
 const Bitmap& Texture::Pixels() const {
     std::call_once(once_, [this] {
         pixels_ = rasterize_();

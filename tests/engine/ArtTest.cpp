@@ -68,6 +68,17 @@ TEST(Atlases, LoadOnALaterFrameAndFailForUnknownAddresses) {
     EXPECT_EQ((*icons->value())->name(), engine::art::kItemIconAtlas);
     EXPECT_TRUE(missing->failed());
 
+    // Atlases made elsewhere join by address.
+    engine::SpriteAtlases::Register("Skins", [](const std::string& name) {
+        return name == "1_112_2" ? engine::SpriteAtlases::Find(engine::art::kUiAtlas, engine::art::ui::kFrame)
+                                 : nullptr;
+    });
+    auto skins = engine::SpriteAtlases::LoadAsync("Skins");
+    world.Frame();
+    ASSERT_TRUE(skins->isDone() && !skins->failed());
+    EXPECT_TRUE((*skins->value())->GetSprite("1_112_2"));
+    EXPECT_FALSE((*skins->value())->GetSprite("1_112_3"));
+
     namespace ui = engine::art::ui;
     for (const char* sliced : {ui::kPanel, ui::kButtonGreen, ui::kFrame, ui::kCellLight, ui::kBarBack}) {
         auto sprite = engine::SpriteAtlases::Find(engine::art::kUiAtlas, sliced);

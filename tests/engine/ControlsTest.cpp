@@ -40,6 +40,10 @@ TEST_F(ControlsTest, AButtonShrinksWhilePressedAndClicksOnRelease) {
     world.RunFor(0.3);
     EXPECT_EQ(journal, (std::vector<std::string>{"Play.clicked"}));
     EXPECT_FLOAT_EQ(button->transform().localScale.x, 1.0f);
+
+    button->onClick.RemoveAllListeners();
+    world.Tap({540, 960});
+    EXPECT_EQ(journal.size(), 1u);
 }
 
 TEST_F(ControlsTest, ADisabledButtonLooksGreyAndIgnoresTapsAndPresses) {

@@ -194,17 +194,37 @@ TEST_F(RenderTest, SlicedImagesKeepTheirBordersAndShapesAndTextDraw) {
 
     auto* shape = Box("Shape", {300, 300}, {200, 100})->AddComponent<engine::Shape>();
     shape->outlineWidth = 4;
+    auto* ellipse = Box("Ellipse", {700, 300}, {200, 100})->AddComponent<engine::Shape>();
+    ellipse->shape = engine::Shape::Kind::Ellipse;
+    ellipse->gradientBottom = Color(0, 0, 0);
     auto* label = Box("Label", {540, 1600}, {800, 100})->AddComponent<engine::Text>();
     label->text = "<color=#FF0000>Red</color> and plain";
     label->color = Color(0, 0, 1);
     world.Frame();
     EXPECT_EQ(Drawn("Shape").batches.size(), 2u);  // the fill, then the outline
+    ExpectRect(Drawn("Ellipse").bounds, {600, 250, 200, 100});
+    const auto& gradient = Drawn("Ellipse").batches[0].vertices;
+    EXPECT_EQ(gradient[0].color, Color(0, 0, 0));  // bottom-left
+    EXPECT_EQ(gradient[3].color, Color(1, 1, 1));  // top-left
     const auto& text = Drawn("Label");
     EXPECT_EQ(text.detail, "Red and plain");
     ASSERT_EQ(text.batches.size(), 2u);
     EXPECT_EQ(text.batches[0].vertices[0].color, Color(1, 0, 0));
     EXPECT_EQ(text.batches[1].vertices[0].color, Color(0, 0, 1));
     EXPECT_LT(text.batches[0].vertices[0].position.x, text.batches[1].vertices[0].position.x);
+}
+
+TEST_F(RenderTest, NativeSizeIsTheSpritesPixelsInACanvasAndPixelsPerUnitInTheWorld) {
+    auto icon = engine::SpriteAtlases::Find(engine::art::kItemIconAtlas, "icon_202_4_5");
+    ASSERT_TRUE(icon);
+    auto* onCanvas = Box("OnCanvas", {540, 960}, {10, 10})->AddComponent<Image>();
+    auto* inWorld = WorldSprite("InWorld", {0, 0})->GetComponent<Image>();
+    for (Image* image : {onCanvas, inWorld}) {
+        image->sprite = icon;
+        image->SetNativeSize();
+    }
+    EXPECT_EQ(onCanvas->LocalRect().size(), icon->size());
+    EXPECT_EQ(inWorld->LocalRect().size(), icon->size() / icon->pixelsPerUnit);
 }
 
 TEST_F(RenderTest, ParticleBurstsFlyFallAndFade) {

@@ -33,8 +33,6 @@ public:
     ScreenMapping mapping() const;
     Vec2 ScreenToWorld(Vec2 screen) const { return mapping().ToSpace(screen); }
     Vec2 WorldToScreen(Vec2 world) const { return mapping().ToScreen(world); }
-    // The part of the world in view.
-    Rect viewRect() const;
     // Moves to the follow target at once.
     void SnapToTarget();
 

@@ -20,8 +20,6 @@ public:
     float scaleFactor() const;
     Vec2 size() const;
     ScreenMapping mapping() const;
-    Vec2 ScreenToCanvas(Vec2 screen) const { return mapping().ToSpace(screen); }
-    Vec2 CanvasToScreen(Vec2 point) const { return mapping().ToScreen(point); }
     // Sizes the root rectangle to the screen (the layout pass calls it).
     void FitToScreen();
 
@@ -42,7 +40,8 @@ public:
     float ScaleFactor(Vec2 screen) const;
 };
 
-// Fades a subtree, and can stop it catching touches or being used.
+// Fades a subtree, and can stop it catching touches or its controls being
+// used.
 class CanvasGroup : public Component, public DrawModifier {
 public:
     float alpha = 1;

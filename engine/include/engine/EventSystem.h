@@ -117,7 +117,6 @@ public:
     // The topmost touch target at a screen point (skipping `skip` and its
     // children), and whether it is part of a canvas.
     GameObject* Raycast(Vec2 screen, const GameObject* skip = nullptr, bool* overUI = nullptr) const;
-    bool IsPointerDown(int pointerId) const { return pointers_.count(pointerId) > 0; }
     // Whether the pointer is down on something of a canvas.
     bool IsPointerOverUI(int pointerId) const;
     const PointerEventData* pointer(int pointerId) const;

@@ -16,7 +16,6 @@ public:
     // and draws nothing (the error is logged once).
     static bool Available();
     static int LineHeight(int pixelSize, bool bold);
-    static int Ascent(int pixelSize, bool bold);
     static int Width(std::string_view utf8, int pixelSize, bool bold);
     // A run of text as white glyphs on transparent pixels (only the outline
     // ring of `outline` pixels when it is above 0), to be tinted when drawn.

@@ -42,7 +42,6 @@ public:
 
     // Fingers on the screen now (not those lifted this frame).
     std::vector<const Finger*> GetFingers(bool ignoreStartedOverGui = false) const;
-    const std::vector<Finger>& allFingers() const { return fingers_; }
     // How much the fingers spread this frame: their mean distance from their
     // centre now over the same at the frame's start (1 when fewer than two).
     static float PinchScale(const std::vector<const Finger*>& fingers);

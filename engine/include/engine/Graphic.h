@@ -21,7 +21,6 @@ struct DrawState {
     float alpha = 1;
     bool grayscale = false;
     bool blocksRaycasts = true;
-    bool interactable = true;
     std::optional<Rect> clip;  // on screen
 };
 

@@ -20,13 +20,10 @@ public:
 
     std::shared_ptr<Sprite> sprite;
     Type type = Type::Simple;
-    bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     FillOrigin fillOrigin = 0;
     bool fillClockwise = true;
-    // Scales the nine-slice borders (2: twice as thick).
-    float borderScale = 1;
 
     // Sizes the rectangle to the sprite's own size.
     void SetNativeSize();

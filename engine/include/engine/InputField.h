@@ -53,9 +53,4 @@ private:
     double focusTime_ = 0;
 };
 
-// The number of characters (code points) of UTF-8 text.
-size_t Utf8Length(const std::string& text);
-// Drops the last character of UTF-8 text.
-void Utf8PopBack(std::string& text);
-
 }  // namespace engine

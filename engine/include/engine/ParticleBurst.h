@@ -33,9 +33,7 @@ public:
 
     // Emits `count` new particles (those still flying stay).
     void Play();
-    void Stop() { particles_.clear(); }
     bool isPlaying() const { return !particles_.empty(); }
-    int aliveCount() const { return static_cast<int>(particles_.size()); }
 
     DrawKind kind() const override { return DrawKind::Particles; }
     std::string Detail() const override;

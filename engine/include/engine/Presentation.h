@@ -32,17 +32,16 @@ public:
     EventSystem& events() { return events_; }
     Gestures& gestures() { return gestures_; }
     TextInput& textInput() { return textInput_; }
-    Renderer& renderer() { return *renderer_; }
 
     // The picture of the last frame drawn (empty before the first).
     const DrawList& lastFrame() const { return last_ ? *last_ : empty_; }
-    // Draws the scenes as they are now into a draw list.
-    std::shared_ptr<const DrawList> BuildFrame();
     // Writes the last frame as a PNG of the screen's size, painted by SDL's
     // software renderer into a surface (no display needed).
     bool SaveScreenshot(const std::filesystem::path& path);
 
 private:
+    // Draws the scenes as they are now into a draw list.
+    std::shared_ptr<const DrawList> BuildFrame();
     void DispatchInput();
     void RenderFrame();
 

@@ -17,18 +17,13 @@ public:
 // is on screen, and draws nothing.
 class RecordingRenderer final : public Renderer {
 public:
-    void Render(std::shared_ptr<const DrawList> frame) override {
-        last_ = std::move(frame);
-        ++frames_;
-    }
+    void Render(std::shared_ptr<const DrawList> frame) override { last_ = std::move(frame); }
     // The last frame (empty before the first).
     const DrawList& lastFrame() const { return last_ ? *last_ : empty_; }
-    int frames() const { return frames_; }
 
 private:
     std::shared_ptr<const DrawList> last_;
     DrawList empty_;
-    int frames_ = 0;
 };
 
 }  // namespace engine

@@ -20,7 +20,6 @@ public:
     }
     void RemoveListener(int id) { listeners_.erase(id); }
     void RemoveAllListeners() { listeners_.clear(); }
-    size_t listenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {
         auto listeners = listeners_;

@@ -29,9 +29,6 @@ public:
     Color outlineColor = Color::Black();
 
     std::string plainText() const;
-    // The size the text takes at this font size, wrapped at `width` (local
-    // units; unbounded when not given).
-    Vec2 PreferredSize(float width = -1) const;
 
     DrawKind kind() const override { return DrawKind::Text; }
     std::string Detail() const override { return plainText(); }

@@ -29,7 +29,6 @@ struct ITextInputHandler {
 class TextInput {
 public:
     void Push(TextInputEvent event) { events_.push_back(std::move(event)); }
-    std::deque<TextInputEvent> Drain() { return std::exchange(events_, {}); }
 
     void Focus(Component* receiver);
     void Blur(const Component* receiver);

@@ -26,7 +26,6 @@ struct Bitmap {
 class Texture {
 public:
     Texture(int width, int height, std::function<Bitmap()> rasterize);
-    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
 
     int width() const { return width_; }
     int height() const { return height_; }
