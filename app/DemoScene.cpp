@@ -29,14 +29,16 @@ constexpr int kRows = 5;
 constexpr float kCell = 132;
 const Color kInk = Color::Bytes(0x5A, 0x3A, 0x22);
 
-Image* AddSprite(GameObject* object, const std::string& atlas, const std::string& sprite, bool sliced) {
+Image* AddSprite(GameObject* object, const std::string& atlas, const std::string& sprite,
+                 bool sliced) {
     auto* image = object->AddComponent<Image>();
     image->sprite = engine::SpriteAtlases::Find(atlas, sprite);
     image->type = sliced ? Image::Type::Sliced : Image::Type::Simple;
     return image;
 }
 
-Text* AddLabel(GameObject* object, const std::string& text, float size, Color color, Color outline) {
+Text* AddLabel(GameObject* object, const std::string& text, float size, Color color,
+               Color outline) {
     auto* label = object->AddComponent<Text>();
     label->text = text;
     label->fontSize = size;
@@ -48,7 +50,8 @@ Text* AddLabel(GameObject* object, const std::string& text, float size, Color co
     return label;
 }
 
-void AddCounter(GameObject* bar, const std::string& name, const std::string& icon, const std::string& amount) {
+void AddCounter(GameObject* bar, const std::string& name, const std::string& icon,
+                const std::string& amount) {
     GameObject* pill = engine::CreateUiObject(name, bar, {0.5f, 0.5f}, {}, {300, 92});
     AddSprite(pill, engine::art::kUiAtlas, ui::kPill, true);
     GameObject* picture = engine::CreateUiObject("Icon", pill, {0, 0.5f}, {40, 4}, {104, 104});
@@ -60,7 +63,7 @@ void AddCounter(GameObject* bar, const std::string& name, const std::string& ico
 // Drops the next item of a list onto the board's next free cell, with a
 // sparkle, each time its button is clicked.
 class DemoBoard : public engine::Component {
-public:
+  public:
     std::vector<GameObject*> cells;
     std::vector<std::string> next = {"1_1_3", "206_4_4", "3_1_4", "1_1_4", "5_1_6", "204_4_5"};
     Text* counter = nullptr;
@@ -70,10 +73,13 @@ public:
         for (GameObject* cell : cells) {
             if (!cell->Find("Item")) {
                 PlaceItem(cell, next.front());
-                if (auto* burst = cell->Find("Sparkle")->GetComponent<engine::ParticleBurst>()) burst->Play();
+                if (auto* burst = cell->Find("Sparkle")->GetComponent<engine::ParticleBurst>())
+                    burst->Play();
                 next.erase(next.begin());
                 ++dropped_;
-                if (counter) counter->text = "Dropped <color=#FFE08A>" + std::to_string(dropped_) + "</color>";
+                if (counter)
+                    counter->text =
+                        "Dropped <color=#FFE08A>" + std::to_string(dropped_) + "</color>";
                 return;
             }
         }
@@ -81,10 +87,11 @@ public:
 
     static void PlaceItem(GameObject* cell, const std::string& id) {
         GameObject* item = engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {0, 2}, {124, 124});
-        AddSprite(item, engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id, false)->raycastTarget = false;
+        AddSprite(item, engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id, false)
+            ->raycastTarget = false;
     }
 
-private:
+  private:
     int dropped_ = 0;
 };
 
@@ -102,9 +109,11 @@ void BuildBoard(GameObject* canvas, DemoBoard* board) {
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
             Vec2 at{(col - (kColumns - 1) / 2.0f) * kCell, ((kRows - 1) / 2.0f - row) * kCell + 6};
-            GameObject* cell = engine::CreateUiObject(std::to_string(col) + "_" + std::to_string(row), tray,
-                                                      {0.5f, 0.5f}, at, {kCell - 6, kCell - 6});
-            AddSprite(cell, engine::art::kUiAtlas, (row + col) % 2 ? ui::kCellDark : ui::kCellLight, true);
+            GameObject* cell =
+                engine::CreateUiObject(std::to_string(col) + "_" + std::to_string(row), tray,
+                                       {0.5f, 0.5f}, at, {kCell - 6, kCell - 6});
+            AddSprite(cell, engine::art::kUiAtlas, (row + col) % 2 ? ui::kCellDark : ui::kCellLight,
+                      true);
             GameObject* sparkle = engine::CreateUiObject("Sparkle", cell, {0.5f, 0.5f}, {}, {0, 0});
             auto* burst = sparkle->AddComponent<engine::ParticleBurst>();
             burst->color = Color::Bytes(0xFF, 0xF2, 0xA8);
@@ -115,7 +124,8 @@ void BuildBoard(GameObject* canvas, DemoBoard* board) {
         }
     }
     // A generator recharging: its clock fills as the time passes.
-    GameObject* clock = engine::CreateUiObject("Clock", board->cells[5], {1, 1}, {-26, -26}, {46, 46});
+    GameObject* clock =
+        engine::CreateUiObject("Clock", board->cells[5], {1, 1}, {-26, -26}, {46, 46});
     AddSprite(clock, engine::art::kUiAtlas, ui::kClock, false)->color = Color(0, 0, 0, 0.35f);
     GameObject* fill = engine::CreateUiObject("Fill", clock, {0.5f, 0.5f}, {}, {40, 40});
     Image* pie = AddSprite(fill, engine::art::kUiAtlas, ui::kClock, false);
@@ -133,7 +143,8 @@ void BuildDemoScene() {
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = Color::Bytes(0x8E, 0xD3, 0xE6);
 
     GameObject* canvas = engine::CreateCanvas("Canvas");
-    AddSprite(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas, ui::kBackground, false)
+    AddSprite(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas,
+              ui::kBackground, false)
         ->raycastTarget = false;
 
     GameObject* bar = engine::CreateUiObject("TopBar", canvas, {0.5f, 1}, {0, -96}, {1040, 124});
@@ -147,25 +158,28 @@ void BuildDemoScene() {
 
     GameObject* level = engine::CreateUiObject("Level", canvas, {0.5f, 1}, {0, -250}, {760, 110});
     AddSprite(level, engine::art::kUiAtlas, ui::kHeader, true);
-    AddLabel(engine::CreateStretchedUiObject("Title", level, {0, 0, 0, 10}), "Level 3", 56, Color::White(),
-             Color::Bytes(0x8C, 0x2A, 0x14));
-    GameObject* progress = engine::CreateUiObject("Progress", canvas, {0.5f, 1}, {0, -360}, {640, 50});
+    AddLabel(engine::CreateStretchedUiObject("Title", level, {0, 0, 0, 10}), "Level 3", 56,
+             Color::White(), Color::Bytes(0x8C, 0x2A, 0x14));
+    GameObject* progress =
+        engine::CreateUiObject("Progress", canvas, {0.5f, 1}, {0, -360}, {640, 50});
     AddSprite(progress, engine::art::kUiAtlas, ui::kBarBack, true);
     // Six tenths of the way to the next level.
-    AddSprite(engine::CreateStretchedUiObject("Fill", progress, {6, 6 + 628 * 0.4f, 6, 6}), engine::art::kUiAtlas,
-              ui::kBarFill, true);
+    AddSprite(engine::CreateStretchedUiObject("Fill", progress, {6, 6 + 628 * 0.4f, 6, 6}),
+              engine::art::kUiAtlas, ui::kBarFill, true);
 
     auto* board = canvas->AddComponent<DemoBoard>();
     BuildBoard(canvas, board);
 
-    GameObject* button = engine::CreateUiObject("PlayButton", canvas, {0.5f, 0}, {0, 300}, {520, 176});
+    GameObject* button =
+        engine::CreateUiObject("PlayButton", canvas, {0.5f, 0}, {0, 300}, {520, 176});
     AddSprite(button, engine::art::kUiAtlas, ui::kButtonGreen, true);
     button->AddComponent<engine::Button>()->onClick.AddListener([board] { board->Drop(); });
-    AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}), "Drop item", 64, Color::White(),
-             Color::Bytes(0x2D, 0x6A, 0x1E));
+    AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}), "Drop item", 64,
+             Color::White(), Color::Bytes(0x2D, 0x6A, 0x1E));
 
     GameObject* counter = engine::CreateUiObject("Counter", canvas, {0.5f, 0}, {0, 160}, {900, 80});
-    board->counter = AddLabel(counter, "Tap the button to drop an item", 44, Color::White(), Color(0, 0, 0, 0.45f));
+    board->counter = AddLabel(counter, "Tap the button to drop an item", 44, Color::White(),
+                              Color(0, 0, 0, 0.45f));
 }
 
 }  // namespace app

@@ -49,7 +49,8 @@ engine::Text* Label(GameObject* object, const std::string& text, float size) {
 
 void BuildBoardScene() {
     GameObject* canvas = engine::CreateCanvas("Canvas");
-    Picture(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas, ui::kBackground, false);
+    Picture(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas,
+            ui::kBackground, false);
 
     GameObject* bar = engine::CreateUiObject("TopBar", canvas, {0.5f, 1}, {0, -90}, {1040, 120});
     Picture(bar, engine::art::kUiAtlas, ui::kPanelDark, true);
@@ -59,9 +60,10 @@ void BuildBoardScene() {
     for (const char* icon : {"icon_Energy", "icon_gold", "icon_Gem"}) {
         GameObject* pill = engine::CreateUiObject(icon, bar, {0.5f, 0.5f}, {}, {300, 90});
         Picture(pill, engine::art::kUiAtlas, ui::kPill, true);
-        Picture(engine::CreateUiObject("Icon", pill, {0, 0.5f}, {40, 0}, {100, 100}), engine::art::kItemIconAtlas,
-                icon, false);
-        Label(engine::CreateUiObject("Amount", pill, {0.5f, 0.5f}, {30, 0}, {200, 80}), "1,234", 44);
+        Picture(engine::CreateUiObject("Icon", pill, {0, 0.5f}, {40, 0}, {100, 100}),
+                engine::art::kItemIconAtlas, icon, false);
+        Label(engine::CreateUiObject("Amount", pill, {0.5f, 0.5f}, {30, 0}, {200, 80}), "1,234",
+              44);
     }
 
     GameObject* board = engine::CreateUiObject("Board", canvas, {0.5f, 0.5f}, {0, -60},
@@ -70,12 +72,14 @@ void BuildBoardScene() {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             Vec2 at{(c - (kColumns - 1) / 2.0f) * kCell, ((kRows - 1) / 2.0f - r) * kCell};
-            GameObject* cell = engine::CreateUiObject(std::to_string(c) + "_" + std::to_string(r), board,
-                                                      {0.5f, 0.5f}, at, {kCell - 6, kCell - 6});
-            Picture(cell, engine::art::kUiAtlas, (r + c) % 2 ? ui::kCellDark : ui::kCellLight, true);
+            GameObject* cell =
+                engine::CreateUiObject(std::to_string(c) + "_" + std::to_string(r), board,
+                                       {0.5f, 0.5f}, at, {kCell - 6, kCell - 6});
+            Picture(cell, engine::art::kUiAtlas, (r + c) % 2 ? ui::kCellDark : ui::kCellLight,
+                    true);
             std::string id = std::to_string(1 + c) + "_1_" + std::to_string(1 + r);
-            Picture(engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {}, {128, 128}), engine::art::kItemIconAtlas,
-                    engine::art::kItemIconPrefix + id, false);
+            Picture(engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {}, {128, 128}),
+                    engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id, false);
         }
     }
 
@@ -96,7 +100,9 @@ struct BoardFixture {
     explicit BoardFixture(std::unique_ptr<engine::Renderer> renderer) {
         engine::log::SetEchoToStderr(false);
         app = std::make_unique<engine::Application>(
-            clock, engine::AppPaths{std::filesystem::temp_directory_path() / "tarnvale-bench", TARNVALE_ASSETS_DIR, {}});
+            clock, engine::AppPaths{std::filesystem::temp_directory_path() / "tarnvale-bench",
+                                    TARNVALE_ASSETS_DIR,
+                                    {}});
         presentation = std::make_unique<engine::Presentation>(*app, std::move(renderer));
         app->world().RegisterScene("Board", [](engine::Scene&) { BuildBoardScene(); });
         app->LoadFirstScene("Board");
@@ -120,18 +126,23 @@ void BM_SoftwareRenderedFrame(benchmark::State& state) {
     Vec2 size{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
     BoardFixture fixture(engine::SdlRenderer::ForSurface(size));
     for (auto _ : state) fixture.Frame();
-    state.counters["commands"] = static_cast<double>(fixture.presentation->lastFrame().commands.size());
+    state.counters["commands"] =
+        static_cast<double>(fixture.presentation->lastFrame().commands.size());
 }
 
 void BM_DrawListOnly(benchmark::State& state) {
     BoardFixture fixture(std::make_unique<engine::RecordingRenderer>());
     for (auto _ : state) fixture.Frame();
-    state.counters["commands"] = static_cast<double>(fixture.presentation->lastFrame().commands.size());
+    state.counters["commands"] =
+        static_cast<double>(fixture.presentation->lastFrame().commands.size());
 }
 
 }  // namespace
 
 // The logical screen, and the window's size.
-BENCHMARK(BM_SoftwareRenderedFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderedFrame)
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawListOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -18,7 +18,8 @@ std::vector<Camera*>& EnabledCameras() {
 
 ScreenMapping ViewMapping(Vec2 center, float orthographicSize) {
     float scale = Screen::height() / (2 * std::max(orthographicSize, 1e-4f));
-    return {{Screen::width() / 2 - center.x * scale, Screen::height() / 2 + center.y * scale}, scale};
+    return {{Screen::width() / 2 - center.x * scale, Screen::height() / 2 + center.y * scale},
+            scale};
 }
 
 }  // namespace
@@ -28,11 +29,17 @@ Camera* Camera::main() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
-ScreenMapping Camera::mapping() const { return ViewMapping(transform().Position(), orthographicSize); }
+ScreenMapping Camera::mapping() const {
+    return ViewMapping(transform().Position(), orthographicSize);
+}
 
 void Camera::SnapToTarget() {
     if (GameObject* target = followTarget.Get()) {

@@ -18,9 +18,13 @@ float Canvas::scaleFactor() const {
     return scaler ? scaler->ScaleFactor(Screen::size()) : 1.0f;
 }
 
-Vec2 Canvas::size() const { return Screen::size() / scaleFactor(); }
+Vec2 Canvas::size() const {
+    return Screen::size() / scaleFactor();
+}
 
-ScreenMapping Canvas::mapping() const { return {{0, Screen::height()}, scaleFactor()}; }
+ScreenMapping Canvas::mapping() const {
+    return {{0, Screen::height()}, scaleFactor()};
+}
 
 void Canvas::FitToScreen() {
     auto* rt = gameObject().GetComponent<RectTransform>();

@@ -34,12 +34,24 @@ Color Color::Hsv(float hueDegrees, float saturation, float value, float alpha) {
     float m = value - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h / 60.0f)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, alpha};
 }

@@ -20,7 +20,8 @@ constexpr float kPressEaseRate = 30;
 bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
     for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-        if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+        if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
     }
     return true;
 }
@@ -39,11 +40,17 @@ void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) Hold(true, true);
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { Hold(false, inside_); }
+void Selectable::OnPointerUp(PointerEventData&) {
+    Hold(false, inside_);
+}
 
-void Selectable::OnPointerEnter(PointerEventData&) { Hold(held_, true); }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    Hold(held_, true);
+}
 
-void Selectable::OnPointerExit(PointerEventData&) { Hold(held_, false); }
+void Selectable::OnPointerExit(PointerEventData&) {
+    Hold(held_, false);
+}
 
 void Selectable::Update() {
     float target = isPressed() && IsInteractable() ? 1.0f : 0.0f;
@@ -65,9 +72,13 @@ void Clickable::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) Activate();
 }
 
-bool Clickable::CanPress() const { return IsInteractable(); }
+bool Clickable::CanPress() const {
+    return IsInteractable();
+}
 
-void Clickable::PressDown() { Hold(true, true); }
+void Clickable::PressDown() {
+    Hold(true, true);
+}
 
 void Clickable::PressUp(bool click) {
     Hold(false, true);
@@ -130,9 +141,13 @@ void Slider::OnPointerDown(PointerEventData& data) {
     SetFromPointer(data.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
-void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnDrag(PointerEventData& data) {
+    SetFromPointer(data.position);
+}
 
 void ModalBlocker::Awake() {
     auto* rt = gameObject().GetComponent<RectTransform>();

@@ -146,9 +146,9 @@ void EventSystem::Press(PointerEventData& data, double now) {
 
     data.useDragThreshold = true;
     data.drag_ = HandlerOf<IDragHandler>(hit);
-    Execute<IInitializePotentialDragHandler>(data.pointerDrag(), [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(data);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag(),
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(PointerEventData& data, Vec2 position) {
@@ -172,7 +172,8 @@ void EventSystem::Move(PointerEventData& data, Vec2 position) {
         data.over_ = hit;
         UpdateHover(data, hit);
     }
-    if (data.dragging && drag) Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+    if (data.dragging && drag)
+        Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::Release(PointerEventData& data) {
@@ -181,7 +182,8 @@ void EventSystem::Release(PointerEventData& data) {
     Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* over = data.pointerCurrentRaycast();
     if (pressed && data.eligibleForClick && HandlerOf<IPointerClickHandler>(over) == pressed) {
-        Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(pressed,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     } else if (drag && data.dragging) {
         ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
     }
@@ -198,7 +200,9 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
     // Under the pointer: the target and everything above it.
     std::vector<GameObject*> chain;
     for (GameObject* o = target; o; o = o->parent()) chain.push_back(o);
-    auto inChain = [&](GameObject* o) { return std::find(chain.begin(), chain.end(), o) != chain.end(); };
+    auto inChain = [&](GameObject* o) {
+        return std::find(chain.begin(), chain.end(), o) != chain.end();
+    };
 
     std::vector<GameObject*> leaving;
     for (auto& h : data.hovered_) {
@@ -211,7 +215,8 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
     };
     std::stable_sort(leaving.begin(), leaving.end(),
                      [&](GameObject* a, GameObject* b) { return depth(a) > depth(b); });
-    std::erase_if(data.hovered_, [&](const Ref<GameObject>& h) { return !h.Get() || !inChain(h.Get()); });
+    std::erase_if(data.hovered_,
+                  [&](const Ref<GameObject>& h) { return !h.Get() || !inChain(h.Get()); });
     data.enter_ = target;
     for (GameObject* o : leaving) {
         Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });

@@ -64,7 +64,8 @@ void Gestures::Process(const PointerEvent& event, double now, bool overGui) {
 
 void Gestures::Tap(Finger& finger, double now) {
     bool quick = now - finger.startTime <= kTapMaxSeconds;
-    bool still = Vec2::Distance(finger.screenPosition, finger.startScreenPosition) <= kTapMaxMovement;
+    bool still =
+        Vec2::Distance(finger.screenPosition, finger.startScreenPosition) <= kTapMaxMovement;
     if (!quick || !still) return;
     bool series = now - lastTap_.time <= kMultiTapSeconds &&
                   Vec2::Distance(finger.screenPosition, lastTap_.position) <= kTapMaxMovement * 2;
@@ -126,12 +127,15 @@ float Gestures::PinchScale(const std::vector<const Finger*>& fingers) {
     return spreadNow / spreadBefore;
 }
 
-int Gestures::AddTapListener(std::function<void(const Finger&)> listener, bool ignoreStartedOverGui) {
+int Gestures::AddTapListener(std::function<void(const Finger&)> listener,
+                             bool ignoreStartedOverGui) {
     int id = nextListener_++;
     listeners_[id] = {std::move(listener), ignoreStartedOverGui};
     return id;
 }
 
-void Gestures::RemoveTapListener(int id) { listeners_.erase(id); }
+void Gestures::RemoveTapListener(int id) {
+    listeners_.erase(id);
+}
 
 }  // namespace engine

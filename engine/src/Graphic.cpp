@@ -44,7 +44,9 @@ void DrawContext::Quad(const std::shared_ptr<const Texture>& texture, const Vec2
 
 void DrawContext::Quad(const std::shared_ptr<const Texture>& texture, Rect local, Rect uv,
                        Color color) {
-    const Vec2 corners[4] = {local.min(), {local.x + local.width, local.y}, local.max(),
+    const Vec2 corners[4] = {local.min(),
+                             {local.x + local.width, local.y},
+                             local.max(),
                              {local.x, local.y + local.height}};
     // Texture positions run from the top, local positions from the bottom.
     const Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, uv.max(), {uv.x + uv.width, uv.y}, uv.min()};
@@ -66,6 +68,8 @@ void DrawContext::Fan(const std::shared_ptr<const Texture>& texture, const std::
     }
 }
 
-Rect Graphic::LocalRect() const { return LocalRectOf(gameObject(), size); }
+Rect Graphic::LocalRect() const {
+    return LocalRectOf(gameObject(), size);
+}
 
 }  // namespace engine

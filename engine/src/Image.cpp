@@ -35,7 +35,8 @@ float Wrap360(float degrees) {
 void Image::SetNativeSize() {
     if (!sprite) return;
     Vec2 native = sprite->size();
-    if (!RootCanvasOf(gameObject()) && sprite->pixelsPerUnit > 0) native = native / sprite->pixelsPerUnit;
+    if (!RootCanvasOf(gameObject()) && sprite->pixelsPerUnit > 0)
+        native = native / sprite->pixelsPerUnit;
     if (auto* rt = gameObject().GetComponent<RectTransform>()) {
         rt->SetSize(native);
     } else {
@@ -49,8 +50,7 @@ void Image::Populate(DrawContext& context) const {
     Rect uv = sprite ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
     auto texture = sprite ? sprite->texture : nullptr;
     if (type == Type::Sliced && sprite && !sprite->border.empty()) {
-        AddNineSlice(context, *sprite, local, context.UnitsPerSpritePixel(*sprite),
-                     color, color);
+        AddNineSlice(context, *sprite, local, context.UnitsPerSpritePixel(*sprite), color, color);
     } else if (type == Type::Filled) {
         PopulateFilled(context, local, uv);
     } else {
@@ -65,7 +65,8 @@ void Image::PopulateFilled(DrawContext& context, Rect local, Rect uv) const {
     if (fillMethod == FillMethod::Horizontal) {
         float w = local.width * amount, uw = uv.width * amount;
         bool fromRight = fillOrigin == 1;
-        context.Quad(texture, {fromRight ? local.x + local.width - w : local.x, local.y, w, local.height},
+        context.Quad(texture,
+                     {fromRight ? local.x + local.width - w : local.x, local.y, w, local.height},
                      {fromRight ? uv.x + uv.width - uw : uv.x, uv.y, uw, uv.height}, color);
         return;
     }
@@ -73,7 +74,8 @@ void Image::PopulateFilled(DrawContext& context, Rect local, Rect uv) const {
         float h = local.height * amount, uh = uv.height * amount;
         bool fromTop = fillOrigin == 1;
         // Texture rows run from the top, local rows from the bottom.
-        context.Quad(texture, {local.x, fromTop ? local.y + local.height - h : local.y, local.width, h},
+        context.Quad(texture,
+                     {local.x, fromTop ? local.y + local.height - h : local.y, local.width, h},
                      {uv.x, fromTop ? uv.y : uv.y + uv.height - uh, uv.width, uh}, color);
         return;
     }

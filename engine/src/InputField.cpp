@@ -18,7 +18,8 @@ size_t Utf8Length(const std::string& text) {
 }
 
 void Utf8PopBack(std::string& text) {
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
     if (!text.empty()) text.pop_back();
 }
 
@@ -31,7 +32,8 @@ void InputField::SetText(std::string text, bool notify) {
         if (c < 0x20 || c == 0x7F) continue;
         kept.push_back(static_cast<char>(c));
     }
-    while (characterLimit > 0 && Utf8Length(kept) > static_cast<size_t>(characterLimit)) Utf8PopBack(kept);
+    while (characterLimit > 0 && Utf8Length(kept) > static_cast<size_t>(characterLimit))
+        Utf8PopBack(kept);
     bool changed = kept != text_;
     text_ = std::move(kept);
     Show();
@@ -54,15 +56,20 @@ void InputField::DeactivateInputField() {
     focused_ = false;
     if (Presentation* presentation = Presentation::Current()) {
         presentation->textInput().Blur(this);
-        if (presentation->events().selected() == &gameObject()) presentation->events().SetSelected(nullptr);
+        if (presentation->events().selected() == &gameObject())
+            presentation->events().SetSelected(nullptr);
     }
     Show();
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::OnTextInput(const TextInputEvent& event) {
     if (!focused_) return;
@@ -92,7 +99,9 @@ void InputField::Update() {
     if (CaretOn() != caretShown_) Show();
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
 
 void InputField::Show() {
     caretShown_ = CaretOn();

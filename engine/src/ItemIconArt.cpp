@@ -37,8 +37,28 @@ float ItemTypeHue(int itemType) {
 // The reward types look like what they give: their emblem always, their own
 // colour when they are consumables (item type 4), as rewards are.
 enum class Emblem {
-    Energy, Coin, Gem, Hourglass, Unlimited, Slot, Gift, Swap, Token, Dice,
-    Leaf, Drop, Heart, Star, Moon, Flower, Ring, Plus, Triangle, Mushroom, Cup, Bars,
+    Energy,
+    Coin,
+    Gem,
+    Hourglass,
+    Unlimited,
+    Slot,
+    Gift,
+    Swap,
+    Token,
+    Dice,
+    Leaf,
+    Drop,
+    Heart,
+    Star,
+    Moon,
+    Flower,
+    Ring,
+    Plus,
+    Triangle,
+    Mushroom,
+    Cup,
+    Bars,
 };
 
 struct TypeLook {
@@ -48,10 +68,12 @@ struct TypeLook {
 
 const std::map<int, TypeLook>& SpecialTypes() {
     static const std::map<int, TypeLook> types = {
-        {202, {Emblem::Energy, 95}},  {204, {Emblem::Coin, 45}},  {206, {Emblem::Gem, 330}},
-        {209, {Emblem::Hourglass, 190}}, {210, {Emblem::Unlimited, 275}},
-        {211, {Emblem::Slot, 25}},    {300, {Emblem::Gift, 350}}, {901, {Emblem::Swap, 200}},
-        {902, {Emblem::Swap, 200}},   {1001, {Emblem::Dice, 0}},  {5001, {Emblem::Token, 52}},
+        {202, {Emblem::Energy, 95}},     {204, {Emblem::Coin, 45}},
+        {206, {Emblem::Gem, 330}},       {209, {Emblem::Hourglass, 190}},
+        {210, {Emblem::Unlimited, 275}}, {211, {Emblem::Slot, 25}},
+        {300, {Emblem::Gift, 350}},      {901, {Emblem::Swap, 200}},
+        {902, {Emblem::Swap, 200}},      {1001, {Emblem::Dice, 0}},
+        {5001, {Emblem::Token, 52}},
     };
     return types;
 }
@@ -82,18 +104,26 @@ std::vector<Vec2> Scaled(std::initializer_list<Vec2> unit, Vec2 c, float s) {
 
 Sdf TileShape(int level, Vec2 c, float r) {
     switch ((level - 1) % kTileShapes) {
-        case 0: return sdf::Circle(c, r);
-        case 1: return sdf::RoundedBox(c, {r * 0.9f, r * 0.9f}, r * 0.32f);
-        case 2: return sdf::Grow(sdf::RegularPolygon(c, r - 7, 6, 30), 7);
-        case 3: return sdf::Grow(sdf::RegularPolygon(c, r - 4, 4, 0), 9);
-        case 4: return sdf::Grow(sdf::RegularPolygon(c, r - 6, 5, 0), 8);
-        case 5: return sdf::Grow(sdf::RegularPolygon(c, r - 4, 8, 22.5f), 5);
+        case 0:
+            return sdf::Circle(c, r);
+        case 1:
+            return sdf::RoundedBox(c, {r * 0.9f, r * 0.9f}, r * 0.32f);
+        case 2:
+            return sdf::Grow(sdf::RegularPolygon(c, r - 7, 6, 30), 7);
+        case 3:
+            return sdf::Grow(sdf::RegularPolygon(c, r - 4, 4, 0), 9);
+        case 4:
+            return sdf::Grow(sdf::RegularPolygon(c, r - 6, 5, 0), 8);
+        case 5:
+            return sdf::Grow(sdf::RegularPolygon(c, r - 4, 8, 22.5f), 5);
         case 6:
-            return sdf::Grow(sdf::Polygon(Scaled({{-0.86f, -0.82f}, {0.86f, -0.82f}, {0.86f, 0.1f},
-                                                  {0, 0.92f}, {-0.86f, 0.1f}},
-                                                 c, r - 6)),
-                             7);
-        default: return sdf::Grow(sdf::Star(c, r - 3, r * 0.74f, 10), 4);
+            return sdf::Grow(
+                sdf::Polygon(Scaled(
+                    {{-0.86f, -0.82f}, {0.86f, -0.82f}, {0.86f, 0.1f}, {0, 0.92f}, {-0.86f, 0.1f}},
+                    c, r - 6)),
+                7);
+        default:
+            return sdf::Grow(sdf::Star(c, r - 3, r * 0.74f, 10), 4);
     }
 }
 
@@ -103,8 +133,12 @@ Sdf EmblemShape(Emblem emblem, Vec2 c, float s) {
     switch (emblem) {
         case Emblem::Energy:
         case Emblem::Unlimited: {
-            Sdf bolt = Polygon(Scaled({{0.2f, -1}, {-0.62f, 0.12f}, {-0.06f, 0.12f}, {-0.24f, 1},
-                                       {0.62f, -0.18f}, {0.06f, -0.18f}},
+            Sdf bolt = Polygon(Scaled({{0.2f, -1},
+                                       {-0.62f, 0.12f},
+                                       {-0.06f, 0.12f},
+                                       {-0.24f, 1},
+                                       {0.62f, -0.18f},
+                                       {0.06f, -0.18f}},
                                       c, s));
             if (emblem == Emblem::Energy) return Grow(bolt, 2);
             return Union(Grow(bolt, 2), Subtract(Circle(c, s * 1.05f), Circle(c, s * 0.86f)));
@@ -113,13 +147,18 @@ Sdf EmblemShape(Emblem emblem, Vec2 c, float s) {
             return Union(Subtract(Circle(c, s * 0.95f), Circle(c, s * 0.72f)),
                          Star(c, s * 0.55f, s * 0.24f, 5));
         case Emblem::Gem:
-            return Grow(Polygon(Scaled({{-0.9f, -0.3f}, {-0.45f, -0.8f}, {0.45f, -0.8f},
-                                        {0.9f, -0.3f}, {0, 0.9f}},
-                                       c, s)),
-                        2);
+            return Grow(
+                Polygon(Scaled(
+                    {{-0.9f, -0.3f}, {-0.45f, -0.8f}, {0.45f, -0.8f}, {0.9f, -0.3f}, {0, 0.9f}}, c,
+                    s)),
+                2);
         case Emblem::Hourglass:
-            return Union(Grow(Polygon(Scaled({{-0.6f, -0.78f}, {0.6f, -0.78f}, {0.1f, 0},
-                                              {0.6f, 0.78f}, {-0.6f, 0.78f}, {-0.1f, 0}},
+            return Union(Grow(Polygon(Scaled({{-0.6f, -0.78f},
+                                              {0.6f, -0.78f},
+                                              {0.1f, 0},
+                                              {0.6f, 0.78f},
+                                              {-0.6f, 0.78f},
+                                              {-0.1f, 0}},
                                              c, s)),
                               2),
                          Union(RoundedBox(c + Vec2{0, -s * 0.9f}, {s * 0.8f, s * 0.12f}, 4),
@@ -133,15 +172,17 @@ Sdf EmblemShape(Emblem emblem, Vec2 c, float s) {
                             Union(Segment(c + Vec2{0, -s}, c + Vec2{0, s}, 4),
                                   Segment(c + Vec2{-s, -s * 0.15f}, c + Vec2{s, -s * 0.15f}, 4)));
         case Emblem::Swap:
-            return Union(Union(Segment(c + Vec2{-s * 0.7f, -s * 0.35f}, c + Vec2{s * 0.4f, -s * 0.35f}, 5),
-                               Polygon(Scaled({{0.3f, -0.75f}, {0.9f, -0.35f}, {0.3f, 0.05f}}, c, s))),
-                         Union(Segment(c + Vec2{s * 0.7f, s * 0.35f}, c + Vec2{-s * 0.4f, s * 0.35f}, 5),
-                               Polygon(Scaled({{-0.3f, 0.75f}, {-0.9f, 0.35f}, {-0.3f, -0.05f}}, c, s))));
+            return Union(
+                Union(Segment(c + Vec2{-s * 0.7f, -s * 0.35f}, c + Vec2{s * 0.4f, -s * 0.35f}, 5),
+                      Polygon(Scaled({{0.3f, -0.75f}, {0.9f, -0.35f}, {0.3f, 0.05f}}, c, s))),
+                Union(Segment(c + Vec2{s * 0.7f, s * 0.35f}, c + Vec2{-s * 0.4f, s * 0.35f}, 5),
+                      Polygon(Scaled({{-0.3f, 0.75f}, {-0.9f, 0.35f}, {-0.3f, -0.05f}}, c, s))));
         case Emblem::Token:
             return Star(c, s, s * 0.45f, 5, 0);
         case Emblem::Dice:
             return Subtract(RoundedBox(c, {s * 0.8f, s * 0.8f}, s * 0.25f),
-                            Union(Union(Circle(c, s * 0.16f), Circle(c + Vec2{-s * 0.4f, -s * 0.4f}, s * 0.16f)),
+                            Union(Union(Circle(c, s * 0.16f),
+                                        Circle(c + Vec2{-s * 0.4f, -s * 0.4f}, s * 0.16f)),
                                   Circle(c + Vec2{s * 0.4f, s * 0.4f}, s * 0.16f)));
         case Emblem::Leaf:
             return Union(Intersect(Circle(c + Vec2{-s * 0.45f, 0}, s * 0.95f),
@@ -162,14 +203,16 @@ Sdf EmblemShape(Emblem emblem, Vec2 c, float s) {
             Sdf petals = Circle(c, s * 0.3f);
             for (int i = 0; i < 5; ++i) {
                 float a = i * 2 * 3.14159265f / 5;
-                petals = Union(petals, Circle(c + Vec2{std::sin(a), -std::cos(a)} * (s * 0.55f), s * 0.38f));
+                petals = Union(
+                    petals, Circle(c + Vec2{std::sin(a), -std::cos(a)} * (s * 0.55f), s * 0.38f));
             }
             return Subtract(petals, Circle(c, s * 0.18f));
         }
         case Emblem::Ring:
             return Subtract(Circle(c, s * 0.9f), Circle(c, s * 0.5f));
         case Emblem::Plus:
-            return Union(RoundedBox(c, {s * 0.9f, s * 0.3f}, 5), RoundedBox(c, {s * 0.3f, s * 0.9f}, 5));
+            return Union(RoundedBox(c, {s * 0.9f, s * 0.3f}, 5),
+                         RoundedBox(c, {s * 0.3f, s * 0.9f}, 5));
         case Emblem::Triangle:
             return Grow(RegularPolygon(c + Vec2{0, s * 0.12f}, s * 0.85f, 3, 0), 4);
         case Emblem::Mushroom:
@@ -200,14 +243,16 @@ void PaintGlossy(Painter& p, const Sdf& shape, const Palette& palette, Vec2 c, f
 void PaintEmblem(Painter& p, Emblem emblem, Vec2 c, float s, const Palette& palette) {
     Sdf shape = EmblemShape(emblem, c, s);
     p.Shadow(shape, {0, 3}, 2.5f, palette.dark.WithAlpha(0.55f));
-    p.Fill(shape, Paint::Vertical(Color(1, 1, 1, 1), palette.light.Lighter(0.4f), c.y - s, c.y + s));
+    p.Fill(shape,
+           Paint::Vertical(Color(1, 1, 1, 1), palette.light.Lighter(0.4f), c.y - s, c.y + s));
 }
 
 void PaintLevelBadge(Painter& p, int level, const Palette& palette) {
     Vec2 c{kIconSize - 32.0f, kIconSize - 32.0f};
     Sdf badge = sdf::Circle(c, 22);
     p.Shadow(badge, {0, 2}, 3, Color(0, 0, 0, 0.3f));
-    p.Fill(badge, Paint::Vertical(Color(1, 1, 1), Color::Bytes(0xF1, 0xEA, 0xDE), c.y - 22, c.y + 22));
+    p.Fill(badge,
+           Paint::Vertical(Color(1, 1, 1), Color::Bytes(0xF1, 0xEA, 0xDE), c.y - 22, c.y + 22));
     p.Stroke(badge, 3.5f, Paint::Solid(palette.dark));
     std::string text = std::to_string(level);
     p.Text(text, text.size() > 1 ? 22 : 27, true, c + Vec2{0, 0.5f}, palette.dark);
@@ -238,7 +283,9 @@ Bitmap PaintNamedIcon(const std::string& name) {
         PaintGlossy(p, sdf::Grow(sdf::Star(c, r, r * 0.52f, 5), 5), blue, c, r);
         p.Text("XP", 34, true, c + Vec2{0, 6}, Color(1, 1, 1), 3, blue.dark);
     } else {
-        Emblem emblem = name == "gold" ? Emblem::Coin : name == "Energy" ? Emblem::Energy : Emblem::Gem;
+        Emblem emblem = name == "gold"     ? Emblem::Coin
+                        : name == "Energy" ? Emblem::Energy
+                                           : Emblem::Gem;
         float hue = name == "gold" ? 45 : name == "Energy" ? 95 : 330;
         Palette palette = FromHue(hue, 0.75f);
         Sdf shape = emblem == Emblem::Coin ? sdf::Circle(c, r) : EmblemShape(emblem, c, r);
@@ -278,9 +325,11 @@ std::shared_ptr<Sprite> MakeItemIconSprite(const std::string& name) {
     std::string key = name.substr(prefix.size());
     std::shared_ptr<Texture> texture;
     if (auto id = ItemId::Parse(key)) {
-        texture = std::make_shared<Texture>(kIconSize, kIconSize, [id = *id] { return PaintItemIcon(id); });
+        texture = std::make_shared<Texture>(kIconSize, kIconSize,
+                                            [id = *id] { return PaintItemIcon(id); });
     } else if (IsNamedIcon(key)) {
-        texture = std::make_shared<Texture>(kIconSize, kIconSize, [key] { return PaintNamedIcon(key); });
+        texture =
+            std::make_shared<Texture>(kIconSize, kIconSize, [key] { return PaintNamedIcon(key); });
     } else {
         return nullptr;
     }

@@ -10,7 +10,9 @@ namespace engine {
 namespace sdf {
 namespace {
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 Vec2 PointOnCircle(Vec2 center, float radius, float degrees) {
     float r = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -51,7 +53,7 @@ Sdf Polygon(std::vector<Vec2> v) {
             float t = std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
             Vec2 b = w - e * t;
             d = std::min(d, Dot(b, b));
-            bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
         }
         return sign * std::sqrt(d);

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-ParticleBurst::ParticleBurst() { raycastTarget = false; }
+ParticleBurst::ParticleBurst() {
+    raycastTarget = false;
+}
 
 void ParticleBurst::OnEnable() {
     if (playOnEnable) Play();
@@ -41,7 +43,9 @@ void ParticleBurst::Update() {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-std::string ParticleBurst::Detail() const { return std::to_string(particles_.size()) + " particles"; }
+std::string ParticleBurst::Detail() const {
+    return std::to_string(particles_.size()) + " particles";
+}
 
 void ParticleBurst::Populate(DrawContext& context) const {
     if (particles_.empty()) return;
@@ -56,6 +60,8 @@ void ParticleBurst::Populate(DrawContext& context) const {
     }
 }
 
-Rect HitBox::LocalRect() const { return LocalRectOf(gameObject(), size); }
+Rect HitBox::LocalRect() const {
+    return LocalRectOf(gameObject(), size);
+}
 
 }  // namespace engine

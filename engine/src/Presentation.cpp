@@ -60,7 +60,9 @@ Presentation::~Presentation() {
     if (g_current == this) g_current = nullptr;
 }
 
-Presentation* Presentation::Current() { return g_current; }
+Presentation* Presentation::Current() {
+    return g_current;
+}
 
 void Presentation::DispatchInput() {
     gestures_.BeginFrame();

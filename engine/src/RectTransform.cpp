@@ -75,7 +75,8 @@ void RectTransform::Stretch(Padding inset) {
                          inset.bottom - pivot.y * (inset.bottom + inset.top)});
 }
 
-GameObject* CreateUiObject(std::string name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+GameObject* CreateUiObject(std::string name, GameObject* parent, Vec2 anchor, Vec2 position,
+                           Vec2 size) {
     GameObject* object = GameObject::Create(std::move(name), parent);
     object->AddComponent<RectTransform>()->Anchor(anchor, position, size);
     return object;

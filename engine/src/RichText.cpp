@@ -12,10 +12,14 @@ namespace {
 
 std::optional<Color> NamedColor(std::string_view name) {
     static const std::map<std::string_view, Color> names = {
-        {"white", Color::White()},          {"black", Color::Black()},
-        {"red", Color::Bytes(255, 0, 0)},   {"green", Color::Bytes(0, 128, 0)},
-        {"blue", Color::Bytes(0, 0, 255)},  {"yellow", Color::Bytes(255, 235, 4)},
-        {"orange", Color::Bytes(255, 165, 0)}, {"grey", Color::Bytes(128, 128, 128)},
+        {"white", Color::White()},
+        {"black", Color::Black()},
+        {"red", Color::Bytes(255, 0, 0)},
+        {"green", Color::Bytes(0, 128, 0)},
+        {"blue", Color::Bytes(0, 0, 255)},
+        {"yellow", Color::Bytes(255, 235, 4)},
+        {"orange", Color::Bytes(255, 165, 0)},
+        {"grey", Color::Bytes(128, 128, 128)},
     };
     auto it = names.find(name);
     if (it == names.end()) return std::nullopt;
@@ -31,7 +35,7 @@ std::optional<Color> TagColor(std::string_view value) {
 }
 
 class SpanBuilder {
-public:
+  public:
     explicit SpanBuilder(bool bold) : baseBold_(bold) {}
 
     void Text(std::string_view text) {
@@ -71,7 +75,7 @@ public:
     }
     std::vector<TextSpan> Take() { return std::move(spans_); }
 
-private:
+  private:
     bool baseBold_;
     int boldDepth_ = 0;
     std::vector<Color> colors_;
@@ -84,7 +88,9 @@ struct Line {
     bool wrapped = false;  // begun by a break at a space, not by '\n'
 };
 
-bool IsSpace(const TextSpan& token) { return token.text[0] == ' '; }
+bool IsSpace(const TextSpan& token) {
+    return token.text[0] == ' ';
+}
 
 // Words, the spaces between them and line breaks, each with its style.
 std::vector<TextSpan> Tokens(const std::vector<TextSpan>& spans) {
@@ -170,7 +176,8 @@ TextBlock LayoutText(const std::vector<TextSpan>& spans, int pixelSize, float ma
         trimTrailingSpaces(lines[i]);
         for (auto& token : lines[i].tokens) {
             auto& runs = placed[i];
-            if (!runs.empty() && runs.back().span.bold == token.bold && runs.back().span.color == token.color) {
+            if (!runs.empty() && runs.back().span.bold == token.bold &&
+                runs.back().span.color == token.color) {
                 runs.back().span.text += token.text;
             } else {
                 runs.push_back({token, 0, 0, 0, 0});

@@ -24,7 +24,9 @@ void ForEachRoot(World& world, Fn&& fn) {
     for (auto& root : world.persistentScene().roots()) fn(root.get());
 }
 
-bool Visible(const GameObject* object) { return object->activeSelf() && !object->IsDestroying(); }
+bool Visible(const GameObject* object) {
+    return object->activeSelf() && !object->IsDestroying();
+}
 
 void LayOut(GameObject* object, bool insideCanvas) {
     if (!Visible(object)) return;
@@ -48,7 +50,7 @@ struct Sorted {
 };
 
 class Collector {
-public:
+  public:
     explicit Collector(Camera* camera) : camera_(camera) {}
 
     void Visit(GameObject* object, Canvas* canvas, ScreenMapping mapping, DrawState state) {
@@ -81,8 +83,9 @@ public:
 
     std::vector<Visual> Take() {
         std::stable_sort(found_.begin(), found_.end(), [](const Sorted& a, const Sorted& b) {
-            return std::tie(a.layer, a.canvasOrder, a.canvasIndex, a.sortingOrder, b.depth, a.sequence) <
-                   std::tie(b.layer, b.canvasOrder, b.canvasIndex, b.sortingOrder, a.depth, b.sequence);
+            return std::tie(a.layer, a.canvasOrder, a.canvasIndex, a.sortingOrder, b.depth,
+                            a.sequence) < std::tie(b.layer, b.canvasOrder, b.canvasIndex,
+                                                   b.sortingOrder, a.depth, b.sequence);
         });
         std::vector<Visual> out;
         out.reserve(found_.size());
@@ -90,9 +93,10 @@ public:
         return out;
     }
 
-private:
+  private:
     void Add(const Visual& visual, Graphic* graphic) {
-        Sorted s{visual, visual.canvas ? 1 : 0, 0, 0, graphic ? graphic->sortingOrder : 0, 0, found_.size()};
+        Sorted s{visual, visual.canvas ? 1 : 0, 0, 0, graphic ? graphic->sortingOrder : 0,
+                 0,      found_.size()};
         if (visual.canvas) {
             s.canvasOrder = visual.canvas->sortingOrder;
             s.canvasIndex = canvasIndex_[visual.canvas];

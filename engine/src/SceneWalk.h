@@ -17,7 +17,7 @@ struct Visual {
     GameObject* object = nullptr;
     Graphic* graphic = nullptr;  // null for a bare hit box
     HitBox* hitBox = nullptr;
-    Canvas* canvas = nullptr;    // null in the world
+    Canvas* canvas = nullptr;  // null in the world
     DrawState state;
     ScreenMapping mapping;
 };

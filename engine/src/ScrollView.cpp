@@ -38,8 +38,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vec2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
@@ -52,7 +56,9 @@ Vec2 ScrollView::PointerInViewport(Vec2 screen) const {
     return view->transform().WorldToLocal(ScreenToWorldPoint(*view, screen));
 }
 
-Rect ScrollView::ViewBounds() const { return LocalRectOf(*ViewportObject(), {0, 0}); }
+Rect ScrollView::ViewBounds() const {
+    return LocalRectOf(*ViewportObject(), {0, 0});
+}
 
 Rect ScrollView::ContentBounds() const {
     if (!content) return {};
@@ -99,7 +105,9 @@ Vec2 ScrollView::OffsetOutside(Vec2 delta) const {
     return offset;
 }
 
-Vec2 ScrollView::contentPosition() const { return content ? content->anchoredPosition() : Vec2{}; }
+Vec2 ScrollView::contentPosition() const {
+    return content ? content->anchoredPosition() : Vec2{};
+}
 
 void ScrollView::MoveContent(Vec2 position) {
     if (!content) return;
@@ -137,7 +145,9 @@ void ScrollView::SetNormalizedPosition(Vec2 target) {
     SetContentPosition(position);
 }
 
-void ScrollView::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
+void ScrollView::OnInitializePotentialDrag(PointerEventData&) {
+    StopMovement();
+}
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
     if (!content) return;
@@ -159,7 +169,9 @@ void ScrollView::OnDrag(PointerEventData& data) {
     MoveContent(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollView::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollView::LateUpdate() {
     if (!content) return;
@@ -195,7 +207,9 @@ void ScrollView::LateUpdate() {
 
 // --- ScrollList ---
 
-void ScrollList::Start() { LayOutContent(); }
+void ScrollList::Start() {
+    LayOutContent();
+}
 
 float ScrollList::ViewLength() const {
     Rect view = ViewBounds();
@@ -295,7 +309,8 @@ void ScrollList::Recycle() {
     if (count_ > 0 && step > 0) {
         float at = Scrolled();
         first = std::clamp(static_cast<int>(std::floor(at / step)) - 1, 0, count_ - 1);
-        last = std::clamp(static_cast<int>(std::floor((at + ViewLength()) / step)) + 1, 0, count_ - 1);
+        last =
+            std::clamp(static_cast<int>(std::floor((at + ViewLength()) / step)) + 1, 0, count_ - 1);
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
         GameObject* view = it->second.Get();
@@ -349,7 +364,8 @@ void ScrollList::LateUpdate() {
     bool resting = !isDragging() && OffsetOutside({0, 0}) == Vec2{};
     if (snap && !snapTarget_ && resting && speed < snapVelocityThreshold) {
         int nearest = currentIndex();
-        if (nearest >= 0 && std::fabs(SnapPoint(nearest) - Scrolled()) > 0.5f) snapTarget_ = nearest;
+        if (nearest >= 0 && std::fabs(SnapPoint(nearest) - Scrolled()) > 0.5f)
+            snapTarget_ = nearest;
     }
     if (snapTarget_ && !isDragging()) {
         StopMovement();

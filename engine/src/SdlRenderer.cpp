@@ -63,7 +63,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool sof
         log::Error(Cat("cannot create a renderer for the window: ", SDL_GetError()));
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, software ? window : nullptr));
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(renderer, nullptr, software ? window : nullptr));
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, SDL_Window* window)
@@ -87,7 +88,8 @@ SdlRenderer::Fit SdlRenderer::FitInto(Vec2 logical, Vec2 output) {
     return {scale, (output - logical * scale) / 2};
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture, bool grayscale) {
+SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture,
+                                     bool grayscale) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
     auto key = std::make_pair(texture->id(), grayscale);
     auto it = textures_.find(key);
@@ -102,8 +104,8 @@ SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Texture>& textu
         grey = Grayscale(pixels);
         upload = &grey;
     }
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          upload->width, upload->height);
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, upload->width, upload->height);
     if (!made) {
         log::Error(Cat("cannot create a texture: ", SDL_GetError()));
         return nullptr;
@@ -150,13 +152,17 @@ bool IsPlainRect(const Vertex* q) {
 
 // Plain rectangles go through the renderer's blitter, which in software is
 // many times faster than its triangle filler; everything else as triangles.
-void SdlRenderer::Submit(const DrawBatch& batch, SDL_Texture* texture, bool grayscale, const Fit& fit) {
-    auto toScreen = [&](Vec2 p) { return SDL_FPoint{fit.offset.x + p.x * fit.scale, fit.offset.y + p.y * fit.scale}; };
+void SdlRenderer::Submit(const DrawBatch& batch, SDL_Texture* texture, bool grayscale,
+                         const Fit& fit) {
+    auto toScreen = [&](Vec2 p) {
+        return SDL_FPoint{fit.offset.x + p.x * fit.scale, fit.offset.y + p.y * fit.scale};
+    };
     std::vector<SDL_Vertex>& pending = geometry_;
     pending.clear();
     auto flush = [&] {
         if (pending.empty()) return;
-        SDL_RenderGeometry(renderer_, texture, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer_, texture, pending.data(), static_cast<int>(pending.size()),
+                           nullptr, 0);
         pending.clear();
     };
     int texW = 0, texH = 0;
@@ -172,7 +178,8 @@ void SdlRenderer::Submit(const DrawBatch& batch, SDL_Texture* texture, bool gray
             SDL_FRect dst{low.x, low.y, high.x - low.x, high.y - low.y};
             SDL_Color c = Bytes(q[0].color, grayscale);
             if (texture) {
-                SDL_Rect src{static_cast<int>(std::lround(q[3].uv.x * texW)), static_cast<int>(std::lround(q[3].uv.y * texH)),
+                SDL_Rect src{static_cast<int>(std::lround(q[3].uv.x * texW)),
+                             static_cast<int>(std::lround(q[3].uv.y * texH)),
                              static_cast<int>(std::lround((q[1].uv.x - q[3].uv.x) * texW)),
                              static_cast<int>(std::lround((q[1].uv.y - q[3].uv.y) * texH))};
                 if (src.w > 0 && src.h > 0) {
@@ -206,7 +213,8 @@ void SdlRenderer::Render(std::shared_ptr<const DrawList> frame) {
     SDL_RenderClear(renderer_);
     SDL_Color clear = Bytes(frame->clearColor, false);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_FRect screen{fit.offset.x, fit.offset.y, frame->size.x * fit.scale, frame->size.y * fit.scale};
+    SDL_FRect screen{fit.offset.x, fit.offset.y, frame->size.x * fit.scale,
+                     frame->size.y * fit.scale};
     SDL_RenderFillRectF(renderer_, &screen);
 
     std::vector<SDL_Vertex> vertices;

@@ -33,8 +33,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, Vec2 size) 
     bool offscreen = WithoutDisplay();
     // Without a display the window's pixels stay in memory: no GPU behind them.
     if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_SHOWN);
     if (!window) {
         log::Error(Cat("cannot open the window: ", SDL_GetError()));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -51,7 +52,9 @@ SdlWindow::~SdlWindow() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-std::unique_ptr<SdlRenderer> SdlWindow::CreateRenderer() { return SdlRenderer::ForWindow(window_, offscreen_); }
+std::unique_ptr<SdlRenderer> SdlWindow::CreateRenderer() {
+    return SdlRenderer::ForWindow(window_, offscreen_);
+}
 
 Vec2 SdlWindow::ToLogical(int x, int y) const {
     int w = 0, h = 0;
@@ -89,10 +92,17 @@ void SdlWindow::PumpEvents(Application& app, TextInput& text) {
                         release();
                         app.SetFocused(false);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        app.SetFocused(true);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        app.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        app.SetPaused(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -123,7 +133,8 @@ void SdlWindow::PumpEvents(Application& app, TextInput& text) {
                 break;
             case SDL_KEYDOWN:
                 if (!textInputOn_) break;
-                if (e.key.keysym.sym == SDLK_BACKSPACE) text.Push({TextInputEvent::Type::Backspace, {}});
+                if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    text.Push({TextInputEvent::Type::Backspace, {}});
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                     text.Push({TextInputEvent::Type::Submit, {}});
                 }

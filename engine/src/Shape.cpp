@@ -19,9 +19,12 @@ std::shared_ptr<Sprite> UiSprite(const std::string& name) {
 
 std::string Shape::Detail() const {
     switch (shape) {
-        case Kind::Rectangle: return "rectangle";
-        case Kind::RoundedRectangle: return "rounded";
-        case Kind::Ellipse: return "ellipse";
+        case Kind::Rectangle:
+            return "rectangle";
+        case Kind::RoundedRectangle:
+            return "rounded";
+        case Kind::Ellipse:
+            return "ellipse";
     }
     return {};
 }
@@ -42,7 +45,9 @@ void Shape::Populate(DrawContext& context) const {
     int radiusPx = std::clamp(static_cast<int>(std::lround(radius * scale)), 0, kMaxRadiusPixels);
     if (radiusPx == 0) {
         const Color colors[4] = {bottom, bottom, color, color};
-        const Vec2 corners[4] = {local.min(), {local.x + local.width, local.y}, local.max(),
+        const Vec2 corners[4] = {local.min(),
+                                 {local.x + local.width, local.y},
+                                 local.max(),
                                  {local.x, local.y + local.height}};
         const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         context.Quad(nullptr, corners, uvs, colors);
@@ -52,7 +57,8 @@ void Shape::Populate(DrawContext& context) const {
     int outlinePx = static_cast<int>(std::lround(outlineWidth * scale));
     if (outlinePx > 0 && outlineColor.a > 0) {
         int ringRadius = std::max(radiusPx, outlinePx);
-        if (auto ring = UiSprite("ring_" + std::to_string(ringRadius) + "_" + std::to_string(outlinePx))) {
+        if (auto ring =
+                UiSprite("ring_" + std::to_string(ringRadius) + "_" + std::to_string(outlinePx))) {
             AddNineSlice(context, *ring, local, 1 / scale, outlineColor, outlineColor);
         }
     }

@@ -14,13 +14,18 @@ constexpr int kMaxPixelSize = 400;
 
 TextAlignment Horizontal(TextAnchor anchor) {
     switch (static_cast<int>(anchor) % 3) {
-        case 0: return TextAlignment::Left;
-        case 1: return TextAlignment::Center;
-        default: return TextAlignment::Right;
+        case 0:
+            return TextAlignment::Left;
+        case 1:
+            return TextAlignment::Center;
+        default:
+            return TextAlignment::Right;
     }
 }
 
-int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }  // 0 upper .. 2 lower
+int Row(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}  // 0 upper .. 2 lower
 
 }  // namespace
 
@@ -29,14 +34,17 @@ std::vector<TextSpan> Text::Spans() const {
     return {TextSpan{text, bold, std::nullopt}};
 }
 
-std::string Text::plainText() const { return richText ? StripRichText(text) : text; }
+std::string Text::plainText() const {
+    return richText ? StripRichText(text) : text;
+}
 
 void Text::Populate(DrawContext& context) const {
     Rect local = LocalRect();
     if (text.empty()) return;
     // Lay out in the pixels the text lands on, so it is sharp at any scale.
     float scale = context.PixelScale();
-    int px = std::clamp(static_cast<int>(std::lround(fontSize * scale)), kMinPixelSize, kMaxPixelSize);
+    int px =
+        std::clamp(static_cast<int>(std::lround(fontSize * scale)), kMinPixelSize, kMaxPixelSize);
     if (scale <= 0 || px <= kMinPixelSize) return;
     float unitsPerPixel = fontSize / px;
     float boxWidth = local.width / unitsPerPixel;
@@ -62,10 +70,12 @@ void Text::Populate(DrawContext& context) const {
         context.Quad(texture, {x, y, w, h}, {0, 0, 1, 1}, tint);
     };
     if (outlinePx > 0 && outlineColor.a > 0) {
-        for (auto& run : block.spans) emit(run, outlinePx, outlineColor.WithAlpha(outlineColor.a * color.a));
+        for (auto& run : block.spans)
+            emit(run, outlinePx, outlineColor.WithAlpha(outlineColor.a * color.a));
     }
     for (auto& run : block.spans) {
-        Color tint = run.span.color ? run.span.color->WithAlpha(run.span.color->a * color.a) : color;
+        Color tint =
+            run.span.color ? run.span.color->WithAlpha(run.span.color->a * color.a) : color;
         emit(run, 0, tint);
     }
 }

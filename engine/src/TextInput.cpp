@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void TextInput::Focus(Component* receiver) { focus_ = receiver; }
+void TextInput::Focus(Component* receiver) {
+    focus_ = receiver;
+}
 
 void TextInput::Blur(const Component* receiver) {
     if (focus_.Refers(receiver)) focus_ = nullptr;

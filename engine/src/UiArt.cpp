@@ -19,10 +19,10 @@ struct BoxStyle {
     Color outline;
     float outlineWidth = 0;
     float radius = 24;
-    float margin = 8;       // room around the box for its shadow
+    float margin = 8;  // room around the box for its shadow
     float shadowAlpha = 0;
-    float gloss = 0;        // opacity of the highlight on the upper half
-    Color lip;              // a darker edge below the body, for a raised look
+    float gloss = 0;  // opacity of the highlight on the upper half
+    Color lip;        // a darker edge below the body, for a raised look
     float lipHeight = 0;
     float insetShadow = 0;  // opacity of a shade along the inner top edge
 };
@@ -99,7 +99,8 @@ void PaintBackground(Painter& p) {
     p.Fill([](Vec2) { return -1.0f; },
            Paint::Vertical(Color::Bytes(0x8E, 0xD3, 0xE6), Color::Bytes(0xFF, 0xE8, 0xC8), 0, h));
     // Soft light spots.
-    const Vec2 spots[] = {{0.2f, 0.12f}, {0.78f, 0.2f}, {0.5f, 0.45f}, {0.15f, 0.7f}, {0.85f, 0.82f}};
+    const Vec2 spots[] = {
+        {0.2f, 0.12f}, {0.78f, 0.2f}, {0.5f, 0.45f}, {0.15f, 0.7f}, {0.85f, 0.82f}};
     const float sizes[] = {46, 32, 60, 38, 50};
     for (size_t i = 0; i < std::size(spots); ++i) {
         Vec2 c{spots[i].x * w, spots[i].y * h};
@@ -154,7 +155,9 @@ using Factory = std::function<std::shared_ptr<Sprite>(const std::string&)>;
 const std::map<std::string, Factory>& UiFactories() {
     static const std::map<std::string, Factory> factories = [] {
         std::map<std::string, Factory> f;
-        f[ui::kBackground] = [](const std::string& n) { return PaintedSprite(n, 270, 480, PaintBackground); };
+        f[ui::kBackground] = [](const std::string& n) {
+            return PaintedSprite(n, 270, 480, PaintBackground);
+        };
         f[ui::kPanel] = [](const std::string& n) {
             BoxStyle s;
             s.top = Color::Bytes(0xFF, 0xFB, 0xF2);
@@ -184,12 +187,18 @@ const std::map<std::string, Factory>& UiFactories() {
             s.lipHeight = 8;
             return BoxSprite(n, 140, 120, s);
         };
-        const std::pair<const char*, float> buttons[] = {
-            {ui::kButtonGreen, 100}, {ui::kButtonBlue, 205}, {ui::kButtonOrange, 32}, {ui::kButtonRed, 356}};
+        const std::pair<const char*, float> buttons[] = {{ui::kButtonGreen, 100},
+                                                         {ui::kButtonBlue, 205},
+                                                         {ui::kButtonOrange, 32},
+                                                         {ui::kButtonRed, 356}};
         for (auto [name, hue] : buttons) {
-            f[name] = [hue](const std::string& n) { return BoxSprite(n, 160, 150, ButtonStyle(hue)); };
+            f[name] = [hue](const std::string& n) {
+                return BoxSprite(n, 160, 150, ButtonStyle(hue));
+            };
         }
-        f[ui::kButtonGrey] = [](const std::string& n) { return BoxSprite(n, 160, 150, ButtonStyle(30, 0.06f)); };
+        f[ui::kButtonGrey] = [](const std::string& n) {
+            return BoxSprite(n, 160, 150, ButtonStyle(30, 0.06f));
+        };
         f[ui::kFrame] = [](const std::string& n) {
             BoxStyle s;
             s.top = Color::Bytes(0xEB, 0xDA, 0xBD);
@@ -260,7 +269,8 @@ const std::map<std::string, Factory>& UiFactories() {
             s.shadowAlpha = 0;
             return BoxSprite(n, 48, 44, s);
         };
-        const std::pair<const char*, float> toggles[] = {{ui::kToggleOn, 0.7f}, {ui::kToggleOff, 0.05f}};
+        const std::pair<const char*, float> toggles[] = {{ui::kToggleOn, 0.7f},
+                                                         {ui::kToggleOff, 0.05f}};
         for (auto [name, saturation] : toggles) {
             f[name] = [saturation](const std::string& n) {
                 BoxStyle s = ButtonStyle(100, saturation);
@@ -276,7 +286,8 @@ const std::map<std::string, Factory>& UiFactories() {
                 Sdf disc = sdf::Circle({36, 34}, 28);
                 p.Shadow(disc, {0, 3}, 4, Color(0, 0, 0, 0.35f));
                 p.Fill(sdf::Grow(disc, 2), Paint::Solid(Color::Bytes(0xA8, 0x9B, 0x8C)));
-                p.Fill(disc, Paint::Vertical(Color(1, 1, 1), Color::Bytes(0xE9, 0xE4, 0xDC), 6, 62));
+                p.Fill(disc,
+                       Paint::Vertical(Color(1, 1, 1), Color::Bytes(0xE9, 0xE4, 0xDC), 6, 62));
             });
         };
         f[ui::kCheck] = [](const std::string& n) {
@@ -284,8 +295,10 @@ const std::map<std::string, Factory>& UiFactories() {
                 Sdf disc = sdf::Circle({48, 46}, 40);
                 p.Shadow(disc, {0, 3}, 4, Color(0, 0, 0, 0.3f));
                 p.Fill(sdf::Grow(disc, 3), Paint::Solid(Color::Bytes(0x2E, 0x7D, 0x32)));
-                p.Fill(disc, Paint::Vertical(Color::Bytes(0x9C, 0xE6, 0x6E), Color::Bytes(0x4C, 0xB0, 0x3C), 6, 86));
-                Sdf tick = sdf::Union(sdf::Segment({28, 48}, {42, 62}, 6), sdf::Segment({42, 62}, {68, 32}, 6));
+                p.Fill(disc, Paint::Vertical(Color::Bytes(0x9C, 0xE6, 0x6E),
+                                             Color::Bytes(0x4C, 0xB0, 0x3C), 6, 86));
+                Sdf tick = sdf::Union(sdf::Segment({28, 48}, {42, 62}, 6),
+                                      sdf::Segment({42, 62}, {68, 32}, 6));
                 p.Shadow(tick, {0, 2}, 2, Color(0, 0.3f, 0, 0.5f));
                 p.Fill(tick, Paint::Solid(Color::White()));
             });
@@ -295,8 +308,10 @@ const std::map<std::string, Factory>& UiFactories() {
                 Sdf disc = sdf::Circle({48, 46}, 38);
                 p.Shadow(disc, {0, 3}, 4, Color(0, 0, 0, 0.35f));
                 p.Fill(sdf::Grow(disc, 4), Paint::Solid(Color::Bytes(0x8C, 0x1C, 0x1C)));
-                p.Fill(disc, Paint::Vertical(Color::Bytes(0xFF, 0x8A, 0x7A), Color::Bytes(0xE0, 0x3B, 0x32), 8, 84));
-                Sdf cross = sdf::Union(sdf::Segment({34, 32}, {62, 60}, 6), sdf::Segment({62, 32}, {34, 60}, 6));
+                p.Fill(disc, Paint::Vertical(Color::Bytes(0xFF, 0x8A, 0x7A),
+                                             Color::Bytes(0xE0, 0x3B, 0x32), 8, 84));
+                Sdf cross = sdf::Union(sdf::Segment({34, 32}, {62, 60}, 6),
+                                       sdf::Segment({62, 32}, {34, 60}, 6));
                 p.Fill(cross, Paint::Solid(Color::White()));
             });
         };
@@ -322,7 +337,8 @@ const std::map<std::string, Factory>& UiFactories() {
                 Sdf disc = sdf::Circle({32, 31}, 26);
                 p.Shadow(disc, {0, 2}, 3, Color(0, 0, 0, 0.3f));
                 p.Fill(sdf::Grow(disc, 3), Paint::Solid(Color::White()));
-                p.Fill(disc, Paint::Vertical(Color::Bytes(0xFF, 0x6B, 0x5E), Color::Bytes(0xD8, 0x25, 0x25), 5, 57));
+                p.Fill(disc, Paint::Vertical(Color::Bytes(0xFF, 0x6B, 0x5E),
+                                             Color::Bytes(0xD8, 0x25, 0x25), 5, 57));
             });
         };
         f[ui::kInput] = [](const std::string& n) {

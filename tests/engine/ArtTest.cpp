@@ -14,10 +14,17 @@ TEST(ItemIds, ParseThreeNumbersJoinedByUnderscores) {
         std::optional<ItemId> id;
     };
     const Case cases[] = {
-        {"202_4_5", ItemId{202, 4, 5}}, {"1_1_1", ItemId{1, 1, 1}},   {"901_10_1", ItemId{901, 10, 1}},
-        {"", {}},                       {"202_4", {}},                {"202_4_5_6", {}},
-        {"a_b_c", {}},                  {"202__5", {}},               {"-1_2_3", {}},
-        {"202_4_5 ", {}},               {"QuestionMask", {}},
+        {"202_4_5", ItemId{202, 4, 5}},
+        {"1_1_1", ItemId{1, 1, 1}},
+        {"901_10_1", ItemId{901, 10, 1}},
+        {"", {}},
+        {"202_4", {}},
+        {"202_4_5_6", {}},
+        {"a_b_c", {}},
+        {"202__5", {}},
+        {"-1_2_3", {}},
+        {"202_4_5 ", {}},
+        {"QuestionMask", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -35,7 +42,8 @@ TEST(ItemIcons, EveryItemIdGetsItsOwnIconMadeOnRequest) {
     auto atlas = engine::SpriteAtlases::Get(engine::art::kItemIconAtlas);
     ASSERT_TRUE(atlas);
     // Ids that differ in the type id, the item type or the level.
-    const std::vector<std::string> ids = {"202_4_5", "202_4_6", "204_4_5", "202_5_5", "1_1_1", "13_1_1", "1_2_1"};
+    const std::vector<std::string> ids = {"202_4_5", "202_4_6", "204_4_5", "202_5_5",
+                                          "1_1_1",   "13_1_1",  "1_2_1"};
     std::vector<const engine::Bitmap*> pictures;
     for (auto& id : ids) {
         auto sprite = atlas->GetSprite("icon_" + id);
@@ -49,7 +57,8 @@ TEST(ItemIcons, EveryItemIdGetsItsOwnIconMadeOnRequest) {
             EXPECT_NE(pictures[a]->rgba, pictures[b]->rgba) << ids[a] << " looks like " << ids[b];
         }
     }
-    for (const char* named : {"icon_QuestionMask", "icon_Exp", "icon_gold", "icon_Energy", "icon_Gem"}) {
+    for (const char* named :
+         {"icon_QuestionMask", "icon_Exp", "icon_gold", "icon_Energy", "icon_Gem"}) {
         EXPECT_TRUE(atlas->GetSprite(named)) << named;
     }
     EXPECT_FALSE(atlas->GetSprite("icon_nothing"));
@@ -70,8 +79,9 @@ TEST(Atlases, LoadOnALaterFrameAndFailForUnknownAddresses) {
 
     // Atlases made elsewhere join by address.
     engine::SpriteAtlases::Register("Skins", [](const std::string& name) {
-        return name == "1_112_2" ? engine::SpriteAtlases::Find(engine::art::kUiAtlas, engine::art::ui::kFrame)
-                                 : nullptr;
+        return name == "1_112_2"
+                   ? engine::SpriteAtlases::Find(engine::art::kUiAtlas, engine::art::ui::kFrame)
+                   : nullptr;
     });
     auto skins = engine::SpriteAtlases::LoadAsync("Skins");
     world.Frame();
@@ -80,7 +90,8 @@ TEST(Atlases, LoadOnALaterFrameAndFailForUnknownAddresses) {
     EXPECT_FALSE((*skins->value())->GetSprite("1_112_3"));
 
     namespace ui = engine::art::ui;
-    for (const char* sliced : {ui::kPanel, ui::kButtonGreen, ui::kFrame, ui::kCellLight, ui::kBarBack}) {
+    for (const char* sliced :
+         {ui::kPanel, ui::kButtonGreen, ui::kFrame, ui::kCellLight, ui::kBarBack}) {
         auto sprite = engine::SpriteAtlases::Find(engine::art::kUiAtlas, sliced);
         ASSERT_TRUE(sprite) << sliced;
         EXPECT_FALSE(sprite->border.empty()) << sliced;

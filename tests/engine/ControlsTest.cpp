@@ -13,7 +13,7 @@ using engine::Vec2;
 using Type = engine::PointerEvent::Type;
 
 class ControlsTest : public PresentationTest {
-protected:
+  protected:
     engine::Button* MakeButton(const std::string& name, Vec2 at) {
         GameObject* object = Panel(name, at, {300, 120});
         Child("Label", object, {200, 60});
@@ -58,7 +58,8 @@ TEST_F(ControlsTest, ADisabledButtonLooksGreyAndIgnoresTapsAndPresses) {
         journal.clear();
         engine::Button* button = MakeButton("B", {540, 960});
         button->interactable = c.interactable;
-        button->gameObject().AddComponent<engine::CanvasGroup>()->interactable = c.groupInteractable;
+        button->gameObject().AddComponent<engine::CanvasGroup>()->interactable =
+            c.groupInteractable;
         world.Tap({540, 960});
         bool usable = c.interactable && c.groupInteractable;
         EXPECT_EQ(journal.size(), usable ? 1u : 0u);
@@ -133,7 +134,7 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAlongItsWidth) {
 
     world.Pointer(Type::Down, {440, 960});  // a quarter of the way
     world.Frame();
-    EXPECT_FLOAT_EQ(slider->value(), 3);  // 2.5 rounds up
+    EXPECT_FLOAT_EQ(slider->value(), 3);    // 2.5 rounds up
     world.Pointer(Type::Move, {445, 960});  // no threshold for sliders
     world.Frame();
     world.Pointer(Type::Move, {900, 960});

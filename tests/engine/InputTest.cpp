@@ -33,11 +33,18 @@ TEST_F(InputTest, DragGoesEnterExitThenDropThenEndDragAndSkipsTheDraggedItem) {
 
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Item.drag"), 8);
     std::vector<std::string> expected = {
-        "Item.enter", "A.enter", "Item.down",
+        "Item.enter",
+        "A.enter",
+        "Item.down",
         // Past the threshold the drag begins and the item no longer hides its cell.
-        "Item.beginDrag", "Item.exit",
-        "A.exit", "B.enter",
-        "Item.up", "B.drop", "Item.endDrag", "B.exit",
+        "Item.beginDrag",
+        "Item.exit",
+        "A.exit",
+        "B.enter",
+        "Item.up",
+        "B.drop",
+        "Item.endDrag",
+        "B.exit",
     };
     EXPECT_EQ(Without(journal, "Item.drag"), expected);
 }
@@ -188,8 +195,8 @@ TEST_F(InputTest, SceneObjectsArePressedReleasedAndTappedUnlessTheInterfaceIsOnT
 
     Vec2 onChair = engine::Camera::main()->WorldToScreen({2, 1});
     world.Tap(onChair);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Chair.enter", "Chair.down", "Chair.up", "Chair.click",
-                                                 "Chair.exit"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Chair.enter", "Chair.down", "Chair.up",
+                                                 "Chair.click", "Chair.exit"}));
     EXPECT_FALSE(world.presentation().events().IsPointerOverUI(0));
 
     journal.clear();

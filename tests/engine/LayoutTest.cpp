@@ -11,7 +11,7 @@ using engine::RectTransform;
 using engine::Vec2;
 
 class LayoutTest : public PresentationTest {
-protected:
+  protected:
     Rect Bounds(const std::string& name) {
         const engine::DrawCommand* c = world.drawn().Find(name);
         EXPECT_NE(c, nullptr) << name;
@@ -33,16 +33,46 @@ TEST_F(LayoutTest, AnchorsPinOrStretchChildrenAsTheParentChangesSize) {
         Rect after;   // parent 600x300
     };
     const Case cases[] = {
-        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {50, 30},
-         {350, 880, 50, 30}, {250, 830, 50, 30}},
-        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100},
-         {490, 910, 100, 100}, {490, 910, 100, 100}},
-        {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {50, 30},
-         {685, 1025, 50, 30}, {785, 1075, 50, 30}},
-        {"stretched across", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-40, 60},
-         {360, 930, 360, 60}, {260, 930, 560, 60}},
-        {"stretched over, inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-5, 5}, {-30, -70},
-         {350, 890, 370, 130}, {250, 840, 570, 230}},
+        {"top-left corner",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {10, -20},
+         {50, 30},
+         {350, 880, 50, 30},
+         {250, 830, 50, 30}},
+        {"centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {490, 910, 100, 100},
+         {490, 910, 100, 100}},
+        {"bottom-right corner",
+         {1, 0},
+         {1, 0},
+         {1, 0},
+         {-5, 5},
+         {50, 30},
+         {685, 1025, 50, 30},
+         {785, 1075, 50, 30}},
+        {"stretched across",
+         {0, 0.5f},
+         {1, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-40, 60},
+         {360, 930, 360, 60},
+         {260, 930, 560, 60}},
+        {"stretched over, inset",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-5, 5},
+         {-30, -70},
+         {350, 890, 370, 130},
+         {250, 840, 570, 230}},
     };
     GameObject* parent = Box("Parent", {540, 960}, {400, 200});
     for (const Case& c : cases) {
@@ -92,8 +122,8 @@ TEST_F(LayoutTest, TheCanvasScalerFitsTheReferenceLayoutToTheScreen) {
         float scale;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0, 1},         {{720, 1280}, 0, 720.0f / 1080},
-        {{1080, 2340}, 0, 1},         {{1080, 2340}, 1, 2340.0f / 1920},
+        {{1080, 1920}, 0, 1},    {{720, 1280}, 0, 720.0f / 1080},
+        {{1080, 2340}, 0, 1},    {{1080, 2340}, 1, 2340.0f / 1920},
         {{1920, 1080}, 0.5f, 1},
     };
     auto* c = canvas->GetComponent<engine::Canvas>();
@@ -121,13 +151,25 @@ TEST_F(LayoutTest, LayoutGroupsLineChildrenUpInSiblingOrder) {
     };
     using A = engine::TextAnchor;
     const Case cases[] = {
-        {"row from the left", true, A::UpperLeft, false,
+        {"row from the left",
+         true,
+         A::UpperLeft,
+         false,
          {{260, 830, 100, 50}, {370, 830, 200, 50}, {580, 830, 100, 50}}},
-        {"row in the middle", true, A::MiddleCenter, false,
+        {"row in the middle",
+         true,
+         A::MiddleCenter,
+         false,
          {{330, 945, 100, 50}, {440, 945, 200, 50}, {650, 945, 100, 50}}},
-        {"row sharing the width", true, A::UpperLeft, true,
+        {"row sharing the width",
+         true,
+         A::UpperLeft,
+         true,
          {{260, 830, 180, 280}, {450, 830, 180, 280}, {640, 830, 180, 280}}},
-        {"column from the bottom right", false, A::LowerRight, false,
+        {"column from the bottom right",
+         false,
+         A::LowerRight,
+         false,
          {{720, 940, 100, 50}, {620, 1000, 200, 50}, {720, 1060, 100, 50}}},
     };
     for (const Case& c : cases) {
@@ -145,7 +187,8 @@ TEST_F(LayoutTest, LayoutGroupsLineChildrenUpInSiblingOrder) {
         layout->expandChildren = c.expand;
         const float widths[] = {100, 200, 100};
         for (int i = 0; i < 3; ++i) {
-            engine::CreateUiObject("C" + std::to_string(i), group, {0.5f, 0.5f}, {}, {widths[i], 50})
+            engine::CreateUiObject("C" + std::to_string(i), group, {0.5f, 0.5f}, {},
+                                   {widths[i], 50})
                 ->AddComponent<engine::Image>();
         }
         engine::CreateUiObject("Hidden", group, {0.5f, 0.5f}, {}, {500, 500})->SetActive(false);

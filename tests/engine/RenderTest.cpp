@@ -21,7 +21,7 @@ using engine::Rect;
 using engine::Vec2;
 
 class RenderTest : public PresentationTest {
-protected:
+  protected:
     GameObject* WorldSprite(const std::string& name, Vec2 at, int sortingOrder = 0) {
         GameObject* object = GameObject::Create(name);
         object->transform().localPosition = at;
@@ -65,14 +65,16 @@ TEST_F(RenderTest, TheWorldDrawsBySortingOrderThenCanvasesOverItInTheirOrder) {
     world.Frame();
 
     using Names = std::vector<std::string>;
-    EXPECT_EQ(world.drawn().Objects(), (Names{"Ground", "Rock", "Tree", "Hud", "Left", "Right", "Popup"}));
+    EXPECT_EQ(world.drawn().Objects(),
+              (Names{"Ground", "Rock", "Tree", "Hud", "Left", "Right", "Popup"}));
     EXPECT_EQ(Drawn("Rock").layer, DrawLayer::World);
     EXPECT_EQ(Drawn("Hud").layer, DrawLayer::Canvas);
 
     canvas->Find("Hud/Right")->SetAsFirstSibling();
     canvas->Find("Hud/Left")->GetComponent<Image>()->sortingOrder = -1;
     world.Frame();
-    EXPECT_EQ(world.drawn().Objects(), (Names{"Ground", "Rock", "Tree", "Left", "Hud", "Right", "Popup"}));
+    EXPECT_EQ(world.drawn().Objects(),
+              (Names{"Ground", "Rock", "Tree", "Left", "Hud", "Right", "Popup"}));
 }
 
 TEST_F(RenderTest, FadingAndGreyingReachTheWholeSubtree) {
@@ -262,8 +264,10 @@ TEST_F(RenderTest, AHeadlessScreenshotIsAPngOfTheScreenShowingTheFrame) {
             Uint8 r, g, b, a;
             Uint32 value = 0;
             SDL_LockSurface(png);
-            std::memcpy(&value, static_cast<Uint8*>(png->pixels) + y * png->pitch + x * png->format->BytesPerPixel,
-                        png->format->BytesPerPixel);
+            std::memcpy(
+                &value,
+                static_cast<Uint8*>(png->pixels) + y * png->pitch + x * png->format->BytesPerPixel,
+                png->format->BytesPerPixel);
             SDL_UnlockSurface(png);
             SDL_GetRGBA(value, png->format, &r, &g, &b, &a);
             return Color::Bytes(r, g, b, a);

@@ -36,13 +36,16 @@ TEST(RichText, ParsesColourAndBoldTagsAndLeavesEverythingElseAsText) {
         EXPECT_EQ(engine::ParseRichText(c.markup), c.spans);
     }
     EXPECT_EQ(engine::StripRichText("<b>Level</b> <color=#FFE08A>3</color>"), "Level 3");
-    EXPECT_EQ(engine::ParseRichText("all bold", true), (std::vector<TextSpan>{{"all bold", true, {}}}));
+    EXPECT_EQ(engine::ParseRichText("all bold", true),
+              (std::vector<TextSpan>{{"all bold", true, {}}}));
 }
 
 class TextLayout : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(engine::Fonts::Available()); }
-    static float Width(const std::string& text) { return static_cast<float>(engine::Fonts::Width(text, 40, false)); }
+    static float Width(const std::string& text) {
+        return static_cast<float>(engine::Fonts::Width(text, 40, false));
+    }
     static std::vector<std::string> Lines(const engine::TextBlock& block) {
         std::vector<std::string> lines;
         float y = -1;
@@ -66,9 +69,11 @@ TEST_F(TextLayout, WrapsAtSpacesAndBreaksAtNewLines) {
     auto wrapped = engine::LayoutText(spans, 40, max, engine::TextAlignment::Left);
     EXPECT_EQ(Lines(wrapped), (std::vector<std::string>{"one two", "three", "four"}));
     for (auto& span : wrapped.spans) EXPECT_LE(span.x + span.width, max);
-    EXPECT_FLOAT_EQ(wrapped.height, 2 * engine::Fonts::LineHeight(40, false) + engine::Fonts::LineHeight(40, false));
+    EXPECT_FLOAT_EQ(wrapped.height, 2 * engine::Fonts::LineHeight(40, false) +
+                                        engine::Fonts::LineHeight(40, false));
 
-    auto broken = engine::LayoutText(engine::ParseRichText("a\n\nb"), 40, inf, engine::TextAlignment::Left);
+    auto broken =
+        engine::LayoutText(engine::ParseRichText("a\n\nb"), 40, inf, engine::TextAlignment::Left);
     EXPECT_EQ(broken.lines, 3);
     // A word longer than the line stays whole on a line of its own.
     auto whole = engine::LayoutText(engine::ParseRichText("x extraordinary y"), 40, Width("x"),
@@ -82,14 +87,16 @@ TEST_F(TextLayout, AlignsEachLineAndKeepsStylesApart) {
         float x;
     };
     float w = Width("hi");
-    for (Case c : {Case{engine::TextAlignment::Left, 0}, Case{engine::TextAlignment::Center, (300 - w) / 2},
-                   Case{engine::TextAlignment::Right, 300 - w}}) {
+    for (Case c :
+         {Case{engine::TextAlignment::Left, 0}, Case{engine::TextAlignment::Center, (300 - w) / 2},
+          Case{engine::TextAlignment::Right, 300 - w}}) {
         auto block = engine::LayoutText(engine::ParseRichText("hi"), 40, 300, c.alignment);
         ASSERT_EQ(block.spans.size(), 1u);
         EXPECT_FLOAT_EQ(block.spans[0].x, c.x);
     }
-    auto styled = engine::LayoutText(engine::ParseRichText("Cost <color=#FF0000>50</color> gems"), 40,
-                                     std::numeric_limits<float>::infinity(), engine::TextAlignment::Left);
+    auto styled =
+        engine::LayoutText(engine::ParseRichText("Cost <color=#FF0000>50</color> gems"), 40,
+                           std::numeric_limits<float>::infinity(), engine::TextAlignment::Left);
     ASSERT_EQ(styled.spans.size(), 3u);
     EXPECT_EQ(styled.spans[1].span.text, "50");
     EXPECT_FLOAT_EQ(styled.spans[1].x, styled.spans[0].width);

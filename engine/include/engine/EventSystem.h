@@ -16,22 +16,22 @@ class World;
 struct PointerEventData {
     int pointerId = 0;
     Vec2 position;
-    Vec2 delta;           // since the last event of this pointer
+    Vec2 delta;  // since the last event of this pointer
     Vec2 pressPosition;
-    int clickCount = 0;   // 2 for the second of two quick taps on one object
+    int clickCount = 0;  // 2 for the second of two quick taps on one object
     bool dragging = false;
     bool eligibleForClick = false;
     // Cleared by a drag's target (a slider) to follow the pointer at once.
     bool useDragThreshold = true;
 
-    GameObject* pointerEnter() const { return enter_.Get(); }        // under the pointer
-    GameObject* pointerPress() const { return press_.Get(); }        // took the press
-    GameObject* pointerDrag() const { return drag_.Get(); }          // is being dragged
+    GameObject* pointerEnter() const { return enter_.Get(); }  // under the pointer
+    GameObject* pointerPress() const { return press_.Get(); }  // took the press
+    GameObject* pointerDrag() const { return drag_.Get(); }    // is being dragged
     GameObject* pointerCurrentRaycast() const { return over_.Get(); }
     // The object under the pointer belongs to a canvas.
     bool overUI = false;
 
-private:
+  private:
     friend class EventSystem;
     Ref<GameObject> enter_;
     Ref<GameObject> press_;
@@ -102,7 +102,7 @@ struct IDeselectHandler {
 // either the click (released over the pressed object, no drag) or the drop on
 // the object under the pointer, then the end of the drag, then exits.
 class EventSystem {
-public:
+  public:
     static constexpr float kDefaultDragThreshold = 20;
     static constexpr double kMultiClickSeconds = 0.3;
 
@@ -116,7 +116,8 @@ public:
     void Process(const PointerEvent& event, double now);
     // The topmost touch target at a screen point (skipping `skip` and its
     // children), and whether it is part of a canvas.
-    GameObject* Raycast(Vec2 screen, const GameObject* skip = nullptr, bool* overUI = nullptr) const;
+    GameObject* Raycast(Vec2 screen, const GameObject* skip = nullptr,
+                        bool* overUI = nullptr) const;
     // Whether the pointer is down on something of a canvas.
     bool IsPointerOverUI(int pointerId) const;
     const PointerEventData* pointer(int pointerId) const;
@@ -124,7 +125,7 @@ public:
     GameObject* selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object);
 
-private:
+  private:
     void Press(PointerEventData& data, double now);
     void Move(PointerEventData& data, Vec2 position);
     void Release(PointerEventData& data);

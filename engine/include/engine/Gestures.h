@@ -18,8 +18,8 @@ struct Finger {
     bool down = false;  // touched down this frame
     bool up = false;    // lifted this frame (then gone the next)
     bool startedOverGui = false;
-    bool tap = false;   // lifted this frame as a tap
-    int tapCount = 0;   // 2 for a double tap, ...
+    bool tap = false;        // lifted this frame as a tap
+    int tapCount = 0;        // 2 for a double tap, ...
     bool simulated = false;  // one of the two fingers a mouse wheel stands for
 };
 
@@ -28,7 +28,7 @@ struct Finger {
 // each wheel step shows as two fingers spreading (zoom in) or closing for one
 // frame, centred on the screen.
 class Gestures {
-public:
+  public:
     static constexpr double kTapMaxSeconds = 0.3;
     static constexpr float kTapMaxMovement = 20;
     static constexpr double kMultiTapSeconds = 0.35;
@@ -48,10 +48,11 @@ public:
 
     // Calls `listener` for every tap (not for those that began on the
     // interface when `ignoreStartedOverGui`). Returns an id for removal.
-    int AddTapListener(std::function<void(const Finger&)> listener, bool ignoreStartedOverGui = true);
+    int AddTapListener(std::function<void(const Finger&)> listener,
+                       bool ignoreStartedOverGui = true);
     void RemoveTapListener(int id);
 
-private:
+  private:
     void Tap(Finger& finger, double now);
     void Wheel(float delta, double now);
 

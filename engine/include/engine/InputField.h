@@ -19,7 +19,7 @@ class InputField : public Component,
                    public IPointerClickHandler,
                    public IDeselectHandler,
                    public ITextInputHandler {
-public:
+  public:
     static constexpr double kCaretBlinkSeconds = 0.5;
 
     Text* textComponent = nullptr;
@@ -39,12 +39,12 @@ public:
     void OnDeselect() override;
     void OnTextInput(const TextInputEvent& event) override;
 
-protected:
+  protected:
     void Start() override { Show(); }
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     bool CaretOn() const;
     void Show();
     std::string text_;

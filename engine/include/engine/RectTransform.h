@@ -26,7 +26,7 @@ struct Padding {
 // when something else (an animation) moves the transform, the new position is
 // taken over as the anchored position.
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -50,7 +50,7 @@ public:
     // the parent has no RectTransform).
     Rect ParentRect() const;
 
-private:
+  private:
     void TakeOverMoves();
     Vec2 ReferencePoint() const;
 
@@ -62,7 +62,8 @@ private:
 
 // A new interface object under `parent` pinned at `anchor` of the parent's
 // rectangle (its pivot at `position` from there), of `size`.
-GameObject* CreateUiObject(std::string name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size);
+GameObject* CreateUiObject(std::string name, GameObject* parent, Vec2 anchor, Vec2 position,
+                           Vec2 size);
 // A new interface object under `parent` stretched over it inside `inset`.
 GameObject* CreateStretchedUiObject(std::string name, GameObject* parent, Padding inset = {});
 

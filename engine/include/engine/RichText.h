@@ -39,7 +39,7 @@ struct PlacedSpan {
 
 struct TextBlock {
     std::vector<PlacedSpan> spans;
-    float width = 0;   // the widest line
+    float width = 0;  // the widest line
     float height = 0;
     int lines = 0;
 };

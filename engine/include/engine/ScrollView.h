@@ -24,7 +24,7 @@ class ScrollView : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
     RectTransform* content = nullptr;
@@ -32,7 +32,7 @@ public:
     bool horizontal = false;
     bool vertical = true;
     Movement movement = Movement::Elastic;
-    float elasticity = 0.1f;        // seconds to spring back
+    float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // speed kept after one second
     Signal<Vec2> onValueChanged;      // the content's new position
@@ -52,7 +52,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-protected:
+  protected:
     void LateUpdate() override;
     // The viewport's rectangle, and the content's in the viewport's space
     // (grown to the viewport's size when smaller).
@@ -64,7 +64,7 @@ protected:
 
     Vec2 velocity_{};
 
-private:
+  private:
     GameObject* ViewportObject() const;
     Vec2 PointerInViewport(Vec2 screen) const;
 
@@ -79,7 +79,7 @@ private:
 // snap to the nearest item when it comes to rest. `createItem` makes an item
 // view under the content; `bindItem` fills it for an index.
 class ScrollList : public ScrollView {
-public:
+  public:
     enum class SnapAlign { Start, Center };
 
     float itemExtent = 200;  // along the scrolling direction
@@ -88,8 +88,8 @@ public:
     std::function<void(GameObject* item, int index)> bindItem;
     bool snap = false;
     SnapAlign snapAlign = SnapAlign::Start;
-    float snapRate = 12;                   // per second, exponential
-    float snapVelocityThreshold = 300;     // units per second
+    float snapRate = 12;                // per second, exponential
+    float snapVelocityThreshold = 300;  // units per second
     Signal<int> onSnapped;
 
     int itemCount() const { return count_; }
@@ -105,11 +105,11 @@ public:
 
     void OnBeginDrag(PointerEventData& data) override;
 
-protected:
+  protected:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     float Step() const { return itemExtent + spacing; }
     float ViewLength() const;
     float Scrolled() const;

@@ -10,13 +10,13 @@ namespace engine {
 // rectangle, with an optional top-to-bottom gradient and outline. Corners
 // and outlines are anti-aliased at any size.
 class Shape : public Graphic {
-public:
+  public:
     enum class Kind { Rectangle, RoundedRectangle, Ellipse };
 
     Kind shape = Kind::RoundedRectangle;
-    float cornerRadius = 24;             // local units
-    std::optional<Color> gradientBottom; // `color` at the top, this at the bottom
-    float outlineWidth = 0;              // local units; 0: none
+    float cornerRadius = 24;              // local units
+    std::optional<Color> gradientBottom;  // `color` at the top, this at the bottom
+    float outlineWidth = 0;               // local units; 0: none
     Color outlineColor = Color::Black();
 
     DrawKind kind() const override { return DrawKind::Shape; }

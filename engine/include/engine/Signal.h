@@ -10,7 +10,7 @@ namespace engine {
 // from the next time.
 template <class... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     int AddListener(Listener listener) {
@@ -26,7 +26,7 @@ public:
         for (auto& [id, fn] : listeners) fn(args...);
     }
 
-private:
+  private:
     std::map<int, Listener> listeners_;
     int next_ = 1;
 };

@@ -8,16 +8,22 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A label in DejaVu Sans, laid out in the object's rectangle: wrapped at its
 // width (or on one line), aligned, with rich-text tags (<color=#RRGGBB>,
 // <b>) unless `richText` is off, and an optional outline.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     float fontSize = 40;  // local units
     bool bold = false;
@@ -34,7 +40,7 @@ public:
     std::string Detail() const override { return plainText(); }
     void Populate(DrawContext& context) const override;
 
-private:
+  private:
     std::vector<TextSpan> Spans() const;
 };
 
