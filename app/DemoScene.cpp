@@ -27,15 +27,6 @@ namespace ui = engine::art::ui;
 constexpr int kColumns = 7;
 constexpr int kRows = 5;
 constexpr float kCell = 132;
-const Color kInk = Color::Bytes(0x5A, 0x3A, 0x22);
-
-Image* AddSprite(GameObject* object, const std::string& atlas, const std::string& sprite,
-                 bool sliced) {
-    auto* image = object->AddComponent<Image>();
-    image->sprite = engine::SpriteAtlases::Find(atlas, sprite);
-    image->type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-    return image;
-}
 
 Text* AddLabel(GameObject* object, const std::string& text, float size, Color color,
                Color outline) {
@@ -53,9 +44,9 @@ Text* AddLabel(GameObject* object, const std::string& text, float size, Color co
 void AddCounter(GameObject* bar, const std::string& name, const std::string& icon,
                 const std::string& amount) {
     GameObject* pill = engine::CreateUiObject(name, bar, {0.5f, 0.5f}, {}, {300, 92});
-    AddSprite(pill, engine::art::kUiAtlas, ui::kPill, true);
+    engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced);
     GameObject* picture = engine::CreateUiObject("Icon", pill, {0, 0.5f}, {40, 4}, {104, 104});
-    AddSprite(picture, engine::art::kItemIconAtlas, icon, false);
+    engine::AddImage(picture, engine::art::kItemIconAtlas, icon);
     GameObject* label = engine::CreateUiObject("Amount", pill, {0.5f, 0.5f}, {30, 0}, {200, 80});
     AddLabel(label, amount, 46, Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
 }
@@ -87,7 +78,7 @@ class DemoBoard : public engine::Component {
 
     static void PlaceItem(GameObject* cell, const std::string& id) {
         GameObject* item = engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {0, 2}, {124, 124});
-        AddSprite(item, engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id, false)
+        engine::AddImage(item, engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id)
             ->raycastTarget = false;
     }
 
@@ -98,7 +89,7 @@ class DemoBoard : public engine::Component {
 void BuildBoard(GameObject* canvas, DemoBoard* board) {
     GameObject* tray = engine::CreateUiObject("Board", canvas, {0.5f, 0.5f}, {0, 70},
                                               {kColumns * kCell + 64, kRows * kCell + 76});
-    AddSprite(tray, engine::art::kUiAtlas, ui::kBoard, true);
+    engine::AddImage(tray, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
     const char* items[kRows][kColumns] = {
         {"1_1_1", "1_1_2", "", "202_4_5", "", "2_2_3", "1_1_1"},
         {"", "4_2_6", "1_1_2", "", "209_4_1", "", ""},
@@ -112,8 +103,8 @@ void BuildBoard(GameObject* canvas, DemoBoard* board) {
             GameObject* cell =
                 engine::CreateUiObject(std::to_string(col) + "_" + std::to_string(row), tray,
                                        {0.5f, 0.5f}, at, {kCell - 6, kCell - 6});
-            AddSprite(cell, engine::art::kUiAtlas, (row + col) % 2 ? ui::kCellDark : ui::kCellLight,
-                      true);
+            engine::AddImage(cell, engine::art::kUiAtlas,
+                             (row + col) % 2 ? ui::kCellDark : ui::kCellLight, Image::Type::Sliced);
             GameObject* sparkle = engine::CreateUiObject("Sparkle", cell, {0.5f, 0.5f}, {}, {0, 0});
             auto* burst = sparkle->AddComponent<engine::ParticleBurst>();
             burst->color = Color::Bytes(0xFF, 0xF2, 0xA8);
@@ -126,9 +117,9 @@ void BuildBoard(GameObject* canvas, DemoBoard* board) {
     // A generator recharging: its clock fills as the time passes.
     GameObject* clock =
         engine::CreateUiObject("Clock", board->cells[5], {1, 1}, {-26, -26}, {46, 46});
-    AddSprite(clock, engine::art::kUiAtlas, ui::kClock, false)->color = Color(0, 0, 0, 0.35f);
+    engine::AddImage(clock, engine::art::kUiAtlas, ui::kClock)->color = Color(0, 0, 0, 0.35f);
     GameObject* fill = engine::CreateUiObject("Fill", clock, {0.5f, 0.5f}, {}, {40, 40});
-    Image* pie = AddSprite(fill, engine::art::kUiAtlas, ui::kClock, false);
+    Image* pie = engine::AddImage(fill, engine::art::kUiAtlas, ui::kClock);
     pie->type = Image::Type::Filled;
     pie->fillMethod = Image::FillMethod::Radial360;
     pie->fillOrigin = 2;
@@ -143,12 +134,12 @@ void BuildDemoScene() {
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = Color::Bytes(0x8E, 0xD3, 0xE6);
 
     GameObject* canvas = engine::CreateCanvas("Canvas");
-    AddSprite(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas,
-              ui::kBackground, false)
+    engine::AddImage(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas,
+                     ui::kBackground)
         ->raycastTarget = false;
 
     GameObject* bar = engine::CreateUiObject("TopBar", canvas, {0.5f, 1}, {0, -96}, {1040, 124});
-    AddSprite(bar, engine::art::kUiAtlas, ui::kPanelDark, true);
+    engine::AddImage(bar, engine::art::kUiAtlas, ui::kPanelDark, Image::Type::Sliced);
     auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     row->spacing = 30;
@@ -157,22 +148,22 @@ void BuildDemoScene() {
     AddCounter(bar, "Gems", "icon_Gem", "38");
 
     GameObject* level = engine::CreateUiObject("Level", canvas, {0.5f, 1}, {0, -250}, {760, 110});
-    AddSprite(level, engine::art::kUiAtlas, ui::kHeader, true);
+    engine::AddImage(level, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced);
     AddLabel(engine::CreateStretchedUiObject("Title", level, {0, 0, 0, 10}), "Level 3", 56,
              Color::White(), Color::Bytes(0x8C, 0x2A, 0x14));
     GameObject* progress =
         engine::CreateUiObject("Progress", canvas, {0.5f, 1}, {0, -360}, {640, 50});
-    AddSprite(progress, engine::art::kUiAtlas, ui::kBarBack, true);
+    engine::AddImage(progress, engine::art::kUiAtlas, ui::kBarBack, Image::Type::Sliced);
     // Six tenths of the way to the next level.
-    AddSprite(engine::CreateStretchedUiObject("Fill", progress, {6, 6 + 628 * 0.4f, 6, 6}),
-              engine::art::kUiAtlas, ui::kBarFill, true);
+    engine::AddImage(engine::CreateStretchedUiObject("Fill", progress, {6, 6 + 628 * 0.4f, 6, 6}),
+                     engine::art::kUiAtlas, ui::kBarFill, Image::Type::Sliced);
 
     auto* board = canvas->AddComponent<DemoBoard>();
     BuildBoard(canvas, board);
 
     GameObject* button =
         engine::CreateUiObject("PlayButton", canvas, {0.5f, 0}, {0, 300}, {520, 176});
-    AddSprite(button, engine::art::kUiAtlas, ui::kButtonGreen, true);
+    engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
     button->AddComponent<engine::Button>()->onClick.AddListener([board] { board->Drop(); });
     AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}), "Drop item", 64,
              Color::White(), Color::Bytes(0x2D, 0x6A, 0x1E));

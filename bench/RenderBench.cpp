@@ -31,13 +31,6 @@ constexpr int kRows = 9;
 constexpr int kColumns = 7;
 constexpr float kCell = 140;
 
-Image* Picture(GameObject* object, const char* atlas, const std::string& sprite, bool sliced) {
-    auto* image = object->AddComponent<Image>();
-    image->sprite = engine::SpriteAtlases::Find(atlas, sprite);
-    if (sliced) image->type = Image::Type::Sliced;
-    return image;
-}
-
 engine::Text* Label(GameObject* object, const std::string& text, float size) {
     auto* label = object->AddComponent<engine::Text>();
     label->text = text;
@@ -49,49 +42,49 @@ engine::Text* Label(GameObject* object, const std::string& text, float size) {
 
 void BuildBoardScene() {
     GameObject* canvas = engine::CreateCanvas("Canvas");
-    Picture(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas,
-            ui::kBackground, false);
+    engine::AddImage(engine::CreateStretchedUiObject("Background", canvas), engine::art::kUiAtlas,
+                     ui::kBackground);
 
     GameObject* bar = engine::CreateUiObject("TopBar", canvas, {0.5f, 1}, {0, -90}, {1040, 120});
-    Picture(bar, engine::art::kUiAtlas, ui::kPanelDark, true);
+    engine::AddImage(bar, engine::art::kUiAtlas, ui::kPanelDark, Image::Type::Sliced);
     auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     row->spacing = 30;
     for (const char* icon : {"icon_Energy", "icon_gold", "icon_Gem"}) {
         GameObject* pill = engine::CreateUiObject(icon, bar, {0.5f, 0.5f}, {}, {300, 90});
-        Picture(pill, engine::art::kUiAtlas, ui::kPill, true);
-        Picture(engine::CreateUiObject("Icon", pill, {0, 0.5f}, {40, 0}, {100, 100}),
-                engine::art::kItemIconAtlas, icon, false);
+        engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced);
+        engine::AddImage(engine::CreateUiObject("Icon", pill, {0, 0.5f}, {40, 0}, {100, 100}),
+                         engine::art::kItemIconAtlas, icon);
         Label(engine::CreateUiObject("Amount", pill, {0.5f, 0.5f}, {30, 0}, {200, 80}), "1,234",
               44);
     }
 
     GameObject* board = engine::CreateUiObject("Board", canvas, {0.5f, 0.5f}, {0, -60},
                                                {kColumns * kCell + 60, kRows * kCell + 70});
-    Picture(board, engine::art::kUiAtlas, ui::kBoard, true);
+    engine::AddImage(board, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             Vec2 at{(c - (kColumns - 1) / 2.0f) * kCell, ((kRows - 1) / 2.0f - r) * kCell};
             GameObject* cell =
                 engine::CreateUiObject(std::to_string(c) + "_" + std::to_string(r), board,
                                        {0.5f, 0.5f}, at, {kCell - 6, kCell - 6});
-            Picture(cell, engine::art::kUiAtlas, (r + c) % 2 ? ui::kCellDark : ui::kCellLight,
-                    true);
+            engine::AddImage(cell, engine::art::kUiAtlas,
+                             (r + c) % 2 ? ui::kCellDark : ui::kCellLight, Image::Type::Sliced);
             std::string id = std::to_string(1 + c) + "_1_" + std::to_string(1 + r);
-            Picture(engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {}, {128, 128}),
-                    engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id, false);
+            engine::AddImage(engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {}, {128, 128}),
+                             engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id);
         }
     }
 
     GameObject* panel = engine::CreateUiObject("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {800, 600});
-    Picture(panel, engine::art::kUiAtlas, ui::kPanel, true);
+    engine::AddImage(panel, engine::art::kUiAtlas, ui::kPanel, Image::Type::Sliced);
     GameObject* header = engine::CreateUiObject("Header", panel, {0.5f, 1}, {0, -20}, {600, 110});
-    Picture(header, engine::art::kUiAtlas, ui::kHeader, true);
+    engine::AddImage(header, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced);
     Label(engine::CreateStretchedUiObject("Title", header), "Daily reward", 54);
     Label(engine::CreateUiObject("Message", panel, {0.5f, 0.5f}, {0, 20}, {700, 200}),
           "Come back tomorrow for <color=#FFE08A>more gems</color>!", 44);
     GameObject* button = engine::CreateUiObject("Claim", panel, {0.5f, 0}, {0, 110}, {360, 140});
-    Picture(button, engine::art::kUiAtlas, ui::kButtonGreen, true);
+    engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
     button->AddComponent<engine::Button>();
     Label(engine::CreateStretchedUiObject("Label", button), "Claim", 56);
 }

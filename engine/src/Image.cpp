@@ -32,6 +32,14 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
+Image* AddImage(GameObject* object, const std::string& atlas, const std::string& sprite,
+                Image::Type type) {
+    auto* image = object->AddComponent<Image>();
+    image->sprite = SpriteAtlases::Find(atlas, sprite);
+    image->type = type;
+    return image;
+}
+
 void Image::SetNativeSize() {
     if (!sprite) return;
     Vec2 native = sprite->size();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/GeneratedArt.h"
 #include "engine/Painter.h"
@@ -14,15 +15,15 @@ namespace {
 constexpr int kMaxMaskRadius = 256;
 
 struct BoxStyle {
-    Color top;
-    Color bottom;
-    Color outline;
+    Color top = Color::White();
+    Color bottom = Color::White();
+    Color outline = Color::Black();
     float outlineWidth = 0;
     float radius = 24;
     float margin = 8;  // room around the box for its shadow
     float shadowAlpha = 0;
-    float gloss = 0;  // opacity of the highlight on the upper half
-    Color lip;        // a darker edge below the body, for a raised look
+    float gloss = 0;             // opacity of the highlight on the upper half
+    Color lip = Color::Black();  // a darker edge below the body, for a raised look
     float lipHeight = 0;
     float insetShadow = 0;  // opacity of a shade along the inner top edge
 };
@@ -79,7 +80,8 @@ std::shared_ptr<Sprite> PaintedSprite(const std::string& name, int w, int h,
     return Sprite::Whole(name, std::move(texture));
 }
 
-BoxStyle ButtonStyle(float hue, float saturation = 0.68f) {
+// A raised, glossy box of one hue: buttons, ribbons.
+BoxStyle Raised(float hue, float saturation = 0.68f) {
     BoxStyle s;
     s.top = Color::Hsv(hue - 6, saturation * 0.75f, 1.0f);
     s.bottom = Color::Hsv(hue, saturation, 0.86f);
@@ -92,6 +94,124 @@ BoxStyle ButtonStyle(float hue, float saturation = 0.68f) {
     s.gloss = 0.55f;
     s.lipHeight = 10;
     return s;
+}
+
+struct BoxSpec {
+    const char* name;
+    int width;
+    int height;
+    BoxStyle style;
+};
+
+std::vector<BoxSpec> BoxSprites() {
+    auto raised = [](float hue, float saturation, float radius, float lip) {
+        BoxStyle s = Raised(hue, saturation);
+        s.radius = radius;
+        s.lipHeight = lip;
+        return s;
+    };
+    BoxStyle barFill = raised(96, 0.7f, 18, 4);
+    barFill.margin = 2;
+    barFill.outlineWidth = 0;
+    barFill.shadowAlpha = 0;
+    auto toggle = [&](float saturation) {
+        BoxStyle s = raised(100, saturation, 32, 0);
+        s.gloss = 0.3f;
+        s.insetShadow = 0.25f;
+        return s;
+    };
+    auto cell = [](Color top, Color bottom) {
+        return BoxStyle{.top = top, .bottom = bottom, .radius = 16, .margin = 3, .gloss = 0.3f};
+    };
+    return {
+        {ui::kPanel,
+         176,
+         176,
+         {.top = Color::Bytes(0xFF, 0xFB, 0xF2),
+          .bottom = Color::Bytes(0xF6, 0xE6, 0xCB),
+          .outline = Color::Bytes(0xB9, 0x8D, 0x5E),
+          .outlineWidth = 4,
+          .radius = 44,
+          .margin = 16,
+          .shadowAlpha = 0.35f,
+          .gloss = 0.25f}},
+        {ui::kPanelDark,
+         128,
+         128,
+         {.top = Color(0.16f, 0.22f, 0.38f, 0.82f),
+          .bottom = Color(0.10f, 0.14f, 0.28f, 0.86f),
+          .outline = Color(1, 1, 1, 0.35f),
+          .outlineWidth = 3,
+          .radius = 32,
+          .margin = 10,
+          .shadowAlpha = 0.25f}},
+        {ui::kHeader, 140, 120, raised(14, 0.72f, 30, 8)},
+        {ui::kButtonGreen, 160, 150, Raised(100)},
+        {ui::kButtonBlue, 160, 150, Raised(205)},
+        {ui::kButtonOrange, 160, 150, Raised(32)},
+        {ui::kButtonRed, 160, 150, Raised(356)},
+        {ui::kButtonGrey, 160, 150, Raised(30, 0.06f)},
+        {ui::kFrame,
+         112,
+         112,
+         {.top = Color::Bytes(0xEB, 0xDA, 0xBD),
+          .bottom = Color::Bytes(0xF5, 0xEA, 0xD6),
+          .outline = Color::Bytes(0xC7, 0xA7, 0x7E),
+          .outlineWidth = 3,
+          .radius = 26,
+          .margin = 4,
+          .insetShadow = 0.14f}},
+        {ui::kCellLight, 72, 72,
+         cell(Color::Bytes(0xFB, 0xF1, 0xDC), Color::Bytes(0xF3, 0xE3, 0xC4))},
+        {ui::kCellDark, 72, 72,
+         cell(Color::Bytes(0xEE, 0xDA, 0xB6), Color::Bytes(0xE4, 0xCC, 0xA2))},
+        {ui::kBoard,
+         176,
+         176,
+         {.top = Color::Bytes(0xD9, 0xA2, 0x6B),
+          .bottom = Color::Bytes(0xB7, 0x7A, 0x46),
+          .outline = Color::Bytes(0x7A, 0x4A, 0x25),
+          .outlineWidth = 4,
+          .radius = 40,
+          .margin = 14,
+          .shadowAlpha = 0.4f,
+          .gloss = 0.2f,
+          .lip = Color::Bytes(0x8E, 0x58, 0x2E),
+          .lipHeight = 12}},
+        {ui::kPill,
+         96,
+         84,
+         {.top = Color(0.12f, 0.18f, 0.34f, 0.75f),
+          .bottom = Color(0.08f, 0.12f, 0.26f, 0.8f),
+          .outline = Color(1, 1, 1, 0.55f),
+          .outlineWidth = 3,
+          .radius = 34,
+          .margin = 6,
+          .insetShadow = 0.2f}},
+        {ui::kBarBack,
+         64,
+         56,
+         {.top = Color(0.18f, 0.14f, 0.12f, 0.7f),
+          .bottom = Color(0.28f, 0.22f, 0.18f, 0.6f),
+          .outline = Color(1, 1, 1, 0.7f),
+          .outlineWidth = 3,
+          .radius = 22,
+          .margin = 4,
+          .insetShadow = 0.3f}},
+        {ui::kBarFill, 48, 44, barFill},
+        {ui::kToggleOn, 132, 76, toggle(0.7f)},
+        {ui::kToggleOff, 132, 76, toggle(0.05f)},
+        {ui::kInput,
+         96,
+         88,
+         {.top = Color::Bytes(0xF4, 0xF1, 0xEC),
+          .bottom = Color(1, 1, 1),
+          .outline = Color::Bytes(0xB8, 0xA9, 0x96),
+          .outlineWidth = 3,
+          .radius = 24,
+          .margin = 4,
+          .insetShadow = 0.12f}},
+    };
 }
 
 void PaintBackground(Painter& p) {
@@ -158,127 +278,9 @@ const std::map<std::string, Factory>& UiFactories() {
         f[ui::kBackground] = [](const std::string& n) {
             return PaintedSprite(n, 270, 480, PaintBackground);
         };
-        f[ui::kPanel] = [](const std::string& n) {
-            BoxStyle s;
-            s.top = Color::Bytes(0xFF, 0xFB, 0xF2);
-            s.bottom = Color::Bytes(0xF6, 0xE6, 0xCB);
-            s.outline = Color::Bytes(0xB9, 0x8D, 0x5E);
-            s.outlineWidth = 4;
-            s.radius = 44;
-            s.margin = 16;
-            s.shadowAlpha = 0.35f;
-            s.gloss = 0.25f;
-            return BoxSprite(n, 176, 176, s);
-        };
-        f[ui::kPanelDark] = [](const std::string& n) {
-            BoxStyle s;
-            s.top = Color(0.16f, 0.22f, 0.38f, 0.82f);
-            s.bottom = Color(0.10f, 0.14f, 0.28f, 0.86f);
-            s.outline = Color(1, 1, 1, 0.35f);
-            s.outlineWidth = 3;
-            s.radius = 32;
-            s.margin = 10;
-            s.shadowAlpha = 0.25f;
-            return BoxSprite(n, 128, 128, s);
-        };
-        f[ui::kHeader] = [](const std::string& n) {
-            BoxStyle s = ButtonStyle(14, 0.72f);
-            s.radius = 30;
-            s.lipHeight = 8;
-            return BoxSprite(n, 140, 120, s);
-        };
-        const std::pair<const char*, float> buttons[] = {{ui::kButtonGreen, 100},
-                                                         {ui::kButtonBlue, 205},
-                                                         {ui::kButtonOrange, 32},
-                                                         {ui::kButtonRed, 356}};
-        for (auto [name, hue] : buttons) {
-            f[name] = [hue](const std::string& n) {
-                return BoxSprite(n, 160, 150, ButtonStyle(hue));
-            };
-        }
-        f[ui::kButtonGrey] = [](const std::string& n) {
-            return BoxSprite(n, 160, 150, ButtonStyle(30, 0.06f));
-        };
-        f[ui::kFrame] = [](const std::string& n) {
-            BoxStyle s;
-            s.top = Color::Bytes(0xEB, 0xDA, 0xBD);
-            s.bottom = Color::Bytes(0xF5, 0xEA, 0xD6);
-            s.outline = Color::Bytes(0xC7, 0xA7, 0x7E);
-            s.outlineWidth = 3;
-            s.radius = 26;
-            s.margin = 4;
-            s.insetShadow = 0.14f;
-            return BoxSprite(n, 112, 112, s);
-        };
-        const std::tuple<const char*, Color, Color> cells[] = {
-            {ui::kCellLight, Color::Bytes(0xFB, 0xF1, 0xDC), Color::Bytes(0xF3, 0xE3, 0xC4)},
-            {ui::kCellDark, Color::Bytes(0xEE, 0xDA, 0xB6), Color::Bytes(0xE4, 0xCC, 0xA2)}};
-        for (auto [name, top, bottom] : cells) {
-            f[name] = [top, bottom](const std::string& n) {
-                BoxStyle s;
-                s.top = top;
-                s.bottom = bottom;
-                s.radius = 16;
-                s.margin = 3;
-                s.gloss = 0.3f;
-                return BoxSprite(n, 72, 72, s);
-            };
-        }
-        f[ui::kBoard] = [](const std::string& n) {
-            BoxStyle s;
-            s.top = Color::Bytes(0xD9, 0xA2, 0x6B);
-            s.bottom = Color::Bytes(0xB7, 0x7A, 0x46);
-            s.outline = Color::Bytes(0x7A, 0x4A, 0x25);
-            s.outlineWidth = 4;
-            s.radius = 40;
-            s.margin = 14;
-            s.shadowAlpha = 0.4f;
-            s.lip = Color::Bytes(0x8E, 0x58, 0x2E);
-            s.lipHeight = 12;
-            s.gloss = 0.2f;
-            return BoxSprite(n, 176, 176, s);
-        };
-        f[ui::kPill] = [](const std::string& n) {
-            BoxStyle s;
-            s.top = Color(0.12f, 0.18f, 0.34f, 0.75f);
-            s.bottom = Color(0.08f, 0.12f, 0.26f, 0.8f);
-            s.outline = Color(1, 1, 1, 0.55f);
-            s.outlineWidth = 3;
-            s.radius = 34;
-            s.margin = 6;
-            s.insetShadow = 0.2f;
-            return BoxSprite(n, 96, 84, s);
-        };
-        f[ui::kBarBack] = [](const std::string& n) {
-            BoxStyle s;
-            s.top = Color(0.18f, 0.14f, 0.12f, 0.7f);
-            s.bottom = Color(0.28f, 0.22f, 0.18f, 0.6f);
-            s.outline = Color(1, 1, 1, 0.7f);
-            s.outlineWidth = 3;
-            s.radius = 22;
-            s.margin = 4;
-            s.insetShadow = 0.3f;
-            return BoxSprite(n, 64, 56, s);
-        };
-        f[ui::kBarFill] = [](const std::string& n) {
-            BoxStyle s = ButtonStyle(96, 0.7f);
-            s.radius = 18;
-            s.margin = 2;
-            s.lipHeight = 4;
-            s.outlineWidth = 0;
-            s.shadowAlpha = 0;
-            return BoxSprite(n, 48, 44, s);
-        };
-        const std::pair<const char*, float> toggles[] = {{ui::kToggleOn, 0.7f},
-                                                         {ui::kToggleOff, 0.05f}};
-        for (auto [name, saturation] : toggles) {
-            f[name] = [saturation](const std::string& n) {
-                BoxStyle s = ButtonStyle(100, saturation);
-                s.radius = 32;
-                s.lipHeight = 0;
-                s.gloss = 0.3f;
-                s.insetShadow = 0.25f;
-                return BoxSprite(n, 132, 76, s);
+        for (const BoxSpec& box : BoxSprites()) {
+            f[box.name] = [box](const std::string& n) {
+                return BoxSprite(n, box.width, box.height, box.style);
             };
         }
         f[ui::kKnob] = [](const std::string& n) {
@@ -340,17 +342,6 @@ const std::map<std::string, Factory>& UiFactories() {
                 p.Fill(disc, Paint::Vertical(Color::Bytes(0xFF, 0x6B, 0x5E),
                                              Color::Bytes(0xD8, 0x25, 0x25), 5, 57));
             });
-        };
-        f[ui::kInput] = [](const std::string& n) {
-            BoxStyle s;
-            s.top = Color::Bytes(0xF4, 0xF1, 0xEC);
-            s.bottom = Color(1, 1, 1);
-            s.outline = Color::Bytes(0xB8, 0xA9, 0x96);
-            s.outlineWidth = 3;
-            s.radius = 24;
-            s.margin = 4;
-            s.insetShadow = 0.12f;
-            return BoxSprite(n, 96, 88, s);
         };
         f[ui::kDot] = [](const std::string& n) {
             return PaintedSprite(n, 64, 64, [](Painter& p) {

@@ -10,20 +10,7 @@ using engine::Rect;
 using engine::RectTransform;
 using engine::Vec2;
 
-class LayoutTest : public PresentationTest {
-  protected:
-    Rect Bounds(const std::string& name) {
-        const engine::DrawCommand* c = world.drawn().Find(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c ? c->bounds : Rect{};
-    }
-    static void ExpectRect(const Rect& actual, const Rect& expected) {
-        EXPECT_NEAR(actual.x, expected.x, 0.01f);
-        EXPECT_NEAR(actual.y, expected.y, 0.01f);
-        EXPECT_NEAR(actual.width, expected.width, 0.01f);
-        EXPECT_NEAR(actual.height, expected.height, 0.01f);
-    }
-};
+class LayoutTest : public PresentationTest {};
 
 TEST_F(LayoutTest, AnchorsPinOrStretchChildrenAsTheParentChangesSize) {
     struct Case {
@@ -32,48 +19,20 @@ TEST_F(LayoutTest, AnchorsPinOrStretchChildrenAsTheParentChangesSize) {
         Rect before;  // on screen, parent 400x200 centred at (540, 960)
         Rect after;   // parent 600x300
     };
+    // clang-format off
     const Case cases[] = {
-        {"top-left corner",
-         {0, 1},
-         {0, 1},
-         {0, 1},
-         {10, -20},
-         {50, 30},
-         {350, 880, 50, 30},
-         {250, 830, 50, 30}},
-        {"centre",
-         {0.5f, 0.5f},
-         {0.5f, 0.5f},
-         {0.5f, 0.5f},
-         {0, 0},
-         {100, 100},
-         {490, 910, 100, 100},
-         {490, 910, 100, 100}},
-        {"bottom-right corner",
-         {1, 0},
-         {1, 0},
-         {1, 0},
-         {-5, 5},
-         {50, 30},
-         {685, 1025, 50, 30},
-         {785, 1075, 50, 30}},
-        {"stretched across",
-         {0, 0.5f},
-         {1, 0.5f},
-         {0.5f, 0.5f},
-         {0, 0},
-         {-40, 60},
-         {360, 930, 360, 60},
-         {260, 930, 560, 60}},
-        {"stretched over, inset",
-         {0, 0},
-         {1, 1},
-         {0.5f, 0.5f},
-         {-5, 5},
-         {-30, -70},
-         {350, 890, 370, 130},
-         {250, 840, 570, 230}},
+        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {50, 30},
+         {350, 880, 50, 30}, {250, 830, 50, 30}},
+        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100},
+         {490, 910, 100, 100}, {490, 910, 100, 100}},
+        {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {50, 30},
+         {685, 1025, 50, 30}, {785, 1075, 50, 30}},
+        {"stretched across", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-40, 60},
+         {360, 930, 360, 60}, {260, 930, 560, 60}},
+        {"stretched over, inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-5, 5}, {-30, -70},
+         {350, 890, 370, 130}, {250, 840, 570, 230}},
     };
+    // clang-format on
     GameObject* parent = Box("Parent", {540, 960}, {400, 200});
     for (const Case& c : cases) {
         GameObject* child = engine::GameObject::Create(c.name, parent);
@@ -85,17 +44,16 @@ TEST_F(LayoutTest, AnchorsPinOrStretchChildrenAsTheParentChangesSize) {
         rt->SetAnchoredPosition(c.position);
         child->AddComponent<engine::Image>();
     }
-    world.Frame();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectRect(Bounds(c.name), c.before);
-    }
+    auto expectAll = [&](Rect Case::*where) {
+        world.Frame();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ExpectRect(Drawn(c.name).bounds, c.*where);
+        }
+    };
+    expectAll(&Case::before);
     parent->GetComponent<RectTransform>()->sizeDelta = {600, 300};
-    world.Frame();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectRect(Bounds(c.name), c.after);
-    }
+    expectAll(&Case::after);
 }
 
 TEST_F(LayoutTest, AMoveFromOutsideTheLayoutBecomesTheAnchoredPosition) {
@@ -108,11 +66,11 @@ TEST_F(LayoutTest, AMoveFromOutsideTheLayoutBecomesTheAnchoredPosition) {
     child->transform().localPosition += Vec2{30, 0};
     world.Frame();
     EXPECT_EQ(rt->anchoredPosition(), (Vec2{80, -50}));
-    ExpectRect(Bounds("Child"), {340 + 80 - 20, 860 + 50 - 20, 40, 40});
+    ExpectRect(Drawn("Child").bounds, {340 + 80 - 20, 860 + 50 - 20, 40, 40});
     // It stays pinned to its anchor when the parent grows.
     parent->GetComponent<RectTransform>()->sizeDelta = {600, 200};
     world.Frame();
-    ExpectRect(Bounds("Child"), {240 + 80 - 20, 860 + 50 - 20, 40, 40});
+    ExpectRect(Drawn("Child").bounds, {240 + 80 - 20, 860 + 50 - 20, 40, 40});
 }
 
 TEST_F(LayoutTest, TheCanvasScalerFitsTheReferenceLayoutToTheScreen) {
@@ -193,7 +151,8 @@ TEST_F(LayoutTest, LayoutGroupsLineChildrenUpInSiblingOrder) {
         }
         engine::CreateUiObject("Hidden", group, {0.5f, 0.5f}, {}, {500, 500})->SetActive(false);
         world.Frame();
-        for (int i = 0; i < 3; ++i) ExpectRect(Bounds("C" + std::to_string(i)), c.expected[i]);
+        for (int i = 0; i < 3; ++i)
+            ExpectRect(Drawn("C" + std::to_string(i)).bounds, c.expected[i]);
         engine::Object::Destroy(group);
         world.Frame();
     }

@@ -100,6 +100,20 @@ class PresentationTest : public ::testing::Test {
         return object;
     }
 
+    // What the last frame drew for the object of that name.
+    const engine::DrawCommand& Drawn(const std::string& name) {
+        const engine::DrawCommand* c = world.drawn().Find(name);
+        EXPECT_NE(c, nullptr) << name << " was not drawn";
+        static const engine::DrawCommand none;
+        return c ? *c : none;
+    }
+    static void ExpectRect(const engine::Rect& actual, const engine::Rect& expected) {
+        EXPECT_NEAR(actual.x, expected.x, 0.01f);
+        EXPECT_NEAR(actual.y, expected.y, 0.01f);
+        EXPECT_NEAR(actual.width, expected.width, 0.01f);
+        EXPECT_NEAR(actual.height, expected.height, 0.01f);
+    }
+
     testing_support::TestWorld world;
     engine::GameObject* canvas = nullptr;
     std::vector<std::string> journal;

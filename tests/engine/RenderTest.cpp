@@ -33,20 +33,7 @@ class RenderTest : public PresentationTest {
     engine::Camera* AddCamera() {
         return GameObject::Create("Camera")->AddComponent<engine::Camera>();
     }
-    const engine::DrawCommand& Drawn(const std::string& name) {
-        const engine::DrawCommand* c = world.drawn().Find(name);
-        EXPECT_NE(c, nullptr) << name << " was not drawn";
-        static engine::DrawCommand none;
-        return c ? *c : none;
-    }
 };
-
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.01f);
-    EXPECT_NEAR(actual.y, expected.y, 0.01f);
-    EXPECT_NEAR(actual.width, expected.width, 0.01f);
-    EXPECT_NEAR(actual.height, expected.height, 0.01f);
-}
 
 TEST_F(RenderTest, TheWorldDrawsBySortingOrderThenCanvasesOverItInTheirOrder) {
     AddCamera();

@@ -36,4 +36,9 @@ class Image : public Graphic {
     void PopulateFilled(DrawContext& context, Rect local, Rect uv) const;
 };
 
+// Adds an image of the named sprite of an atlas (none when the atlas has no
+// such sprite) to an object.
+Image* AddImage(GameObject* object, const std::string& atlas, const std::string& sprite,
+                Image::Type type = Image::Type::Simple);
+
 }  // namespace engine
