@@ -108,6 +108,9 @@ void BuildBoard(GameObject* canvas, DemoBoard* board) {
             GameObject* sparkle = engine::CreateUiObject("Sparkle", cell, {0.5f, 0.5f}, {}, {0, 0});
             auto* burst = sparkle->AddComponent<engine::ParticleBurst>();
             burst->color = Color::Bytes(0xFF, 0xF2, 0xA8);
+            burst->count = 18;
+            burst->startSize = 46;
+            burst->endSize = 12;
             burst->sprite = engine::SpriteAtlases::Find(engine::art::kUiAtlas, ui::kSparkle);
             burst->sortingOrder = 1;
             if (*items[row][col]) DemoBoard::PlaceItem(cell, items[row][col]);
