@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: tarnvale [--headless] [--data-dir DIR] [--assets DIR] [--settings FILE]\n"
-           "                [--seconds N] [--frames N] [--seed N]\n"
+           "                [--remote-config FILE] [--seconds N] [--frames N] [--seed N]\n"
            "                [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE] [--screenshot FILE.png]\n"
            "                [--log-file FILE]\n";
 }
@@ -40,7 +40,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir" || a == "--assets" || a == "--settings" ||
-                   a == "--script" || a == "--screenshot" ||
+                   a == "--remote-config" || a == "--script" || a == "--screenshot" ||
                    a == "--log-file") {
             if (!value(v)) return false;
             if (v.empty()) {
@@ -50,6 +50,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (a == "--data-dir") o.dataDir = v;
             if (a == "--assets") o.assetsDir = v;
             if (a == "--settings") o.settings = v;
+            if (a == "--remote-config") o.remoteConfig = v;
             if (a == "--script") o.script = v;
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--log-file") o.logFile = v;

@@ -14,6 +14,7 @@ struct Options {
     std::filesystem::path dataDir;   // empty: the default persistent folder
     std::filesystem::path assetsDir; // empty: the built-in assets folder
     std::filesystem::path settings;
+    std::filesystem::path remoteConfig;  // the remote configuration server's values
     std::optional<double> seconds;
     std::optional<long> frames;
     std::optional<uint64_t> seed;

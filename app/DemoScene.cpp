@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Controls.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
@@ -51,10 +52,10 @@ void AddCounter(GameObject* bar, const std::string& name, const std::string& ico
     AddLabel(label, amount, 46, Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
 }
 
-// Drops the next item of a list onto the board's next free cell, with a
-// sparkle, each time its button is clicked.
+// Drops the next item of a list onto the board's next free cell each time
+// its button is clicked.
 class DemoBoard : public engine::Component {
-  public:
+public:
     std::vector<GameObject*> cells;
     std::vector<std::string> next = {"1_1_3", "206_4_4", "3_1_4", "1_1_4", "5_1_6", "204_4_5"};
     Text* counter = nullptr;
@@ -63,9 +64,17 @@ class DemoBoard : public engine::Component {
         if (next.empty()) return;
         for (GameObject* cell : cells) {
             if (!cell->Find("Item")) {
-                PlaceItem(cell, next.front());
+                GameObject* item = PlaceItem(cell, next.front());
+                // Pops in: grows past its size and settles, with a sparkle and a sound.
+                item->transform().localScale = {0, 0};
+                auto& tweens = engine::Tweens();
+                tweens.NewSequence()
+                    .Append(tweens.Scale(item->transform(), 1.2f, 0.3))
+                    .Append(tweens.Scale(item->transform(), 1.0f, 0.15))
+                    .SetOwner(this);
                 if (auto* burst = cell->Find("Sparkle")->GetComponent<engine::ParticleBurst>())
                     burst->Play();
+                engine::Sound().PlayEffect("sfx_spawn_manual");
                 next.erase(next.begin());
                 ++dropped_;
                 if (counter)
@@ -76,13 +85,14 @@ class DemoBoard : public engine::Component {
         }
     }
 
-    static void PlaceItem(GameObject* cell, const std::string& id) {
+    static GameObject* PlaceItem(GameObject* cell, const std::string& id) {
         GameObject* item = engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {0, 2}, {124, 124});
         engine::AddImage(item, engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id)
             ->raycastTarget = false;
+        return item;
     }
 
-  private:
+private:
     int dropped_ = 0;
 };
 
@@ -167,7 +177,7 @@ void BuildDemoScene() {
     GameObject* button =
         engine::CreateUiObject("PlayButton", canvas, {0.5f, 0}, {0, 300}, {520, 176});
     engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
-    button->AddComponent<engine::Button>()->onClick.AddListener([board] { board->Drop(); });
+    button->AddComponent<engine::Button>()->onClick.Add([board] { board->Drop(); });
     AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}), "Drop item", 64,
              Color::White(), Color::Bytes(0x2D, 0x6A, 0x1E));
 

@@ -1,7 +1,12 @@
 #include "GameSetup.h"
 
 #include "DemoScene.h"
+#include "core/GlobalTimer.h"
+#include "core/MainThreadQueue.h"
+#include "core/MessageManager.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "progression/DailyTasksManager.h"
 
 namespace app {
 
@@ -9,7 +14,15 @@ GameSetup MakeGameSetup() {
     GameSetup setup;
     setup.firstScene = kDemoScene;
     setup.registerScenes = [](engine::Application& app) {
-        app.world().RegisterScene(kDemoScene, [](engine::Scene&) { BuildDemoScene(); });
+        app.world().RegisterScene(kDemoScene, [](engine::Scene&) {
+            // The managers that live for the whole run.
+            auto* managers = engine::GameObject::Create("Managers");
+            managers->AddComponent<MessageManager>();
+            managers->AddComponent<GlobalTimer>();
+            managers->AddComponent<MainThreadQueue>();
+            managers->AddComponent<DailyTasksManager>();
+            BuildDemoScene();
+        });
     };
     setup.summary = [] {
         engine::Scene* scene = engine::SceneManager::GetActiveScene();

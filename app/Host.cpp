@@ -12,8 +12,10 @@
 #include "engine/Random.h"
 #include "engine/SdlRenderer.h"
 #include "engine/SdlWindow.h"
+#include "engine/SdlAudio.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
+#include "platform/RemoteConfig.h"
 
 namespace app {
 namespace {
@@ -194,10 +196,14 @@ int Host::Run(const GameSetup& game) {
     paths.readOnlyData = options_.assetsDir.empty() ? DefaultAssetsDir() : options_.assetsDir;
     paths.settingsOverlay = options_.settings;
     app_ = std::make_unique<engine::Application>(clock, paths);
+    app_->audio().SetBackend(engine::OpenAudioBackend(options_.headless, app_->assets()));
     platform::Device::Init(paths.persistentData);
     if (!StartPresentation()) {
         engine::log::Error("cannot show the game: no window could be opened");
         return 1;
+    }
+    if (!options_.remoteConfig.empty()) {
+        platform::RemoteConfig::DefaultInstance().UseServerFile(options_.remoteConfig);
     }
 
     RegisterEngineCommands();

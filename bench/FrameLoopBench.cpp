@@ -1,11 +1,8 @@
 // Cost of one frame of the engine loop with many active components and routines.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "engine/Application.h"
+#include "BenchWorld.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
 
 namespace {
@@ -26,12 +23,7 @@ engine::Routine Ticker(int* ticks) {
 }
 
 void BM_Frame(benchmark::State& state) {
-    engine::log::SetEchoToStderr(false);
-    auto data = std::filesystem::temp_directory_path() / "tarnvale-bench";
-    auto clock = std::make_shared<engine::FakeClock>();
-    engine::Application app(clock, {data, TARNVALE_ASSETS_DIR, {}});
-    app.world().RegisterScene("Bench", [](engine::Scene&) {});
-    app.LoadFirstScene("Bench");
+    BenchWorld bench;
     const int components = static_cast<int>(state.range(0));
     const int routines = static_cast<int>(state.range(1));
     int ticks = 0;
@@ -41,8 +33,8 @@ void BM_Frame(benchmark::State& state) {
         if (i < routines) spinner->StartRoutine(Ticker(&ticks));
     }
     for (auto _ : state) {
-        clock->Advance(1.0 / 60.0);
-        app.Frame();
+        bench.clock->Advance(1.0 / 60.0);
+        bench.app.Frame();
     }
     benchmark::DoNotOptimize(ticks);
     state.counters["components"] = components;

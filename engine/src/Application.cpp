@@ -21,15 +21,20 @@ Application::Application(std::shared_ptr<Clock> clock, AppPaths paths)
       prefs_(paths.persistentData / "prefs.json"),
       assets_(paths.readOnlyData),
       startMonotonic_(clock_->MonotonicSeconds()),
-      lastFrameMonotonic_(startMonotonic_) {
+      lastFrameMonotonic_(startMonotonic_),
+      localization_(assets_),
+      audio_([this] { return realtimeSinceStartup(); }) {
     if (g_current) log::Warning("a second Application replaces the current one");
     g_current = this;
     settings_.LoadBase(paths.readOnlyData / "settings.json");
     if (!paths.settingsOverlay.empty()) settings_.Overlay(paths.settingsOverlay);
     for (int i = 0; i < kWorkerThreads; ++i) workers_.emplace_back([this] { RunWorker(); });
+    http_ = std::make_unique<Http>(*this);
 }
 
 Application::~Application() {
+    // Transfers still running are dropped unanswered.
+    http_.reset();
     {
         std::lock_guard lock(workMutex_);
         stopWorkers_ = true;
@@ -117,6 +122,7 @@ void Application::Frame() {
     unscaledTime_ += unscaledDelta_;
     ++frame_;
     world_.routines().BeginFrame(frame_);
+    tweens_.BeginFrame(frame_);
 
     DrainJobs();
     RunHooks(FramePhase::BeginFrame);
@@ -133,6 +139,8 @@ void Application::Frame() {
 
     world_.Update();
     world_.routines().ResumeFrameWaits(frame_, time_, realtimeSinceStartup());
+    tweens_.Update(deltaTime_, unscaledDelta_);
+    audio_.Update();
     world_.LateUpdate();
     RunHooks(FramePhase::Render);
     world_.routines().ResumeEndOfFrameWaits(frame_);

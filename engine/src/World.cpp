@@ -42,9 +42,11 @@ Scene* World::BuildScene(const std::string& name, LoadSceneMode mode) {
     }
     scene->loaded_ = true;
     if (mode == LoadSceneMode::Single || !active_) active_ = scene;
-    for (size_t i = 0; i < scene->roots_.size(); ++i) {
-        GameObject* root = scene->roots_[i].get();
-        if (root->activeSelf()) ActivateSubtree(root);
+    // A snapshot: an Awake may move its root to the persistent scene.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : scene->roots_) roots.emplace_back(root.get());
+    for (auto& ref : roots) {
+        if (GameObject* root = ref.Get()) ActivateSubtree(root);  // waking twice is harmless
     }
     auto listeners = loadedListeners_;
     for (auto& [id, listener] : listeners) listener(*scene, mode);

@@ -9,13 +9,15 @@ TEST(CommandLine, AcceptsEveryOption) {
     Options o;
     std::string error;
     ASSERT_TRUE(app::ParseCommandLine(
-        {"--headless", "--data-dir", "/tmp/d", "--assets", "a", "--settings", "s.json", "--seconds",
-         "2.5", "--frames", "10", "--seed", "42", "--clock", "2026-01-05T10:00:00", "--script",
-         "x.txt", "--screenshot", "shot.png", "--log-file", "log.txt"},
+        {"--headless", "--data-dir", "/tmp/d", "--assets", "a", "--settings", "s.json",
+         "--remote-config", "remote.json", "--seconds", "2.5", "--frames", "10", "--seed", "42",
+         "--clock", "2026-01-05T10:00:00", "--script", "x.txt", "--screenshot", "shot.png",
+         "--log-file", "log.txt"},
         o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.remoteConfig, "remote.json");
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(*o.frames, 10);
     EXPECT_EQ(*o.seed, 42u);
@@ -35,7 +37,8 @@ TEST(CommandLine, RejectsMalformedLines) {
                                            {{"--frames", "1.5"}, "1.5"},
                                            {{"--seed", "x"}, "x"},
                                            {{"--clock", "yesterday"}, "yesterday"},
-                                           {{"--data-dir", ""}, "non-empty"}}) {
+                                           {{"--data-dir", ""}, "non-empty"},
+                                           {{"--remote-config"}, "needs a value"}}) {
         Options o;
         std::string error;
         EXPECT_FALSE(app::ParseCommandLine(c.args, o, error)) << c.args[0];

@@ -18,7 +18,7 @@ class ControlsTest : public PresentationTest {
         GameObject* object = Panel(name, at, {300, 120});
         Child("Label", object, {200, 60});
         auto* button = object->AddComponent<engine::Button>();
-        button->onClick.AddListener([this, name] { journal.push_back(name + ".clicked"); });
+        button->onClick.Add([this, name] { journal.push_back(name + ".clicked"); });
         return button;
     }
 };
@@ -40,10 +40,6 @@ TEST_F(ControlsTest, AButtonShrinksWhilePressedAndClicksOnRelease) {
     world.RunFor(0.3);
     EXPECT_EQ(journal, (std::vector<std::string>{"Play.clicked"}));
     EXPECT_FLOAT_EQ(button->transform().localScale.x, 1.0f);
-
-    button->onClick.RemoveAllListeners();
-    world.Tap({540, 960});
-    EXPECT_EQ(journal.size(), 1u);
 }
 
 TEST_F(ControlsTest, ADisabledButtonLooksGreyAndIgnoresTapsAndPresses) {
@@ -89,7 +85,7 @@ TEST_F(ControlsTest, AModalBlockerStopsTouchesReachingWhatIsBehindIt) {
     GameObject* dim = engine::GameObject::Create("Dim", popup);
     dim->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.5f);
     auto* blocker = dim->AddComponent<engine::ModalBlocker>();
-    blocker->onClick.AddListener([this] { journal.push_back("blocker.clicked"); });
+    blocker->onClick.Add([this] { journal.push_back("blocker.clicked"); });
     MakeButton("Close", {540, 1500})->gameObject().SetParent(popup);
     world.Frame();
 
@@ -107,7 +103,7 @@ TEST_F(ControlsTest, ATogglesFlipsAndShowsItsState) {
     toggle->onGraphic = Child("On", object, {50, 50});
     toggle->offGraphic = Child("Off", object, {50, 50});
     std::vector<bool> changes;
-    toggle->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+    toggle->onValueChanged.Add([&](bool on) { changes.push_back(on); });
     world.Frame();
     EXPECT_FALSE(object->Find("On")->activeSelf());
     world.Tap({540, 960});
@@ -129,7 +125,7 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAlongItsWidth) {
     GameObject* fill = Child("Fill", object, {0, 0});
     slider->fill = fill->GetComponent<engine::RectTransform>();
     std::vector<float> values;
-    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    slider->onValueChanged.Add([&](float v) { values.push_back(v); });
     world.Frame();
 
     world.Pointer(Type::Down, {440, 960});  // a quarter of the way
@@ -155,7 +151,7 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingWhileFocusedAndEndsOnEnterOrATapElse
     field->placeholder = Child("Hint", object, {580, 80})->AddComponent<engine::Text>();
     field->characterLimit = 5;
     std::vector<std::string> ended;
-    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    field->onEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
     auto& typing = world.presentation().textInput();
     world.Frame();
 

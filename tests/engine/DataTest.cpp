@@ -114,8 +114,7 @@ TEST(Assets, AsyncLoadCompletesOnTheMainThreadOrFails) {
     w.OpenEmptyScene();
     auto ok = w.app().assets().LoadTextAsync("settings");
     auto bad = w.app().assets().LoadTextAsync("no/such/asset");
-    for (int i = 0; i < 1000 && !(ok->isDone() && bad->isDone()); ++i) w.Frame();
-    ASSERT_TRUE(ok->isDone());
+    ASSERT_TRUE(w.RunUntilWorkersDone([&] { return ok->isDone() && bad->isDone(); }));
     EXPECT_FALSE(ok->failed());
     EXPECT_NE(ok->value()->find("\"app\""), std::string::npos);
     EXPECT_TRUE(bad->failed());

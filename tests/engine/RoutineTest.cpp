@@ -139,9 +139,6 @@ TEST_F(RoutineFixture, WaitsForWorkOnAWorkerThread) {
         co_await engine::WaitFor(result);
         f->steps.push_back("got " + std::to_string(*result->value()));
     }(this, result));
-    for (int i = 0; i < 1000 && steps.empty(); ++i) {
-        w.Frame();
-        if (steps.empty()) std::this_thread::yield();
-    }
+    EXPECT_TRUE(w.RunUntilWorkersDone([&] { return !steps.empty(); }));
     EXPECT_THAT(steps, ElementsAre("got 42"));
 }

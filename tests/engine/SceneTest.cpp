@@ -123,6 +123,21 @@ TEST_F(SceneFixture, ReloadingTheActiveSceneLoadsTheNewInstanceBeforeTheOldGoes)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Decoration2.OnDestroy"), 0);
 }
 
+TEST(Scenes, ARootMovedToThePersistentSceneDuringAwakeSkipsNoOtherRoot) {
+    std::vector<std::string> journal;
+    testing_support::TestWorld w;
+    struct Persist : engine::Component {
+        void Awake() override { GameObject::DontDestroyOnLoad(&gameObject()); }
+    };
+    w.world().RegisterScene("S", [&](engine::Scene&) {
+        GameObject::Create("a")->AddComponent<Persist>();
+        GameObject::Create("b")->AddComponent<Recorder>(&journal, "b");
+    });
+    w.app().LoadFirstScene("S");
+    EXPECT_THAT(journal, ElementsAre("b.Awake", "b.OnEnable"));
+    EXPECT_EQ(w.world().persistentScene().roots().size(), 1u);
+}
+
 TEST_F(SceneFixture, UnknownSceneFailsAndASecondManagerRemovesItself) {
     testing_support::LogCapture log;
     EXPECT_TRUE(SceneManager::LoadSceneAsync("Nowhere", LoadSceneMode::Single)->failed());

@@ -100,7 +100,7 @@ class ScrollListTest : public ScrollTest {
             return engine::CreateUiObject("Item", content, {0.5f, 0.5f}, {}, {0, 0});
         };
         list->bindItem = [this](GameObject* item, int index) { bound[item] = index; };
-        list->onSnapped.AddListener([this](int index) { snapped.push_back(index); });
+        list->onSnapped.Add([this](int index) { snapped.push_back(index); });
         world.Frame();
         list->SetItemCount(count);
         world.Frame();

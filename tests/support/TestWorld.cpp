@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "engine/Scene.h"
 #include "platform/Device.h"
+#include "platform/StandIns.h"
 
 namespace testing_support {
 
@@ -44,7 +47,9 @@ int LogCapture::Count(engine::log::Level level) const {
     return n;
 }
 
-TestWorld::TestWorld(std::string clockStart, int utcOffsetSeconds) {
+TestWorld::TestWorld(std::string clockStart, int utcOffsetSeconds, std::filesystem::path assetsDir)
+    : assets_(std::move(assetsDir)) {
+    platform::ResetStandIns();
     engine::Clock::WallTime local;
     if (!engine::ParseIsoLocalTime(clockStart, local)) ADD_FAILURE() << "bad clock " << clockStart;
     clock_ = std::make_shared<engine::FakeClock>(local - std::chrono::seconds(utcOffsetSeconds),
@@ -60,7 +65,7 @@ TestWorld::~TestWorld() {
 void TestWorld::Restart() {
     presentation_.reset();
     app_.reset();
-    engine::AppPaths paths{data_.path(), TARNVALE_ASSETS_DIR, {}};
+    engine::AppPaths paths{data_.path(), assets_, {}};
     app_ = std::make_unique<engine::Application>(clock_, paths);
     presentation_ = std::make_unique<engine::Presentation>(*app_, std::make_unique<engine::RecordingRenderer>());
     platform::Device::Init(data_.path());
@@ -84,6 +89,25 @@ void TestWorld::Frames(int count, double secondsEach) {
 void TestWorld::RunFor(double seconds) {
     int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
     Frames(frames);
+}
+
+bool TestWorld::RunUntilAnswered(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        app_->http().WaitForActivity(std::chrono::milliseconds(20));
+        Frame();
+    }
+    return done();
+}
+
+bool TestWorld::RunUntilWorkersDone(const std::function<bool()>& done, double realSeconds) {
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(realSeconds));
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
 }
 
 void TestWorld::Pointer(engine::PointerEvent::Type type, engine::Vec2 at, int pointer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,12 +41,14 @@ private:
 };
 
 // A headless engine for tests: a fake clock (UTC 2026-01-05 10:00:00, offset 0
-// unless given), the project's assets, a temporary data folder, the recording
+// unless given), the project's assets (or a fixture folder), a temporary data
+// folder, the outside-service stand-ins in their first state, the recording
 // renderer, and helpers to step frames, move time and touch the screen
 // without sleeping.
 class TestWorld {
 public:
-    explicit TestWorld(std::string clockStart = "2026-01-05T10:00:00", int utcOffsetSeconds = 0);
+    explicit TestWorld(std::string clockStart = "2026-01-05T10:00:00", int utcOffsetSeconds = 0,
+                       std::filesystem::path assetsDir = TARNVALE_ASSETS_DIR);
     ~TestWorld();
 
     engine::Application& app() { return *app_; }
@@ -64,6 +67,12 @@ public:
     void Frames(int count, double secondsEach = 1.0 / 60.0);
     // Runs frames of 1/60 s until `seconds` of device time have passed.
     void RunFor(double seconds);
+    // Runs frames until `done` holds, letting the HTTP client wait up to 20 ms
+    // for the network before each; false when `maxFrames` were not enough.
+    bool RunUntilAnswered(const std::function<bool()>& done, int maxFrames = 500);
+    // Runs frames until `done` holds, giving worker threads the processor
+    // between frames; false after `realSeconds` of wall-clock time.
+    bool RunUntilWorkersDone(const std::function<bool()>& done, double realSeconds = 10);
     // Rebuilds the application on the same data folder (a restart).
     void Restart();
 
@@ -76,6 +85,7 @@ public:
 
 private:
     TempDir data_;
+    std::filesystem::path assets_;
     std::shared_ptr<engine::FakeClock> clock_;
     std::unique_ptr<engine::Application> app_;
     std::unique_ptr<engine::Presentation> presentation_;

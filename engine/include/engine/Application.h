@@ -13,11 +13,15 @@
 
 #include "engine/Assets.h"
 #include "engine/AsyncOperation.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -41,8 +45,8 @@ struct AppPaths {
 
 // The frame loop. One application runs at a time; Application::Current()
 // reaches it. Frame order: jobs, BeginFrame hooks, scene loads, Start,
-// FixedUpdate steps, Update, routines, LateUpdate, Render hooks, end-of-frame
-// routines, EndOfFrame hooks, destruction.
+// FixedUpdate steps, Update, routines, tweens and audio fades, LateUpdate,
+// Render hooks, end-of-frame routines, EndOfFrame hooks, destruction.
 class Application {
 public:
     Application(std::shared_ptr<Clock> clock, AppPaths paths);
@@ -60,6 +64,10 @@ public:
     const AssetCatalog& assets() const { return assets_; }
     InputQueue& input() { return input_; }
     RoutineScheduler& routines() { return world_.routines(); }
+    TweenManager& tweens() { return tweens_; }
+    Localization& localization() { return localization_; }
+    AudioPlayer& audio() { return audio_; }
+    Http& http() { return *http_; }
 
     // --- time ---
     double time() const { return time_; }
@@ -141,7 +149,12 @@ private:
     std::vector<Hook> hooks_;
     int nextHook_ = 1;
 
+    // Before the world, so components still reach them while it is torn down.
+    TweenManager tweens_;
+    Localization localization_;
+    AudioPlayer audio_;
     World world_;
+    std::unique_ptr<Http> http_;
 
     // Worker threads for RunInBackground; joined before anything else goes.
     std::mutex workMutex_;

@@ -4,7 +4,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
-#include "engine/Signal.h"
+#include "engine/Event.h"
 
 namespace engine {
 
@@ -60,7 +60,7 @@ class Clickable : public Selectable, public IPointerClickHandler, public IPressa
 // pressed.
 class Button : public Clickable {
   public:
-    Signal<> onClick;
+    Event<> onClick;
     Button() { pressedScale = 0.9f; }
 
   protected:
@@ -73,7 +73,7 @@ class Toggle : public Clickable {
   public:
     Ref<GameObject> onGraphic;
     Ref<GameObject> offGraphic;
-    Signal<bool> onValueChanged;
+    Event<bool> onValueChanged;
     Toggle() { pressedScale = 0.95f; }
 
     bool isOn() const { return isOn_; }
@@ -99,7 +99,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
     bool wholeNumbers = false;
     RectTransform* fill = nullptr;
     RectTransform* handle = nullptr;
-    Signal<float> onValueChanged;
+    Event<float> onValueChanged;
 
     float value() const { return value_; }
     float normalizedValue() const;
@@ -123,7 +123,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 // Needs a Graphic on its object to catch touches (a dimming Image).
 class ModalBlocker : public Component, public IPointerClickHandler, public IDragHandler {
   public:
-    Signal<> onClick;
+    Event<> onClick;
     void OnPointerClick(PointerEventData&) override { onClick.Invoke(); }
     void OnDrag(PointerEventData&) override {}
 

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
-#include "engine/Signal.h"
+#include "engine/Event.h"
 #include "engine/TextInput.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ class InputField : public Component,
     Text* placeholder = nullptr;
     int characterLimit = 0;  // characters, not bytes; 0: no limit
     bool interactable = true;
-    Signal<const std::string&> onValueChanged;
-    Signal<const std::string&> onEndEdit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text, bool notify = true);

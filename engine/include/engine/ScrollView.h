@@ -9,7 +9,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
-#include "engine/Signal.h"
+#include "engine/Event.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ class ScrollView : public Component,
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // speed kept after one second
-    Signal<Vec2> onValueChanged;      // the content's new position
+    Event<Vec2> onValueChanged;      // the content's new position
 
     // The content's anchored position. Setting it stops any sliding.
     Vec2 contentPosition() const;
@@ -90,7 +90,7 @@ class ScrollList : public ScrollView {
     SnapAlign snapAlign = SnapAlign::Start;
     float snapRate = 12;                // per second, exponential
     float snapVelocityThreshold = 300;  // units per second
-    Signal<int> onSnapped;
+    Event<int> onSnapped;
 
     int itemCount() const { return count_; }
     void SetItemCount(int count);

@@ -1,0 +1,54 @@
+// tarnvale-check-tables ASSETS_DIR
+//
+// Checks the built-in item and order tables (config/Item_Data.json,
+// config/task_data.json and config/DailyTask.json under ASSETS_DIR): every
+// item id they name must be defined, and every drop table well formed.
+// Exit code 0 when every line is valid, 1 when any is not or a table is
+// missing, 2 for a bad command line.
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "core/CheckValidItemdatabase.h"
+#include "core/CheckValidTask.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
+
+namespace {
+
+std::optional<std::string> ReadTable(const std::filesystem::path& assets, const std::string& id) {
+    std::filesystem::path path = assets / "config" / (id + ".json");
+    auto text = engine::ReadFile(path);
+    if (!text) engine::log::Error("missing table " + path.string());
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: tarnvale-check-tables ASSETS_DIR\n";
+        return 2;
+    }
+    int errors = 0;
+    engine::log::AddSink([&](engine::log::Level level, std::string_view) {
+        errors += level == engine::log::Level::Error;
+    });
+
+    const std::filesystem::path assets = argv[1];
+    auto itemData = ReadTable(assets, "Item_Data");
+    auto taskData = ReadTable(assets, "task_data");
+    auto dailyTask = ReadTable(assets, "DailyTask");
+    CheckValidItemdatabase items;
+    if (itemData && items.Run(*itemData) && taskData && dailyTask) {
+        CheckValidTask().CheckData(items, *taskData, *dailyTask);
+    }
+    if (errors > 0) {
+        std::cerr << "tarnvale-check-tables: " << errors << " error(s) in the tables of "
+                  << assets.string() << "\n";
+        return 1;
+    }
+    return 0;
+}

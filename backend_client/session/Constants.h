@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ZTR::Utilities {
+
+// Tunables of the library; the login answer replaces each number that it
+// gives above zero.
+struct Constants {
+    static inline int LogBatchSize = 10;        // events per posted batch
+    static inline int DelayTimeSendScore = 20;  // seconds between ranking score sends
+    static inline int DelaySendTimePlay = 0;    // seconds between play-time reports; 0 is off
+};
+
+}  // namespace ZTR::Utilities

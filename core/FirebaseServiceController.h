@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/KeyValue.h"
+#include "engine/Manager.h"
+
+// The game's face of Firebase. Its configuration half returns the JSON text
+// of each tunable table: the remote value of the table's key when there is a
+// usable one, else the local default text asset ("config/<id>"), or its A/B
+// variant ("config/ABTest/<id>_<variant>") chosen by the A/B-test table. A
+// remote value that does not parse into the table's records, or leaves their
+// ranges, is logged with its key and the local default is used instead.
+// Its analytics half sends the game's analytics and attribution events.
+class FirebaseServiceController : public engine::Manager<FirebaseServiceController> {
+public:
+    // Set in the scene: remote values are ignored and local defaults used.
+    bool isTestMode = false;
+
+    std::string GetItemData();
+    std::string GetTaskData();
+    std::string GetLevelData();
+    std::string GetInfoMaxLevel();
+    std::string GetDiscoveryList();
+    std::string GetDailygameTask();
+    std::string GetDiscoveryRewards();
+    std::string GetMilestonesData();
+    std::string GetFirstDropsData();
+    std::string GetFirstBoardData();
+    std::string GetFirstBoardData1();
+    // True only when the remote value is exactly "1" (read even in test mode).
+    bool GetEnableGiftCodeIOS();
+    std::string GetDoubleBubbleConfig();
+    std::string GetShopItemConfig();
+    std::string GetItemType8Config();
+    std::string GetFreeGiftConfig();
+    std::string GetRelaxConerConfig();
+    std::string GetTipSpawnConfig();
+    std::string GetInventoryPriorityConfig();
+    std::string GetLiveopsConfig();
+    std::string GetEventCollectConfig();
+    std::string GetEventAchievementConfig();
+    std::string GetBoard1001Config();
+    std::string GetShop1001Config();
+    std::string GetMultiplierConfig();
+    std::string GetLevelPriorityConfig();
+    std::string GetPlayerClassifyData();
+
+    // The local text for `id`, or its A/B variant.
+    std::string GetABTest(const std::string& id);
+
+    // --- analytics (usable without an instance) ---
+    static void LogEvent(const std::string& name);
+    static void LogErrorBoard();
+    // The save text itself never leaves the device: only its length and a
+    // short hash are reported.
+    static void LogErrorDeserializeData(const std::string& data, const std::string& error);
+    static void LogUsingBackUpData(const std::string& data);
+    static void LogEarn(const std::string& name, int amount, const std::string& source);
+    static void LogSpend(const std::string& name, int amount, const std::string& source);
+    static void LogAdsShow(const std::string& adsName);
+    static void LogAdsView(const std::string& adsName);
+    static void LogEventBoosterUsed(const std::string& boosterID);
+    static void LogEventLevelBubble();
+    static void LogEventLevelRecharge();
+    static void LogEventLevelAdInter();
+    static void LogEventLevelStartDay(int level, int day);
+    static void LogEventLevelEndDay(int level, int day);
+    // Once per task id on this device.
+    static void LogEventTaskStart(const std::string& taskID);
+    static void LogEventTaskEnd(const std::string& taskID);
+    static void LogStartDailyMission();
+    static void LogFinishDailyMission(int index);
+    static void LogUserGuideByStep(const std::string& step);
+    static void TrackingEventRanking(const std::string& status);
+    // Attribution events; the fixed tokens are settings ("attribution").
+    static void LogEventLevel(const std::string& eventKey);
+    static void LogLevelComplete();
+    static void LogTutorialComplete();
+    static void LogFirstIAPAdjust();
+    static void LogInGoogleSilently();
+
+private:
+    enum class Fallback { ABTest, Asset };
+    std::string Table(const char* key, Fallback fallback, const char* id);
+    const std::vector<KeyValue>& ABTestTable();
+    std::string LocalText(const std::string& id) const;
+
+    // The A/B-test table, read on first use and kept for the run.
+    std::optional<std::vector<KeyValue>> listABTest_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Manager.h"
+
+// The per-level amount tables that decide what a consumable item is worth:
+// entry k is the amount for an item of level k + 1 of that item type id.
+class ResourceHelper : public engine::Manager<ResourceHelper> {
+public:
+    std::vector<int> EnergyItem{1, 6, 15, 40, 100};                         // 202, energy
+    std::vector<int> UnlimitedEnergyItem{300, 600, 900, 1800, 3600, 7200};  // 210, seconds
+    std::vector<int> GoldItem{1, 3, 8, 20, 50, 120};                        // 204, coins
+    std::vector<int> GemItem{1, 3, 7, 16};                                  // 206, gems
+    std::vector<int> InventorySlot{1, 0, 0, 0};                             // 211, slots
+    std::vector<int> TimeSipItem{30, 60, 120, 240, 480};                    // 209, seconds skipped
+    std::vector<int> LBTokenItem{1, 3, 8, 20, 50};                          // 5001, ranking points
+
+    // The table of an item type id (202, 204, 206, 209, 210, 211, 5001), or
+    // null for a type that has none.
+    const std::vector<int>* TableOf(int itemTypeId) const;
+    // What an item of that type id and level is worth. An unknown type or a
+    // level outside its table is a catalogue error: logged, and none.
+    std::optional<int> AmountOf(int itemTypeId, int itemLevel) const;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Component.h"
+
+class LiveopsController;
+
+// A live-op card of the order strip: hidden while its event is not open for
+// the player; when shown, what it displays is recorded until the event lands.
+class EventTaskCardController : public engine::Component {
+public:
+    // Refreshes the card.
+    void UpdateData();
+
+protected:
+    virtual const char* CardName() const = 0;
+    virtual bool IsShown(const LiveopsController& hub) const = 0;
+    virtual void OnHidden(LiveopsController&) {}
+};
+
+// The player's rank in the ranking race, once its leaderboard is loaded.
+class EventLeaderboardTaskController : public EventTaskCardController {
+protected:
+    const char* CardName() const override { return "EventLeaderboardTaskController"; }
+    bool IsShown(const LiveopsController& hub) const override;
+};
+
+// Points, rank and progress of a running rush race, once its leaderboard is loaded.
+class EventRushTaskController : public EventTaskCardController {
+protected:
+    const char* CardName() const override { return "EventRushTaskController"; }
+    bool IsShown(const LiveopsController& hub) const override;
+};
+
+// The collect event's amount; while it is hidden collect items cannot drop.
+class EventMergeCollectTaskController : public EventTaskCardController {
+public:
+    // Plays the point animation and refreshes the collect board's waiting items.
+    void OnAddPoint();
+
+protected:
+    const char* CardName() const override { return "EventMergeCollectTaskController"; }
+    bool IsShown(const LiveopsController& hub) const override;
+    void OnHidden(LiveopsController& hub) override;
+};
+
+// Progress to the next achievement threshold.
+class EventAchievementTaskController : public EventTaskCardController {
+protected:
+    const char* CardName() const override { return "EventAchievementTaskController"; }
+    bool IsShown(const LiveopsController& hub) const override;
+};
+
+// The number of white dice of the dice-board event.
+class Event1001TaskController : public EventTaskCardController {
+protected:
+    const char* CardName() const override { return "Event1001TaskController"; }
+    bool IsShown(const LiveopsController& hub) const override;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Manager.h"
+#include "engine/Routine.h"
+#include "monetization/ads/AdsSetting.h"
+
+// The views of one ad placement: how many today and when the last one was.
+struct AdsData {
+    std::string adsName;
+    int adsCount = 0;
+    double adsTimeStamp = 0;
+};
+
+// The one place through which the game shows ads: per-placement daily quotas
+// and cooldowns (the player class's rules), interstitial pacing, the banner,
+// and rewarded videos through the ad mediation service.
+class AdsController : public engine::Manager<AdsController> {
+public:
+    // Pacing written by the screens.
+    bool activeBanner = false;  // the current screen wants a banner
+    int currentToMapCount = 0;
+    int currentDoneTaskCount = 0;
+    int currentDoneLevelCount = 0;
+    int currentDecorCount = 0;
+    bool ShowStarter = false;  // set when the player leaves the board
+    bool ShowOpenAdsAfterAds = true;
+    int interstitialCount = 0;  // interstitials shown in this run
+    float interstitialTimeStamp = 0;
+
+    // Makes a record per placement of the player class's rules.
+    void LoadAdsData();
+
+    // The placement's rule; quota 1 and cooldown 1800 s when it has none.
+    AdsSetting GetAdsSettingByName(const std::string& adsName) const;
+    // The placement's record; a fresh "default" one when it has none.
+    AdsData GetAdsDataByName(const std::string& adsName) const;
+    // Views left today.
+    bool CanShowAdsWithQuota(const std::string& adsName);
+    // The cooldown after the last view is running.
+    bool HasCooldown(const std::string& adsName) const;
+    bool CanShowAds(const std::string& adsName);
+    int GetAdsCooldownSecond(const std::string& adsName) const;
+    // Counts a watched view: one more today, and its cooldown starts now.
+    void OnWatchAdsCompleted(const std::string& adsName);
+
+    bool IsRewardVideoAdsReady() const;
+    // Shows a rewarded video. With none ready a toast says why and neither
+    // action runs.
+    void ShowVideoReward(std::function<void()> onUserEarnedReward,
+                         std::function<void()> onAdClosed = {});
+
+    bool IsInterstitialReady();
+    // Shows an interstitial; `onInterstitialClose` runs when it closes, or
+    // one frame later when none could be shown.
+    void ShowInterstitial(std::function<void()> onInterstitialClose);
+
+    void ShowBannerAds();
+    void HideBannerAds();
+    bool IsBannerShowwed() const;
+    // Starts loading the ads that are not loaded.
+    void CheckLoadAds();
+    // Opens the remove-ads timer popup when its placement may show, else runs
+    // `onClose` at once.
+    void ShowRemoveAdsTimer(std::function<void()> onClose);
+
+private:
+    bool InRemoveAdsWindow() const;
+    void SendBannerState(bool shown);
+
+    std::vector<AdsData> adsCollection_;
+};

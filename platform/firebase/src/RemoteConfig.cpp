@@ -1,0 +1,116 @@
+#include "platform/RemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/Storage.h"
+#include "platform/Device.h"
+
+namespace platform {
+
+RemoteConfig& RemoteConfig::DefaultInstance() {
+    static RemoteConfig instance;
+    return instance;
+}
+
+void RemoteConfig::Reset() {
+    *this = RemoteConfig();
+}
+
+void RemoteConfig::UseServerFile(std::filesystem::path file) {
+    serverFile_ = std::move(file);
+    serverValues_.clear();
+}
+
+void RemoteConfig::SetServerValues(std::map<std::string, std::string> values) {
+    serverFile_.clear();
+    serverValues_ = std::move(values);
+}
+
+std::shared_ptr<engine::AsyncOperation> RemoteConfig::FetchAsync(double cacheAgeSeconds) {
+    auto op = std::make_shared<engine::AsyncOperation>();
+    engine::Application* app = engine::Application::Current();
+    if (!app) {
+        op->Fail("no running application");
+        return op;
+    }
+    const double now = app->realtimeSinceStartup();
+    if (cacheAgeSeconds > 0 && lastFetchRealtime_ && now - *lastFetchRealtime_ < cacheAgeSeconds) {
+        app->Post([op] { op->Complete(); });
+        return op;
+    }
+    const double due = now + fetchDelay_;
+    auto hook = std::make_shared<int>(0);
+    *hook = app->AddFrameHook(engine::FramePhase::BeginFrame, [this, app, op, due, hook] {
+        if (app->realtimeSinceStartup() < due) return;
+        app->RemoveFrameHook(*hook);
+        CompleteFetch(*op);
+    });
+    return op;
+}
+
+void RemoteConfig::CompleteFetch(engine::AsyncOperation& op) {
+    if (failNext_) {
+        std::string reason = std::move(*failNext_);
+        failNext_.reset();
+        op.Fail(reason);
+        return;
+    }
+    if (!Device::IsNetworkReachable()) {
+        op.Fail("the network is not reachable");
+        return;
+    }
+    std::map<std::string, std::string> values;
+    std::string error;
+    if (!ReadServer(values, error)) {
+        op.Fail(error);
+        return;
+    }
+    fetched_ = std::move(values);
+    lastFetchRealtime_ = engine::Application::Current()->realtimeSinceStartup();
+    op.Complete();
+}
+
+bool RemoteConfig::ReadServer(std::map<std::string, std::string>& values,
+                              std::string& error) const {
+    if (serverFile_.empty()) {
+        values = serverValues_;
+        return true;
+    }
+    auto text = engine::ReadFile(serverFile_);
+    if (!text) {
+        error = "cannot read the remote configuration file " + serverFile_.string();
+        return false;
+    }
+    auto root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) {
+        error = "the remote configuration file " + serverFile_.string() +
+                " is not a JSON object of key -> JSON text";
+        return false;
+    }
+    for (auto& [key, value] : root.items()) {
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return true;
+}
+
+std::shared_ptr<engine::AsyncOperation> RemoteConfig::ActivateAsync() {
+    auto op = std::make_shared<engine::AsyncOperation>();
+    engine::Application* app = engine::Application::Current();
+    if (!app) {
+        op->Fail("no running application");
+        return op;
+    }
+    app->Post([this, op] {
+        active_ = fetched_;
+        op->Complete();
+    });
+    return op;
+}
+
+std::string RemoteConfig::GetString(const std::string& key) const {
+    auto it = active_.find(key);
+    return it == active_.end() ? "" : it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#include "platform/StandIns.h"
+
+#include "platform/AdMediation.h"
+#include "platform/Attribution.h"
+#include "platform/Device.h"
+#include "platform/FirebaseAnalytics.h"
+#include "platform/RemoteConfig.h"
+
+namespace platform {
+
+void ResetStandIns() {
+    AdMediation::Reset();
+    Attribution::Events().Clear();
+    FirebaseAnalytics::Events().Clear();
+    RemoteConfig::DefaultInstance().Reset();
+    Device::SetNetworkReachability(Reachability::ViaLocalArea);
+}
+
+}  // namespace platform

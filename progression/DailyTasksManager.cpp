@@ -1,0 +1,7 @@
+#include "progression/DailyTasksManager.h"
+
+#include "core/ServiceCalls.h"
+
+void DailyTasksManager::ResetNewDayData() {
+    ServiceCalls::Record("DailyTasksManager::ResetNewDayData");
+}

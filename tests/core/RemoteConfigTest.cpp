@@ -1,0 +1,314 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "TestWorld.h"
+#include "core/FirebaseServiceController.h"
+#include "core/RemoteConfigChecks.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+#include "platform/Device.h"
+#include "platform/RemoteConfig.h"
+
+using testing::HasSubstr;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+using testing_support::TestWorld;
+
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+const char* const kAssets = TARNVALE_FIXTURES_DIR "/remote_config";
+const std::string kRemoteItems =
+    R"([{"ID":"201_1_1","ItemType":1,"ItemLevel":1,"ItemTypeID":201,"IconID":"remote"}])";
+
+platform::RemoteConfig& Remote() {
+    return platform::RemoteConfig::DefaultInstance();
+}
+
+// Runs frames until `op` is done (at most 10 s of frames).
+void Await(TestWorld& w, const std::shared_ptr<engine::AsyncOperation>& op) {
+    for (int i = 0; i < 600 && !op->isDone(); ++i) w.Frame();
+    ASSERT_TRUE(op->isDone());
+}
+
+// A game whose remote configuration server holds `values`, fetched and
+// activated, with the controller in the first scene.
+struct RemoteGame {
+    explicit RemoteGame(const Values& values, bool testMode = false)
+        : w("2026-01-05T10:00:00", 0, kAssets) {
+        Remote().SetServerValues(values);
+        Remote().SetFetchDelay(0.1);
+        auto fetch = Remote().FetchAsync(0);
+        Await(w, fetch);
+        Await(w, Remote().ActivateAsync());
+        w.world().RegisterScene("Start", [&](engine::Scene&) {
+            firebase =
+                engine::GameObject::Create("Firebase")->AddComponent<FirebaseServiceController>();
+            firebase->isTestMode = testMode;
+        });
+        w.app().LoadFirstScene("Start");
+    }
+    TestWorld w;
+    FirebaseServiceController* firebase = nullptr;
+};
+
+std::string IconOf(const std::string& itemData) {
+    return nlohmann::json::parse(itemData)[0]["IconID"].get<std::string>();
+}
+
+}  // namespace
+
+TEST(ABTestFallbackTest, ChoosesTheRemoteValueTheVariantOrTheDefault) {
+    struct Case {
+        const char* what;
+        std::string remoteItems;
+        std::string remoteABTable;  // "" keeps the local table: Item_Data -> 2
+        const char* icon;
+    };
+    const std::initializer_list<Case> cases{
+        {"a remote value wins over a variant", kRemoteItems, "", "remote"},
+        {"no remote value: the variant named by the table", "", "", "variant 2"},
+        {"a variant without its asset: the default", "", R"([{"Key":"Item_Data","Value":"3"}])",
+         "local default"},
+        {"variant 0: the default", "", R"([{"Key":"Item_Data","Value":"0"}])", "local default"},
+        {"an empty variant: the default", "", R"([{"Key":"Item_Data","Value":""}])",
+         "local default"},
+        {"no entry for the id: the default", "", R"([{"Key":"task_data","Value":"2"}])",
+         "local default"},
+        {"the first entry counts", "",
+         R"([{"Key":"Item_Data","Value":"3"},{"Key":"Item_Data","Value":"2"}])", "local default"},
+        {"a variant that is not a plain name", "", R"([{"Key":"Item_Data","Value":"../2"}])",
+         "local default"},
+    };
+    for (const Case& c : cases) {
+        Values values;
+        if (!c.remoteItems.empty()) values["Item_Data"] = c.remoteItems;
+        if (!c.remoteABTable.empty()) values["AB_test_config"] = c.remoteABTable;
+        RemoteGame game(values);
+        EXPECT_EQ(IconOf(game.firebase->GetItemData()), c.icon) << c.what;
+    }
+}
+
+TEST(ABTestFallbackTest, LogsTheChosenVariantAndRejectsUnsafeNames) {
+    {
+        RemoteGame game({});
+        LogCapture log;
+        game.firebase->GetItemData();
+        EXPECT_TRUE(log.Contains("ABTest: Item_Data_2"));
+    }
+    RemoteGame game(Values{{"AB_test_config", R"([{"Key":"Item_Data","Value":"2/../../x"}])"}});
+    LogCapture log;
+    game.firebase->GetItemData();
+    EXPECT_TRUE(log.Contains("A/B variant '2/../../x' of \"Item_Data\" is not a plain name"));
+}
+
+TEST(ABTestFallbackTest, IdsWithAFolderAndPlainAssetKeys) {
+    RemoteGame game({});
+    EXPECT_THAT(game.firebase->GetLiveopsConfig(), HasSubstr("variant B"));
+    // "relax_corner" falls back to its asset without looking at the A/B table.
+    EXPECT_THAT(game.firebase->GetRelaxConerConfig(), HasSubstr("local default"));
+}
+
+TEST(ABTestFallbackTest, TestModeIgnoresEveryRemoteValue) {
+    RemoteGame game(Values{{"Item_Data", kRemoteItems},
+                           {"AB_test_config", R"([{"Key":"Item_Data","Value":"0"}])"}},
+                    /*testMode=*/true);
+    // The remote value and the remote A/B table are ignored: the local table names variant 2.
+    EXPECT_EQ(IconOf(game.firebase->GetItemData()), "variant 2");
+}
+
+TEST(EnableGiftCodeIOSTest, IsTrueOnlyForTheValueOne) {
+    for (auto [value, enabled] :
+         {std::pair{"1", true}, {"true", false}, {"", false}, {"0", false}}) {
+        EXPECT_EQ(RemoteGame(Values{{"EnableGiftCodeIOS", value}}).firebase->GetEnableGiftCodeIOS(),
+                  enabled)
+            << value;
+    }
+    EXPECT_TRUE(RemoteGame(Values{{"EnableGiftCodeIOS", "1"}}, /*testMode=*/true)
+                    .firebase->GetEnableGiftCodeIOS());
+}
+
+// The local default of "Item_Data" is its A/B variant 2 in the fixture.
+TEST(RemotePayloadTest, AMalformedOrOutOfRangePayloadFallsBackToTheLocalDefault) {
+    struct Case {
+        const char* key;
+        std::string payload;
+        const char* problem;
+        std::string (FirebaseServiceController::*getter)();
+        const char* local;
+    };
+    const std::initializer_list<Case> cases{
+        {"task_data", "not json at all", "parse error", &FirebaseServiceController::GetTaskData,
+         "local default"},
+        {"task_data", R"({"TaskID":"0_1_1"})", "expected a list",
+         &FirebaseServiceController::GetTaskData, "local default"},
+        {"task_data",
+         R"([{"TaskID":"0_1_1","CompleteCondition":[{"Key":"201_1_1","Value":"-2"}]}])",
+         "[0].CompleteCondition[0].Value: must be from 1", &FirebaseServiceController::GetTaskData,
+         "local default"},
+        {"task_data", R"([{"TaskID":"0_1_1","Rewards":[{"Key":"Coin","Value":"1,5"}]}])",
+         "[0].Rewards[0].Value: '1,5' is not a whole number",
+         &FirebaseServiceController::GetTaskData, "local default"},
+        {"Item_Data",
+         R"([{"ID":"201_1_1","ItemType":2,"ItemLevel":1,"DropItem":[{"Key":"201_1_1","Value":"150"}]}])",
+         "[0].DropItem[0].Value: must be from 0 to 100", &FirebaseServiceController::GetItemData,
+         "variant 2"},
+        {"Item_Data", R"([{"ID":"../etc","ItemType":1,"ItemLevel":1}])",
+         "[0].ID: '../etc' is not an item id", &FirebaseServiceController::GetItemData,
+         "variant 2"},
+        {"Item_Data", R"([{"ID":"201_1_1","ItemType":1,"ItemLevel":0}])",
+         "[0].ItemLevel: must be at least 1", &FirebaseServiceController::GetItemData, "variant 2"},
+        {"Item_Data", "[]", "the list is empty", &FirebaseServiceController::GetItemData,
+         "variant 2"},
+        {"multiplier_config", R"({"Item_Cost":-1})", "Item_Cost: must be a factor",
+         &FirebaseServiceController::GetMultiplierConfig, "1.5"},
+        {"liveops_config", "[1,2]", "expected an object",
+         &FirebaseServiceController::GetLiveopsConfig, "variant B"},
+    };
+    for (const Case& c : cases) {
+        RemoteGame game(Values{{c.key, c.payload}});
+        LogCapture log;
+        EXPECT_THAT((game.firebase->*c.getter)(), HasSubstr(c.local)) << c.key << " " << c.payload;
+        EXPECT_TRUE(log.Contains(std::string("remote configuration \"") + c.key + "\" rejected ("))
+            << c.key;
+        EXPECT_TRUE(log.Contains(c.problem)) << c.payload;
+    }
+}
+
+TEST(RemotePayloadTest, AGoodPayloadIsUsedAsItIs) {
+    std::string tasks =
+        R"([{"TaskID":"0_1_2","CompleteCondition":[{"Key":"201_1_1","Value":"3"}],"Rewards":[{"Key":"Gem","Value":"2"}]}])";
+    RemoteGame game(Values{{"task_data", tasks}, {"multiplier_config", R"({"Item_Cost":2})"}});
+    EXPECT_EQ(game.firebase->GetTaskData(), tasks);
+    EXPECT_EQ(game.firebase->GetMultiplierConfig(), R"({"Item_Cost":2})");
+}
+
+TEST(RemotePayloadTest, AMissingLocalDefaultIsLogged) {
+    RemoteGame game({});
+    LogCapture log;
+    EXPECT_EQ(game.firebase->GetEventCollectConfig(), "");
+    EXPECT_TRUE(log.Contains(
+        "the local configuration text \"config/event_collect_merge_config\" is missing"));
+}
+
+TEST(RemoteConfigClientTest, FetchCompletesAfterItsDelayAndValuesWaitForActivation) {
+    TestWorld w;
+    Remote().SetServerValues({{"Item_Data", "[1]"}});
+    Remote().SetFetchDelay(0.5);
+    auto fetch = Remote().FetchAsync(0);
+    w.RunFor(0.4);
+    EXPECT_FALSE(fetch->isDone());
+    w.RunFor(0.2);
+    ASSERT_TRUE(fetch->isDone());
+    EXPECT_FALSE(fetch->failed());
+    EXPECT_EQ(Remote().GetString("Item_Data"), "");  // fetched, not yet active
+    auto activate = Remote().ActivateAsync();
+    w.Frame();
+    EXPECT_TRUE(activate->isDone());
+    EXPECT_EQ(Remote().GetString("Item_Data"), "[1]");
+    EXPECT_EQ(Remote().GetString("no_such_key"), "");
+}
+
+TEST(RemoteConfigClientTest, FetchesFailWhenToldOfflineOrWithABadServerFile) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* error;
+    };
+    const std::initializer_list<Case> cases{
+        {"scripted", [] { Remote().FailNextFetch("server said no"); }, "server said no"},
+        {"offline",
+         [] { platform::Device::SetNetworkReachability(platform::Reachability::NotReachable); },
+         "the network is not reachable"},
+        {"missing file", [&] { Remote().UseServerFile(dir.path() / "none.json"); }, "cannot read"},
+        {"not an object",
+         [&] {
+             engine::WriteFileAtomic(dir.path() / "list.json", "[1]");
+             Remote().UseServerFile(dir.path() / "list.json");
+         },
+         "is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        TestWorld w;
+        c.arrange();
+        auto fetch = Remote().FetchAsync(0);
+        Await(w, fetch);
+        EXPECT_TRUE(fetch->failed()) << c.what;
+        EXPECT_THAT(fetch->error(), HasSubstr(c.error)) << c.what;
+    }
+}
+
+TEST(RemoteConfigClientTest, AServerFileMapsKeysToJsonText) {
+    TempDir dir;
+    engine::WriteFileAtomic(
+        dir.path() / "remote.json",
+        R"({"task_data": "[{\"TaskID\":\"0_1_1\"}]", "multiplier_config": {"Item_Cost": 2}})");
+    TestWorld w;
+    Remote().UseServerFile(dir.path() / "remote.json");
+    Await(w, Remote().FetchAsync(0));
+    Await(w, Remote().ActivateAsync());
+    EXPECT_EQ(Remote().GetString("task_data"), R"([{"TaskID":"0_1_1"}])");
+    EXPECT_EQ(Remote().GetString("multiplier_config"), R"({"Item_Cost":2})");
+}
+
+TEST(RemoteConfigClientTest, AFetchWithinTheCacheAgeReusesTheLastOne) {
+    TestWorld w;
+    Remote().SetServerValues({{"k", "1"}});
+    Await(w, Remote().FetchAsync(0));
+    Remote().FailNextFetch("would fail");
+    auto cached = Remote().FetchAsync(3600);
+    Await(w, cached);
+    EXPECT_FALSE(cached->failed());
+    auto fresh = Remote().FetchAsync(0);  // cache age zero: always fetches
+    Await(w, fresh);
+    EXPECT_TRUE(fresh->failed());
+}
+
+TEST(LocalDefaultsTest, EveryLocalDefaultPassesTheChecksOfARemoteValue) {
+    TestWorld w;  // the game's own assets, no remote values
+    w.OpenEmptyScene();
+    auto* firebase =
+        engine::GameObject::Create("Firebase")->AddComponent<FirebaseServiceController>();
+    using Getter = std::string (FirebaseServiceController::*)();
+    using F = FirebaseServiceController;
+    const std::initializer_list<std::pair<const char*, Getter>> tables{
+        {"Item_Data", &F::GetItemData},
+        {"task_data", &F::GetTaskData},
+        {"Level_Data", &F::GetLevelData},
+        {"Info_Max_Level", &F::GetInfoMaxLevel},
+        {"DiscoveryList", &F::GetDiscoveryList},
+        {"DailyTask", &F::GetDailygameTask},
+        {"DiscoveryRewards", &F::GetDiscoveryRewards},
+        {"Milestones_Data", &F::GetMilestonesData},
+        {"First_Drops_Data", &F::GetFirstDropsData},
+        {"First_Board_Data", &F::GetFirstBoardData},
+        {"First_Board_Data1", &F::GetFirstBoardData1},
+        {"Double_Bubble_Config", &F::GetDoubleBubbleConfig},
+        {"Shop_Item_Config", &F::GetShopItemConfig},
+        {"Item_Type_8_Data", &F::GetItemType8Config},
+        {"free_gift_config", &F::GetFreeGiftConfig},
+        {"relax_corner", &F::GetRelaxConerConfig},
+        {"tip_spawn_config", &F::GetTipSpawnConfig},
+        {"inventory_priority_config", &F::GetInventoryPriorityConfig},
+        {"liveops_config", &F::GetLiveopsConfig},
+        {"event_collect_merge_config", &F::GetEventCollectConfig},
+        {"event_achievement_config", &F::GetEventAchievementConfig},
+        {"board_1001_config", &F::GetBoard1001Config},
+        {"shop_1001_config", &F::GetShop1001Config},
+        {"multiplier_config", &F::GetMultiplierConfig},
+        {"Level_Priority_Config", &F::GetLevelPriorityConfig},
+        {"Player_Classify_Data", &F::GetPlayerClassifyData},
+    };
+    for (auto [key, getter] : tables) {
+        std::string text = (firebase->*getter)();
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_EQ(CheckRemotePayload(key, text), "") << key;
+    }
+}

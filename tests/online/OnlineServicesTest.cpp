@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "GameScene.h"
+#include "TestWorld.h"
+#include "core/FirebaseServiceController.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Storage.h"
+#include "liveops/LiveopsController.h"
+#include "online/APIController.h"
+#include "online/AccountTransactionController.h"
+#include "online/ZTRMailBox.h"
+#include "platform/Attribution.h"
+#include "platform/FirebaseAnalytics.h"
+
+using testing::HasSubstr;
+using testing::Not;
+using testing_support::GameScene;
+using testing_support::LogCapture;
+using testing_support::RecordedArguments;
+using testing_support::RecordedCalls;
+using testing_support::TestWorld;
+
+namespace {
+
+platform::CallJournal& Analytics() {
+    return platform::FirebaseAnalytics::Events();
+}
+
+struct OnlineFixture : testing::Test {
+    TestWorld w;
+    GameScene scene{w};
+};
+
+}  // namespace
+
+TEST_F(OnlineFixture, ATaskStartIsReportedOncePerDevice) {
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 4);
+    FirebaseServiceController::LogEventTaskStart("0_1_2");
+    FirebaseServiceController::LogEventTaskStart("0_1_2");
+    w.Restart();
+    FirebaseServiceController::LogEventTaskStart("0_1_2");
+    ASSERT_EQ(Analytics().Count("level_start"), 1u);
+    EXPECT_EQ(Analytics().Named("level_start")[0].details,
+              (nlohmann::json{{"TaskID", "0_1_2"}, {"Level", 4}}));
+    auto tracked = RecordedArguments("APIController::TrackTask");
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0], (nlohmann::json{{"level", "4"}, {"task", "0_1_2"}, {"status", "start"}}));
+}
+
+TEST_F(OnlineFixture, ALoadingFunnelStepIsReportedOncePerDevice) {
+    APIController::TrackingFunnelLoading(1, "1.1_Start_Splash");
+    w.Restart();
+    APIController::TrackingFunnelLoading(1, "1.1_Start_Splash");
+    APIController::TrackingFunnelLoading(2, "2.1_Start_GamePlay");
+    auto funnels = RecordedArguments("APIController::FunnelLog");
+    ASSERT_EQ(funnels.size(), 2u);
+    EXPECT_EQ(
+        funnels[0],
+        (nlohmann::json{{"funnel", "LOADING"}, {"priority", 1}, {"action", "1.1_Start_Splash"}}));
+}
+
+TEST_F(OnlineFixture, ResourceLogsCountTowardsEachRunningEvent) {
+    auto* hub = engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
+    hub->IsInLBEvent = true;
+    hub->IsInCollectEvent = true;
+    APIController::LogResourceEarn("coin", 20, "gameplay", "order");
+    EXPECT_EQ(RecordedCalls("APIController::ResourceLog"), 1u);
+    auto counters = RecordedArguments("APIController::CounterLogEvent");
+    ASSERT_EQ(counters.size(), 2u);
+    EXPECT_EQ(
+        counters[0],
+        (nlohmann::json{{"counter", "earn_coin"}, {"value", 20}, {"group", "race_passlevel_1"}}));
+    EXPECT_EQ(counters[1]["group"], "solo_collect_1");
+    APIController::LogResourceSpend("gem", 3, "feature", "shop");
+    EXPECT_EQ(RecordedArguments("APIController::CounterLogEvent")[2]["counter"], "spend_gem");
+}
+
+TEST_F(OnlineFixture, TheEventListIsRefreshedFromLevel6AtMostEvery300SecondsUnlessForced) {
+    auto* api = engine::GameObject::Create("API")->AddComponent<APIController>();
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 5);
+    api->GetListEventRanking(true);
+    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 0u);
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 6);
+    api->GetListEventRanking(false);
+    api->GetListEventRanking(false);
+    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 1u);
+    api->GetListEventRanking(true);
+    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 2u);
+    w.RunFor(301);
+    api->GetListEventRanking(false);
+    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 3u);
+}
+
+TEST_F(OnlineFixture, AMessagingTokenIsStoredAndSentOnlyWhenItChangesAndNeverLogged) {
+    LogCapture log;
+    APIController::SetFCMToken("token-123");
+    APIController::SetFCMToken("token-123");
+    EXPECT_EQ(engine::Prefs().GetString("FCM_Token"), "token-123");
+    EXPECT_EQ(RecordedCalls("APIController::SetFCMToken"), 1u);
+    EXPECT_THAT(RecordedArguments("APIController::SetFCMToken")[0].dump(),
+                Not(HasSubstr("token-123")));
+    EXPECT_FALSE(log.Contains("token-123"));
+}
+
+TEST_F(OnlineFixture, SaveTextsAreReportedByLengthAndHashOnly) {
+    const std::string save = R"({"PlayerName":"Jürgen","Level":9})";
+    FirebaseServiceController::LogErrorDeserializeData(save, "unexpected end");
+    FirebaseServiceController::LogUsingBackUpData(save);
+    for (const char* event : {"ErrorDeserializeData", "UsingBackUpData"}) {
+        ASSERT_EQ(Analytics().Count(event), 1u) << event;
+        std::string sent = Analytics().Named(event)[0].details.dump();
+        EXPECT_THAT(sent, Not(HasSubstr("Jürgen"))) << event;
+        EXPECT_THAT(sent, HasSubstr("length 34, hash ")) << event;
+    }
+    EXPECT_EQ(Analytics().Named("ErrorDeserializeData")[0].details["item_name"], "unexpected end");
+}
+
+TEST_F(OnlineFixture, AnalyticsEventsAreAppendedToTheDataFolder) {
+    FirebaseServiceController::LogEarn("coin", 50, "coin_earn_item_sell");
+    FirebaseServiceController::LogAdsShow("Ad_Gem");
+    auto lines = engine::ReadFile(w.dataDir() / "analytics_events.jsonl");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(
+        *lines,
+        R"({"details":{"item_name":"coin_earn_item_sell","value":50,"virtual_currency_name":"coin"},"name":"earn_virtual_currency"})"
+        "\n"
+        R"({"details":{"source":"Ad_Gem"},"name":"ads_show"})"
+        "\n"
+        R"({"details":{"Level":1},"name":"level_adreward"})"
+        "\n");
+    EXPECT_EQ(RecordedCalls("APIController::AdsLog"), 1u);
+}
+
+TEST_F(OnlineFixture, AttributionEventsCarryTheLevelAndTheSettingsTokens) {
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 7);
+    FirebaseServiceController::LogEventLevel("lvl007");
+    FirebaseServiceController::LogLevelComplete();
+    auto& events = platform::Attribution::Events().entries();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "lvl007");
+    EXPECT_EQ(events[0].details, (nlohmann::json{{"level", "7"}}));
+    EXPECT_EQ(events[1].name,
+              engine::GameSettings().GetString("attribution", "level_complete_token"));
+}
+
+TEST_F(OnlineFixture, TheMailCountIsAnsweredAsScripted) {
+    int total = -1;
+    long failure = 0;
+    auto ask = [&] {
+        ZTRMailBox::GetMailNumber(
+            [&](const ZTRMailBox::MailNumnberInfo& info) { total = info.Total; },
+            [&](long status, const std::string&) { failure = status; });
+        w.Frame();
+    };
+    ask();  // no backend client: nothing happens
+    EXPECT_EQ(total, -1);
+    EXPECT_EQ(failure, 0);
+
+    ZTRMailBox::MailNumnberInfo counts;
+    counts.Reward = 2;
+    counts.Total = 3;
+    ZTRMailBox::ScriptAnswer(counts);
+    ask();
+    EXPECT_EQ(total, 3);
+
+    ZTRMailBox::ScriptAnswer(std::nullopt);
+    ask();
+    EXPECT_NE(failure, 0);
+    EXPECT_EQ(RecordedCalls("ZTRMailBox::GetMailNumber"), 3u);
+}
+
+TEST_F(OnlineFixture, AFailingMailCountHandlerIsLoggedNotRaised) {
+    ZTRMailBox::ScriptAnswer(ZTRMailBox::MailNumnberInfo{});
+    ZTRMailBox::GetMailNumber(
+        [](const ZTRMailBox::MailNumnberInfo&) { throw std::runtime_error("badge gone"); });
+    LogCapture log;
+    w.Frame();
+    EXPECT_TRUE(log.Contains("mail count handler failed: badge gone"));
+}
+
+TEST_F(OnlineFixture, LoginMarksComeFromThePreferences) {
+    EXPECT_FALSE(AccountTransactionController::IsLoggedIn());
+    engine::Prefs().SetInt("LoginApple", 1);
+    EXPECT_TRUE(AccountTransactionController::IsLoggedIn());
+    EXPECT_FALSE(AccountTransactionController::IsLoggedInGoogle());
+    engine::Prefs().SetInt("LoginGoogle", 1);
+    EXPECT_TRUE(AccountTransactionController::IsLoggedInGoogle());
+}

@@ -1,0 +1,35 @@
+#include "GameScene.h"
+
+#include "core/GlobalTimer.h"
+#include "core/MessageManager.h"
+#include "core/ServiceCalls.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "online/ZTRMailBox.h"
+#include "progression/DailyTasksManager.h"
+
+namespace testing_support {
+
+GameScene::GameScene(TestWorld& world) {
+    ServiceCalls::Journal().Clear();
+    ZTRMailBox::ScriptNoClient();
+    world.world().RegisterScene("Start", [this](engine::Scene&) {
+        auto* managers = engine::GameObject::Create("Managers");
+        bus = managers->AddComponent<MessageManager>();
+        clock = managers->AddComponent<GlobalTimer>();
+        managers->AddComponent<DailyTasksManager>();
+    });
+    world.app().LoadFirstScene("Start");
+}
+
+size_t RecordedCalls(const std::string& call) {
+    return ServiceCalls::Journal().Count(call);
+}
+
+std::vector<nlohmann::json> RecordedArguments(const std::string& call) {
+    std::vector<nlohmann::json> arguments;
+    for (auto& entry : ServiceCalls::Journal().Named(call)) arguments.push_back(entry.details);
+    return arguments;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+
+class GlobalTimer;
+class MessageManager;
+
+namespace testing_support {
+
+// A first scene holding the game's core managers (the message bus, the game
+// clock and the daily-tasks manager), with the record of service calls
+// emptied. The clock starts with the first frame.
+struct GameScene {
+    explicit GameScene(TestWorld& world);
+
+    MessageManager* bus = nullptr;
+    GlobalTimer* clock = nullptr;
+};
+
+// How many times the seam `call` ("Class::Operation") was recorded, and the
+// arguments of each time.
+size_t RecordedCalls(const std::string& call);
+std::vector<nlohmann::json> RecordedArguments(const std::string& call);
+
+}  // namespace testing_support
