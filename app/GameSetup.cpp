@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "DemoScene.h"
 #include "core/GlobalTimer.h"
 #include "core/MainThreadQueue.h"
 #include "core/MessageManager.h"
@@ -11,15 +12,16 @@ namespace app {
 
 GameSetup MakeGameSetup() {
     GameSetup setup;
-    setup.firstScene = "Start";
+    setup.firstScene = kDemoScene;
     setup.registerScenes = [](engine::Application& app) {
-        app.world().RegisterScene("Start", [](engine::Scene&) {
+        app.world().RegisterScene(kDemoScene, [](engine::Scene&) {
             // The managers that live for the whole run.
             auto* managers = engine::GameObject::Create("Managers");
             managers->AddComponent<MessageManager>();
             managers->AddComponent<GlobalTimer>();
             managers->AddComponent<MainThreadQueue>();
             managers->AddComponent<DailyTasksManager>();
+            BuildDemoScene();
         });
     };
     setup.summary = [] {

@@ -8,7 +8,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 #include "engine/Random.h"
+#include "engine/SdlRenderer.h"
+#include "engine/SdlWindow.h"
 #include "engine/SdlAudio.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kDefaultDragSeconds = 0.25;
+// The window shows the 1080x1920 logical screen at half size.
+constexpr engine::Vec2 kWindowSize{540, 960};
 
 std::atomic<bool> g_interrupted{false};
 
@@ -56,7 +61,25 @@ bool ValidateSeconds(const std::vector<std::string>& args, std::string& error) {
 
 Host::Host(Options options) : options_(std::move(options)) {}
 
-Host::~Host() = default;
+Host::~Host() {
+    presentation_.reset();
+    app_.reset();
+}
+
+bool Host::StartPresentation() {
+    std::unique_ptr<engine::Renderer> renderer;
+    if (options_.headless) {
+        renderer = std::make_unique<engine::RecordingRenderer>();
+    } else {
+        window_ = engine::SdlWindow::Open("Tarnvale", kWindowSize);
+        if (window_) renderer = window_->CreateRenderer();
+        if (!renderer) return false;
+    }
+    presentation_ = std::make_unique<engine::Presentation>(*app_, std::move(renderer));
+    SetScreenshotHandler(
+        [this](const std::string& path) { return presentation_->SaveScreenshot(path); });
+    return true;
+}
 
 void Host::RegisterEngineCommands() {
     auto& c = ScriptCommands::Instance();
@@ -175,6 +198,10 @@ int Host::Run(const GameSetup& game) {
     app_ = std::make_unique<engine::Application>(clock, paths);
     app_->audio().SetBackend(engine::OpenAudioBackend(options_.headless, app_->assets()));
     platform::Device::Init(paths.persistentData);
+    if (!StartPresentation()) {
+        engine::log::Error("cannot show the game: no window could be opened");
+        return 1;
+    }
     if (!options_.remoteConfig.empty()) {
         platform::RemoteConfig::DefaultInstance().UseServerFile(options_.remoteConfig);
     }
@@ -213,7 +240,9 @@ int Host::Run(const GameSetup& game) {
         }
     }
     std::string summary = game.summary ? game.summary() : "summary";
+    presentation_.reset();
     app_.reset();
+    window_.reset();
     engine::log::Info(summary);
     engine::log::SetFile({});
     return code;
@@ -237,6 +266,7 @@ void Host::Step() {
     auto next = std::chrono::steady_clock::now() +
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                     std::chrono::duration<double>(1.0 / std::max(1, app_->targetFrameRate)));
+    if (window_) window_->PumpEvents(*app_, presentation_->textInput());
     app_->Frame();
     std::this_thread::sleep_until(next);
 }

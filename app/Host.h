@@ -9,6 +9,11 @@
 #include "Script.h"
 #include "engine/Application.h"
 
+namespace engine {
+class Presentation;
+class SdlWindow;
+}  // namespace engine
+
 namespace app {
 
 // What the game hands the host: its scenes, the first scene, and the summary
@@ -20,7 +25,8 @@ struct GameSetup {
 };
 
 // Runs the game from the command line: builds the application (a fake clock
-// that advances 1/60 s per frame when headless, the system clock otherwise),
+// that advances 1/60 s per frame when headless, the system clock otherwise)
+// and what shows it (the window, or the recording renderer when headless),
 // feeds the script, stops at the limits and writes the summary line.
 class Host final : public ScriptContext {
 public:
@@ -50,11 +56,14 @@ private:
     void RegisterEngineCommands();
     void AdvanceClock(double seconds);
     bool Press(const std::string& name, double holdSeconds, std::string& error);
+    bool StartPresentation();
 
     Options options_;
     std::shared_ptr<engine::FakeClock> fakeClock_;
     std::shared_ptr<engine::ShiftedClock> shiftedClock_;
     std::unique_ptr<engine::Application> app_;
+    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::Presentation> presentation_;
     std::function<bool(const std::string&)> screenshot_;
 };
 

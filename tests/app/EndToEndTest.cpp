@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "TestWorld.h"
 #include "engine/Storage.h"
@@ -15,9 +17,11 @@ struct GameRun {
     std::string output;
 };
 
-GameRun RunGame(const std::string& args) {
+// Runs the game with `args`; `prefix` goes before it on the shell line (a
+// change of folder, an environment variable).
+GameRun RunGame(const std::string& args, const std::string& prefix = "") {
     GameRun r;
-    std::string command = std::string(TARNVALE_BINARY) + " " + args + " 2>&1";
+    std::string command = prefix + std::string(TARNVALE_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer;
@@ -26,6 +30,19 @@ GameRun RunGame(const std::string& args) {
     int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// The width and height a PNG file says it has (0, 0 when it is no PNG).
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+    auto bytes = engine::ReadFile(file);
+    const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (!bytes || bytes->size() < 24 || bytes->compare(0, 8, signature) != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        int v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
 }
 
 std::string LastLine(const std::string& text) {
@@ -70,4 +87,24 @@ TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
     GameRun cli = RunGame("--headless --frames many");
     EXPECT_EQ(cli.exitCode, 2);
     EXPECT_NE(cli.output.find("'many'"), std::string::npos);
+}
+
+TEST(EndToEnd, TheDemoScriptTapsTheButtonAndBothScreenshotsArePngsOfTheScreen) {
+    testing_support::TempDir dir;
+    auto script = std::filesystem::path(TARNVALE_ASSETS_DIR) / "demo" / "demo.txt";
+    GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string() +
+                            " --screenshot shot.png",
+                        "cd " + dir.path().string() + " && ");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(dir.path() / "demo.png"), std::make_pair(1080, 1920));
+    EXPECT_EQ(PngSize(dir.path() / "shot.png"), std::make_pair(1080, 1920));
+}
+
+TEST(EndToEnd, WithoutADisplayTheWindowedGameRunsOffscreen) {
+    testing_support::TempDir dir;
+    auto shot = dir.path() / "window.png";
+    GameRun r = RunGame("--frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string(),
+                        "SDL_VIDEODRIVER=offscreen ");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
 }

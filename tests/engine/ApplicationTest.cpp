@@ -95,7 +95,8 @@ TEST(Application, StartupHooksRunAroundTheFirstScene) {
     TestWorld w;
     std::vector<std::string> order;
     w.world().RegisterScene("First", [&](engine::Scene&) { order.push_back("build"); });
-    w.app().AddStartupHook(engine::StartupStage::AfterFirstScene, [&] { order.push_back("after"); });
+    w.app().AddStartupHook(engine::StartupStage::AfterFirstScene,
+                           [&] { order.push_back("after"); });
     w.app().AddStartupHook(engine::StartupStage::BeforeFirstScene,
                            [&] { order.push_back("before"); });
     w.app().LoadFirstScene("First");

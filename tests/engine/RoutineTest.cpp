@@ -85,8 +85,8 @@ TEST_F(RoutineFixture, EndOfFrameUntilAndNestedRoutines) {
     w.Frames(3);
     flag = true;
     w.Frames(3);
-    EXPECT_THAT(steps, ElementsAre("end-of-frame@1", "until@4", "child@4", "child-done@5",
-                                   "parent@5"));
+    EXPECT_THAT(steps,
+                ElementsAre("end-of-frame@1", "until@4", "child@4", "child-done@5", "parent@5"));
 }
 
 TEST_F(RoutineFixture, StopsWhenTheOwnerIsDisabledOrDestroyed) {

@@ -11,14 +11,14 @@ using testing_support::TestWorld;
 
 namespace {
 class Step : public engine::State {
-public:
+  public:
     explicit Step(std::vector<std::string>* journal) : journal_(journal) {}
 
-protected:
+  protected:
     void OnEnterState() override { journal_->push_back("enter " + name()); }
     void OnExitState() override { journal_->push_back("exit " + name()); }
 
-private:
+  private:
     std::vector<std::string>* journal_;
 };
 }  // namespace
@@ -44,6 +44,6 @@ TEST(StateMachine, EntersByIndexNameAndNextAndIgnoresIndexesPastTheLast) {
     EXPECT_EQ(log.Count(engine::log::Level::Error), 1);
     EXPECT_EQ(machine->currentIndex(), 2);
     EXPECT_FALSE(root->Find("Play")->activeSelf());
-    EXPECT_THAT(journal, ElementsAre("enter Intro", "exit Intro", "enter Play", "exit Play",
-                                     "enter Outro"));
+    EXPECT_THAT(journal,
+                ElementsAre("enter Intro", "exit Intro", "enter Play", "exit Play", "enter Outro"));
 }

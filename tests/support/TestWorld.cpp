@@ -57,12 +57,17 @@ TestWorld::TestWorld(std::string clockStart, int utcOffsetSeconds, std::filesyst
     Restart();
 }
 
-TestWorld::~TestWorld() { app_.reset(); }
+TestWorld::~TestWorld() {
+    presentation_.reset();
+    app_.reset();
+}
 
 void TestWorld::Restart() {
+    presentation_.reset();
     app_.reset();
     engine::AppPaths paths{data_.path(), assets_, {}};
     app_ = std::make_unique<engine::Application>(clock_, paths);
+    presentation_ = std::make_unique<engine::Presentation>(*app_, std::make_unique<engine::RecordingRenderer>());
     platform::Device::Init(data_.path());
     platform::Device::SetNetworkReachability(platform::Reachability::ViaLocalArea);
 }
@@ -103,6 +108,28 @@ bool TestWorld::RunUntilWorkersDone(const std::function<bool()>& done, double re
         if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
+}
+
+void TestWorld::Pointer(engine::PointerEvent::Type type, engine::Vec2 at, int pointer) {
+    app_->input().Push({type, pointer, at, 0});
+}
+
+void TestWorld::Tap(engine::Vec2 at, int pointer) {
+    Pointer(engine::PointerEvent::Type::Down, at, pointer);
+    Frame();
+    Pointer(engine::PointerEvent::Type::Up, at, pointer);
+    Frame();
+}
+
+void TestWorld::Drag(engine::Vec2 from, engine::Vec2 to, int steps, int pointer) {
+    Pointer(engine::PointerEvent::Type::Down, from, pointer);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        Pointer(engine::PointerEvent::Type::Move, engine::Vec2::Lerp(from, to, float(i) / steps), pointer);
+        Frame();
+    }
+    Pointer(engine::PointerEvent::Type::Up, to, pointer);
+    Frame();
 }
 
 }  // namespace testing_support

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
+#include "engine/Renderer.h"
 
 namespace testing_support {
 
@@ -39,8 +42,9 @@ private:
 
 // A headless engine for tests: a fake clock (UTC 2026-01-05 10:00:00, offset 0
 // unless given), the project's assets (or a fixture folder), a temporary data
-// folder, the outside-service stand-ins in their first state, and helpers to
-// step frames and move time without sleeping.
+// folder, the outside-service stand-ins in their first state, the recording
+// renderer, and helpers to step frames, move time and touch the screen
+// without sleeping.
 class TestWorld {
 public:
     explicit TestWorld(std::string clockStart = "2026-01-05T10:00:00", int utcOffsetSeconds = 0,
@@ -51,6 +55,9 @@ public:
     engine::FakeClock& clock() { return *clock_; }
     engine::World& world() { return app_->world(); }
     const std::filesystem::path& dataDir() const { return data_.path(); }
+    engine::Presentation& presentation() { return *presentation_; }
+    // What the last frame drew.
+    const engine::DrawList& drawn() const { return presentation_->lastFrame(); }
 
     // Registers an empty scene "Test" and makes it the active scene.
     engine::Scene& OpenEmptyScene(const std::string& name = "Test");
@@ -69,11 +76,19 @@ public:
     // Rebuilds the application on the same data folder (a restart).
     void Restart();
 
+    // Queues a pointer event (screen coordinates) for the next frame.
+    void Pointer(engine::PointerEvent::Type type, engine::Vec2 at, int pointer = 0);
+    // A press and a release one frame apart, and a frame after.
+    void Tap(engine::Vec2 at, int pointer = 0);
+    // A press, `steps` moves on the way (a frame each), a release.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8, int pointer = 0);
+
 private:
     TempDir data_;
     std::filesystem::path assets_;
     std::shared_ptr<engine::FakeClock> clock_;
     std::unique_ptr<engine::Application> app_;
+    std::unique_ptr<engine::Presentation> presentation_;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace engine {
+
+// A finger on the screen (a mouse button held counts as one).
+struct Finger {
+    int id = 0;
+    Vec2 startScreenPosition;
+    Vec2 lastScreenPosition;  // at the start of this frame
+    Vec2 screenPosition;
+    double startTime = 0;
+    bool down = false;  // touched down this frame
+    bool up = false;    // lifted this frame (then gone the next)
+    bool startedOverGui = false;
+    bool tap = false;        // lifted this frame as a tap
+    int tapCount = 0;        // 2 for a double tap, ...
+    bool simulated = false;  // one of the two fingers a mouse wheel stands for
+};
+
+// Touch gestures over the raw pointers: fingers with their movement this
+// frame, pinch scale, and taps counted in series. The mouse wheel pinches:
+// each wheel step shows as two fingers spreading (zoom in) or closing for one
+// frame, centred on the screen.
+class Gestures {
+  public:
+    static constexpr double kTapMaxSeconds = 0.3;
+    static constexpr float kTapMaxMovement = 20;
+    static constexpr double kMultiTapSeconds = 0.35;
+    static constexpr float kWheelStep = 1.1f;
+
+    static Gestures* Current();
+
+    // Frame bookkeeping: lifted fingers go, positions become last positions.
+    void BeginFrame();
+    void Process(const PointerEvent& event, double now, bool overGui);
+
+    // Fingers on the screen now (not those lifted this frame).
+    std::vector<const Finger*> GetFingers(bool ignoreStartedOverGui = false) const;
+    // How much the fingers spread this frame: their mean distance from their
+    // centre now over the same at the frame's start (1 when fewer than two).
+    static float PinchScale(const std::vector<const Finger*>& fingers);
+
+    // Calls `listener` for every tap (not for those that began on the
+    // interface when `ignoreStartedOverGui`). Returns an id for removal.
+    int AddTapListener(std::function<void(const Finger&)> listener,
+                       bool ignoreStartedOverGui = true);
+    void RemoveTapListener(int id);
+
+  private:
+    void Tap(Finger& finger, double now);
+    void Wheel(float delta, double now);
+
+    struct Listener {
+        std::function<void(const Finger&)> fn;
+        bool ignoreStartedOverGui;
+    };
+    struct LastTap {
+        double time = -1;
+        Vec2 position;
+        int count = 0;
+    };
+
+    std::vector<Finger> fingers_;
+    LastTap lastTap_;
+    std::map<int, Listener> listeners_;
+    int nextListener_ = 1;
+};
+
+}  // namespace engine

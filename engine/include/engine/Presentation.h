@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/DrawList.h"
+#include "engine/EventSystem.h"
+#include "engine/Gestures.h"
+#include "engine/Renderer.h"
+#include "engine/TextInput.h"
+
+namespace engine {
+
+class Application;
+class SdlRenderer;
+
+// What shows the game and takes its touches, plugged into an application's
+// frame: at the start of each frame it lays the interface out and hands the
+// queued pointer events to the event system and the gestures (and typing to
+// the focused field); after LateUpdate it draws the scenes into a draw list
+// for the renderer. One runs at a time; Presentation::Current() reaches it.
+// It must go before its application.
+class Presentation {
+  public:
+    Presentation(Application& app, std::unique_ptr<Renderer> renderer);
+    ~Presentation();
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    static Presentation* Current();
+
+    EventSystem& events() { return events_; }
+    Gestures& gestures() { return gestures_; }
+    TextInput& textInput() { return textInput_; }
+
+    // The picture of the last frame drawn (empty before the first).
+    const DrawList& lastFrame() const { return last_ ? *last_ : empty_; }
+    // Writes the last frame as a PNG of the screen's size, painted by SDL's
+    // software renderer into a surface (no display needed).
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+  private:
+    // Draws the scenes as they are now into a draw list.
+    std::shared_ptr<const DrawList> BuildFrame();
+    void DispatchInput();
+    void RenderFrame();
+
+    Application& app_;
+    std::unique_ptr<Renderer> renderer_;
+    EventSystem events_;
+    Gestures gestures_;
+    TextInput textInput_;
+    std::shared_ptr<const DrawList> last_;
+    DrawList empty_;
+    std::unique_ptr<SdlRenderer> screenshots_;
+    int inputHook_ = 0;
+    int renderHook_ = 0;
+};
+
+}  // namespace engine

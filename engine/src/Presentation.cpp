@@ -1,0 +1,106 @@
+#include "engine/Presentation.h"
+
+#include "SceneWalk.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+Presentation* g_current = nullptr;
+const Color kNoCameraBackground = Color::Bytes(0x1E, 0x22, 0x30);
+
+void BuildCommand(const Visual& v, std::vector<DrawCommand>& out) {
+    const Graphic& g = *v.graphic;
+    if (g.color.a * v.state.alpha <= 0) return;
+    DrawCommand command;
+    command.kind = g.kind();
+    command.layer = v.canvas ? DrawLayer::Canvas : DrawLayer::World;
+    command.object = v.object->name();
+    command.detail = g.Detail();
+    command.color = g.color.WithAlpha(g.color.a * v.state.alpha);
+    command.sortingOrder = g.sortingOrder;
+    command.grayscale = g.grayscale || v.state.grayscale;
+    command.clip = v.state.clip;
+    DrawContext context(command, v.object->transform(), v.mapping, v.state.alpha);
+    g.Populate(context);
+    bool any = false;
+    Vec2 low, high;
+    for (auto& batch : command.batches) {
+        for (auto& vertex : batch.vertices) {
+            Vec2 p = vertex.position;
+            if (!any) low = high = p;
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+            any = true;
+        }
+    }
+    if (!any) return;
+    command.bounds = Rect::FromCorners(low, high);
+    out.push_back(std::move(command));
+}
+
+}  // namespace
+
+Presentation::Presentation(Application& app, std::unique_ptr<Renderer> renderer)
+    : app_(app), renderer_(std::move(renderer)), events_(app.world()) {
+    if (g_current) log::Warning("a second Presentation replaces the current one");
+    g_current = this;
+    Screen::Reset();
+    inputHook_ = app_.AddFrameHook(FramePhase::BeginFrame, [this] { DispatchInput(); });
+    renderHook_ = app_.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+Presentation::~Presentation() {
+    app_.RemoveFrameHook(inputHook_);
+    app_.RemoveFrameHook(renderHook_);
+    if (g_current == this) g_current = nullptr;
+}
+
+Presentation* Presentation::Current() {
+    return g_current;
+}
+
+void Presentation::DispatchInput() {
+    gestures_.BeginFrame();
+    double now = app_.unscaledTime();
+    for (const PointerEvent& event : app_.input().Drain()) {
+        events_.Process(event, now);
+        const PointerEventData* pointer = events_.pointer(event.pointerId);
+        gestures_.Process(event, now, pointer && pointer->overUI);
+    }
+    textInput_.Deliver();
+}
+
+std::shared_ptr<const DrawList> Presentation::BuildFrame() {
+    World& world = app_.world();
+    UpdateLayout(world);
+    auto frame = std::make_shared<DrawList>();
+    frame->size = Screen::size();
+    Camera* camera = Camera::main();
+    frame->clearColor = camera ? camera->backgroundColor : kNoCameraBackground;
+    for (const Visual& v : CollectVisuals(world)) {
+        if (v.graphic) BuildCommand(v, frame->commands);
+    }
+    return frame;
+}
+
+void Presentation::RenderFrame() {
+    last_ = BuildFrame();
+    renderer_->Render(last_);
+}
+
+bool Presentation::SaveScreenshot(const std::filesystem::path& path) {
+    if (!last_) last_ = BuildFrame();
+    if (!screenshots_ || screenshots_->outputSize() != last_->size) {
+        screenshots_ = SdlRenderer::ForSurface(last_->size);
+    }
+    if (!screenshots_) return false;
+    screenshots_->Render(last_);
+    return screenshots_->SavePng(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "PresentationFixture.h"
+#include "engine/Camera.h"
+#include "engine/GeneratedArt.h"
+#include "engine/ParticleBurst.h"
+#include "engine/Shape.h"
+#include "engine/Text.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawLayer;
+using engine::GameObject;
+using engine::Image;
+using engine::Rect;
+using engine::Vec2;
+
+class RenderTest : public PresentationTest {
+  protected:
+    GameObject* WorldSprite(const std::string& name, Vec2 at, int sortingOrder = 0) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().localPosition = at;
+        auto* image = object->AddComponent<Image>();
+        image->size = {1, 1};
+        image->sortingOrder = sortingOrder;
+        return object;
+    }
+    engine::Camera* AddCamera() {
+        return GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    }
+};
+
+TEST_F(RenderTest, TheWorldDrawsBySortingOrderThenCanvasesOverItInTheirOrder) {
+    AddCamera();
+    WorldSprite("Tree", {0, 0}, 1);
+    WorldSprite("Ground", {0, 0});
+    WorldSprite("Rock", {1, 0});
+    GameObject* popupCanvas = engine::CreateCanvas("PopupCanvas", 1);
+    Child("Popup", popupCanvas, {500, 500});
+    Panel("Hud", {540, 100}, {1000, 150});
+    GameObject* hud = canvas->Find("Hud");
+    Child("Left", hud, {100, 100});
+    Child("Right", hud, {100, 100});
+    Panel("Hidden", {540, 960}, {10, 10})->SetActive(false);
+    Panel("Off", {540, 960}, {10, 10})->GetComponent<Image>()->SetEnabled(false);
+    Child("UnderHidden", canvas->Find("Hidden"), {5, 5});
+    world.Frame();
+
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(world.drawn().Objects(),
+              (Names{"Ground", "Rock", "Tree", "Hud", "Left", "Right", "Popup"}));
+    EXPECT_EQ(Drawn("Rock").layer, DrawLayer::World);
+    EXPECT_EQ(Drawn("Hud").layer, DrawLayer::Canvas);
+
+    canvas->Find("Hud/Right")->SetAsFirstSibling();
+    canvas->Find("Hud/Left")->GetComponent<Image>()->sortingOrder = -1;
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(),
+              (Names{"Ground", "Rock", "Tree", "Left", "Hud", "Right", "Popup"}));
+}
+
+TEST_F(RenderTest, FadingAndGreyingReachTheWholeSubtree) {
+    GameObject* hud = Panel("Hud", {540, 100}, {1000, 150});
+    Child("Icon", hud, {100, 100})->GetComponent<Image>()->color = Color(1, 0, 0, 0.8f);
+    auto* group = hud->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.5f;
+    world.Frame();
+    EXPECT_FLOAT_EQ(Drawn("Hud").color.a, 0.5f);
+    EXPECT_FLOAT_EQ(Drawn("Icon").color.a, 0.4f);
+    EXPECT_FLOAT_EQ(Drawn("Icon").batches[0].vertices[0].color.a, 0.4f);
+    EXPECT_FALSE(Drawn("Icon").grayscale);
+
+    hud->GetComponent<Image>()->grayscale = true;
+    world.Frame();
+    EXPECT_TRUE(Drawn("Hud").grayscale);
+
+    group->alpha = 0;
+    world.Frame();
+    EXPECT_TRUE(world.drawn().commands.empty());
+}
+
+TEST_F(RenderTest, CanvasAndCameraPlaceThingsOnTheScreen) {
+    engine::GameObject* box = engine::CreateUiObject("Box", canvas, {0, 0}, {100, 200}, {50, 80});
+    box->AddComponent<Image>();
+    engine::Camera* camera = AddCamera();
+    GameObject* sprite = WorldSprite("Sprite", {1, 0});
+    world.Frame();
+    ExpectRect(Drawn("Box").bounds, {75, 1920 - 240, 50, 80});
+    // Ten world units fill the screen's height: 192 pixels each.
+    ExpectRect(Drawn("Sprite").bounds, {540 + 192 - 96, 960 - 96, 192, 192});
+
+    camera->orthographicSize = 10;
+    camera->transform().localPosition = {1, 0};
+    world.Frame();
+    ExpectRect(Drawn("Sprite").bounds, {540 - 48, 960 - 48, 96, 96});
+
+    Vec2 screen = camera->WorldToScreen({3, -2});
+    EXPECT_EQ(camera->ScreenToWorld(screen), (Vec2{3, -2}));
+    // A world point mapped onto the interface lands where it shows.
+    Vec2 onCanvas = engine::ScreenToWorldPoint(*box, engine::WorldToScreenPoint(*sprite, {3, -2}));
+    EXPECT_NEAR(onCanvas.x, screen.x, 1e-3);
+    EXPECT_NEAR(onCanvas.y, 1920 - screen.y, 1e-3);
+}
+
+TEST_F(RenderTest, TheCameraFollowsItsTargetAndSortsAlongItsAxis) {
+    engine::Camera* camera = AddCamera();
+    GameObject* hero = WorldSprite("Hero", {4, 2});
+    camera->followTarget = hero;
+    world.Frame();
+    EXPECT_EQ(camera->transform().Position(), (Vec2{4, 2}));
+
+    camera->followSmoothTime = 0.2f;
+    hero->transform().localPosition = {0, 2};
+    world.Frame();
+    float x = camera->transform().Position().x;
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, 4);
+    world.RunFor(2);
+    EXPECT_NEAR(camera->transform().Position().x, 0, 1e-3);
+
+    // Objects lower on the screen draw in front when sorting along y.
+    WorldSprite("Near", {0, -1});
+    WorldSprite("Far", {0, 3});
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (std::vector<std::string>{"Hero", "Near", "Far"}));
+    camera->sortAxis = {0, 1};
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (std::vector<std::string>{"Far", "Hero", "Near"}));
+}
+
+TEST_F(RenderTest, FilledImagesDrawThePartTheirAmountSays) {
+    struct Case {
+        const char* name;
+        Image::FillMethod method;
+        int origin;
+        float amount;
+        Rect bounds;  // on screen, for a 200x100 image centred at (540, 960)
+    };
+    using M = Image::FillMethod;
+    const Case cases[] = {
+        {"half from the left", M::Horizontal, 0, 0.5f, {440, 910, 100, 100}},
+        {"half from the right", M::Horizontal, 1, 0.5f, {540, 910, 100, 100}},
+        {"a quarter from the bottom", M::Vertical, 0, 0.25f, {440, 985, 200, 25}},
+        {"a quarter clockwise from the top", M::Radial360, 2, 0.25f, {540, 910, 100, 50}},
+        {"three quarters clockwise from the top", M::Radial360, 2, 0.75f, {440, 910, 200, 100}},
+        {"full circle", M::Radial360, 0, 1, {440, 910, 200, 100}},
+    };
+    GameObject* box = Panel("Fill", {540, 960}, {200, 100});
+    auto* image = box->GetComponent<Image>();
+    image->type = Image::Type::Filled;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->fillAmount = c.amount;
+        world.Frame();
+        ExpectRect(Drawn("Fill").bounds, c.bounds);
+    }
+    image->fillAmount = 0;
+    world.Frame();
+    EXPECT_EQ(world.drawn().Find("Fill"), nullptr);
+}
+
+TEST_F(RenderTest, SlicedImagesKeepTheirBordersAndShapesAndTextDraw) {
+    GameObject* panel = Panel("Panel", {540, 960}, {600, 400});
+    auto* image = panel->GetComponent<Image>();
+    image->sprite = engine::SpriteAtlases::Find(engine::art::kUiAtlas, engine::art::ui::kPanel);
+    ASSERT_TRUE(image->sprite);
+    image->type = Image::Type::Sliced;
+    world.Frame();
+    const auto& drawn = Drawn("Panel");
+    EXPECT_EQ(drawn.detail, engine::art::ui::kPanel);
+    ASSERT_EQ(drawn.batches.size(), 1u);
+    EXPECT_EQ(drawn.batches[0].indices.size(), 9u * 6);
+    ExpectRect(drawn.bounds, {240, 760, 600, 400});
+    // The first corner keeps the sprite's border width.
+    EXPECT_NEAR(drawn.batches[0].vertices[1].position.x - 240, image->sprite->border.left, 1e-3);
+
+    auto* shape = Box("Shape", {300, 300}, {200, 100})->AddComponent<engine::Shape>();
+    shape->outlineWidth = 4;
+    auto* ellipse = Box("Ellipse", {700, 300}, {200, 100})->AddComponent<engine::Shape>();
+    ellipse->shape = engine::Shape::Kind::Ellipse;
+    ellipse->gradientBottom = Color(0, 0, 0);
+    auto* label = Box("Label", {540, 1600}, {800, 100})->AddComponent<engine::Text>();
+    label->text = "<color=#FF0000>Red</color> and plain";
+    label->color = Color(0, 0, 1);
+    world.Frame();
+    EXPECT_EQ(Drawn("Shape").batches.size(), 2u);  // the fill, then the outline
+    ExpectRect(Drawn("Ellipse").bounds, {600, 250, 200, 100});
+    const auto& gradient = Drawn("Ellipse").batches[0].vertices;
+    EXPECT_EQ(gradient[0].color, Color(0, 0, 0));  // bottom-left
+    EXPECT_EQ(gradient[3].color, Color(1, 1, 1));  // top-left
+    const auto& text = Drawn("Label");
+    EXPECT_EQ(text.detail, "Red and plain");
+    ASSERT_EQ(text.batches.size(), 2u);
+    EXPECT_EQ(text.batches[0].vertices[0].color, Color(1, 0, 0));
+    EXPECT_EQ(text.batches[1].vertices[0].color, Color(0, 0, 1));
+    EXPECT_LT(text.batches[0].vertices[0].position.x, text.batches[1].vertices[0].position.x);
+}
+
+TEST_F(RenderTest, NativeSizeIsTheSpritesPixelsInACanvasAndPixelsPerUnitInTheWorld) {
+    auto icon = engine::SpriteAtlases::Find(engine::art::kItemIconAtlas, "icon_202_4_5");
+    ASSERT_TRUE(icon);
+    auto* onCanvas = Box("OnCanvas", {540, 960}, {10, 10})->AddComponent<Image>();
+    auto* inWorld = WorldSprite("InWorld", {0, 0})->GetComponent<Image>();
+    for (Image* image : {onCanvas, inWorld}) {
+        image->sprite = icon;
+        image->SetNativeSize();
+    }
+    EXPECT_EQ(onCanvas->LocalRect().size(), icon->size());
+    EXPECT_EQ(inWorld->LocalRect().size(), icon->size() / icon->pixelsPerUnit);
+}
+
+TEST_F(RenderTest, ParticleBurstsFlyFallAndFade) {
+    auto* burst = Box("Burst", {540, 960}, {0, 0})->AddComponent<engine::ParticleBurst>();
+    burst->count = 12;
+    burst->lifetime = 0.5f;
+    world.Frame();
+    EXPECT_EQ(world.drawn().Find("Burst"), nullptr);
+    burst->Play();
+    world.Frame();
+    ASSERT_NE(world.drawn().Find("Burst"), nullptr);
+    EXPECT_EQ(Drawn("Burst").batches[0].vertices.size(), 12u * 4);
+    world.RunFor(0.5);
+    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_EQ(world.drawn().Find("Burst"), nullptr);
+}
+
+TEST_F(RenderTest, AHeadlessScreenshotIsAPngOfTheScreenShowingTheFrame) {
+    struct Case {
+        Vec2 screen;
+    };
+    for (Case c : {Case{{1080, 1920}}, Case{{720, 1280}}}) {
+        SCOPED_TRACE(c.screen.x);
+        engine::Screen::SetSize(c.screen);
+        GameObject* red = engine::CreateStretchedUiObject("Red", canvas, {0, 0, c.screen.y / 2, 0});
+        red->AddComponent<Image>()->color = Color(1, 0, 0);
+        world.Frame();
+        auto file = world.dataDir() / "shot.png";
+        ASSERT_TRUE(world.presentation().SaveScreenshot(file));
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        EXPECT_EQ(png->w, static_cast<int>(c.screen.x));
+        EXPECT_EQ(png->h, static_cast<int>(c.screen.y));
+        auto pixel = [&](int x, int y) {
+            Uint8 r, g, b, a;
+            Uint32 value = 0;
+            SDL_LockSurface(png);
+            std::memcpy(
+                &value,
+                static_cast<Uint8*>(png->pixels) + y * png->pitch + x * png->format->BytesPerPixel,
+                png->format->BytesPerPixel);
+            SDL_UnlockSurface(png);
+            SDL_GetRGBA(value, png->format, &r, &g, &b, &a);
+            return Color::Bytes(r, g, b, a);
+        };
+        // The red half is the bottom one; the top shows the clear colour.
+        EXPECT_EQ(pixel(png->w / 2, png->h * 3 / 4), Color(1, 0, 0));
+        EXPECT_NE(pixel(png->w / 2, png->h / 4), Color(1, 0, 0));
+        SDL_FreeSurface(png);
+        engine::Object::Destroy(red);
+    }
+}
+
+}  // namespace
