@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 
 #include "GameScene.h"
+#include "ProgramRun.h"
 #include "TestWorld.h"
 #include "core/DataController.h"
 #include "engine/Storage.h"
@@ -15,22 +12,9 @@ using testing::HasSubstr;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;  // standard output only
-};
-
-ToolRun RunTool(const std::string& args) {
-    ToolRun r;
-    std::string command = std::string(TARNVALE_SAVE_BINARY) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+// Runs the save tool with `args`; the output is its standard output only.
+ProgramRun RunTool(const std::string& args) {
+    return RunCommand(std::string(TARNVALE_SAVE_BINARY) + " " + args + " 2>/dev/null");
 }
 
 // A save file as the game writes it: a new game with a played-in record.
@@ -51,9 +35,9 @@ std::filesystem::path GameSave(testing_support::TestWorld& w) {
 TEST(SaveTool, DecodesAGameSaveAndEncodesItBackToTheSameBytes) {
     testing_support::TestWorld w;
     const auto save = GameSave(w);
-    ToolRun decoded = RunTool("decode " + save.string());
+    ProgramRun decoded = RunTool("decode " + save.string());
     ASSERT_EQ(decoded.exitCode, 0);
-    const auto json = nlohmann::ordered_json::parse(decoded.out);
+    const auto json = nlohmann::ordered_json::parse(decoded.output);
     std::vector<std::string> members;
     for (auto& [name, value] : json.items()) members.push_back(name);
     ASSERT_EQ(members.size(), 47u);
@@ -63,7 +47,7 @@ TEST(SaveTool, DecodesAGameSaveAndEncodesItBackToTheSameBytes) {
     EXPECT_EQ(json["PlayerName"], "Søren 🎂");
 
     const auto jsonFile = w.dataDir() / "record.json";
-    ASSERT_TRUE(engine::WriteFileAtomic(jsonFile, decoded.out));
+    ASSERT_TRUE(engine::WriteFileAtomic(jsonFile, decoded.output));
     const auto out = w.dataDir() / "again.dat";
     EXPECT_EQ(RunTool("encode " + jsonFile.string() + " " + out.string()).exitCode, 0);
     EXPECT_EQ(engine::ReadFile(out), engine::ReadFile(save));
@@ -91,9 +75,9 @@ TEST(SaveTool, BadInputIsAClearFailure) {
                   garbage.string(),
               1},
          }) {
-        ToolRun r = RunTool(c.args);
+        ProgramRun r = RunTool(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
-        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.output, "") << c.args;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
 }
