@@ -63,9 +63,9 @@ public:
     static void LogEarn(const std::string& name, int amount, const std::string& source);
     // A spend of "gem" also counts towards the running dice-event zone.
     static void LogSpend(const std::string& name, int amount, const std::string& source);
-    // Counts one energy spend in the record; at most every 15 s of game time
-    // the spends counted so far are reported together and the game saved.
-    // Without the controller every spend is reported at once.
+    // Counts one energy spend in the player's record; at most every 15 s of
+    // game time the spends counted so far are reported together and the game
+    // saved (without the controller, at every spend).
     static void LogSpendEnergy();
     static void LogAdsShow(const std::string& adsName);
     static void LogAdsView(const std::string& adsName);
