@@ -1,7 +1,10 @@
 #include "GameScene.h"
 
+#include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "core/SceneController.h"
 #include "core/ServiceCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -10,14 +13,19 @@
 
 namespace testing_support {
 
-GameScene::GameScene(TestWorld& world) {
+GameScene::GameScene(TestWorld& world, bool playerData) {
     ServiceCalls::Journal().Clear();
     ZTRMailBox::ScriptNoClient();
-    world.world().RegisterScene("Start", [this](engine::Scene&) {
+    world.world().RegisterScene("Start", [this, playerData](engine::Scene&) {
         auto* managers = engine::GameObject::Create("Managers");
         bus = managers->AddComponent<MessageManager>();
         clock = managers->AddComponent<GlobalTimer>();
         managers->AddComponent<DailyTasksManager>();
+        if (!playerData) return;
+        firebase = managers->AddComponent<FirebaseServiceController>();
+        firebase->isTestMode = true;
+        data = managers->AddComponent<DataController>();
+        managers->AddComponent<SceneController>();
     });
     world.app().LoadFirstScene("Start");
 }

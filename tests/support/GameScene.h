@@ -6,6 +6,8 @@
 
 #include "TestWorld.h"
 
+class DataController;
+class FirebaseServiceController;
 class GlobalTimer;
 class MessageManager;
 
@@ -15,10 +17,14 @@ namespace testing_support {
 // clock and the daily-tasks manager), with the record of service calls
 // emptied. The clock starts with the first frame.
 struct GameScene {
-    explicit GameScene(TestWorld& world);
+    // With `playerData` the scene also holds the player-data manager, the
+    // remote configuration on its local defaults and the scene switcher.
+    explicit GameScene(TestWorld& world, bool playerData = false);
 
     MessageManager* bus = nullptr;
     GlobalTimer* clock = nullptr;
+    FirebaseServiceController* firebase = nullptr;
+    DataController* data = nullptr;
 };
 
 // How many times the seam `call` ("Class::Operation") was recorded, and the
