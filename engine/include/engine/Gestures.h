@@ -28,7 +28,7 @@ struct Finger {
 // each wheel step shows as two fingers spreading (zoom in) or closing for one
 // frame, centred on the screen.
 class Gestures {
-  public:
+public:
     static constexpr double kTapMaxSeconds = 0.3;
     static constexpr float kTapMaxMovement = 20;
     static constexpr double kMultiTapSeconds = 0.35;
@@ -52,7 +52,7 @@ class Gestures {
                        bool ignoreStartedOverGui = true);
     void RemoveTapListener(int id);
 
-  private:
+private:
     void Tap(Finger& finger, double now);
     void Wheel(float delta, double now);
 
@@ -70,6 +70,34 @@ class Gestures {
     LastTap lastTap_;
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
+};
+
+// Picks the fingers a gesture listens to, as a touch package's finger filter
+// does: every finger on the screen (leaving out those that began on the
+// interface when `ignoreStartedOverGui`), or only the fingers handed to
+// AddFinger, for as long as they stay on the screen.
+class FingerFilter {
+public:
+    enum class Mode { AllFingers, ManuallyAddedFingers };
+
+    Mode mode = Mode::AllFingers;
+    bool ignoreStartedOverGui = true;
+
+    void AddFinger(const Finger& finger);
+    void RemoveFinger(const Finger& finger);
+    void RemoveAllFingers() { added_.clear(); }
+    // The fingers of this frame; lifted fingers leave the added ones.
+    std::vector<const Finger*> UpdateAndGetFingers();
+
+private:
+    // A touch: its pointer and when it began (a pointer is reused by later touches).
+    struct Touch {
+        int id;
+        double startTime;
+        bool operator==(const Touch&) const = default;
+    };
+    static Touch TouchOf(const Finger& finger) { return {finger.id, finger.startTime}; }
+    std::vector<Touch> added_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/DrawList.h"
+#include "engine/Event.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ struct DrawState {
 // A component that changes how its object's subtree is drawn and touched
 // (a CanvasGroup, a mask, a disabled button).
 class DrawModifier {
-  public:
+public:
     virtual ~DrawModifier() = default;
     virtual void ModifyDraw(DrawState& state, const ScreenMapping& mapping) const = 0;
 };
@@ -35,7 +36,7 @@ class DrawModifier {
 // What a drawable writes its triangles through: its object's space mapped to
 // the screen, the inherited fading, and the command being filled.
 class DrawContext {
-  public:
+public:
     DrawContext(DrawCommand& command, const Transform& transform, const ScreenMapping& mapping,
                 float alpha);
 
@@ -57,7 +58,7 @@ class DrawContext {
     void Fan(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& local,
              const std::vector<Vec2>& uvs, Color color);
 
-  private:
+private:
     DrawBatch& BatchFor(const std::shared_ptr<const Texture>& texture);
 
     DrawCommand& command_;
@@ -71,8 +72,9 @@ class DrawContext {
 // over earlier ones), raised by `sortingOrder`; in the world they are ordered
 // by `sortingOrder`, then by the camera's sort axis, then the hierarchy.
 // Their rectangle is their RectTransform's, or `size` centred on the object.
+// Each drawn frame tells them whether they showed on the screen.
 class Graphic : public Component {
-  public:
+public:
     Color color = Color::White();
     int sortingOrder = 0;
     // Inside a canvas: catches touches (objects behind it get none).
@@ -85,6 +87,16 @@ class Graphic : public Component {
     // What the draw list names the drawable by (a sprite's name, a text).
     virtual std::string Detail() const { return {}; }
     virtual void Populate(DrawContext& context) const = 0;
+
+    // Drew something on the screen in the last frame drawn.
+    bool isVisible() const { return visible_; }
+    // Raised with true when it comes onto the screen, false when it leaves
+    // it (moved off, hidden, switched off or faded out).
+    Event<bool> visibilityChanged;
+
+private:
+    friend class Presentation;
+    bool visible_ = false;
 };
 
 }  // namespace engine
