@@ -295,25 +295,25 @@ void PaintHourglass(Painter& p) {
 }
 
 void PaintNoWifi(Painter& p) {
-    const Vec2 c{80, 118};
+    const Vec2 c{80, 120};
     const Color arc = Color::Bytes(0x5C, 0x9E, 0xE6), edge = Color::Bytes(0x23, 0x4E, 0x86);
     // The fan the arcs are cut from: 45 degrees either side of straight up.
-    Sdf fan = sdf::Polygon({c, {c.x - 120, c.y - 120}, {c.x + 120, c.y - 120}});
-    Sdf signal = sdf::Circle(c, 14);
-    for (float r : {40.0f, 70.0f, 100.0f}) {
-        Sdf ring = sdf::Subtract(sdf::Circle(c, r + 10), sdf::Circle(c, r - 10));
-        signal = sdf::Union(signal, sdf::Grow(sdf::Intersect(ring, sdf::Grow(fan, -4)), 4));
+    Sdf fan = sdf::Polygon({c, {c.x - 130, c.y - 130}, {c.x + 130, c.y - 130}});
+    Sdf signal = sdf::Circle(c, 12);
+    for (float r : {38.0f, 66.0f, 94.0f}) {
+        Sdf ring = sdf::Subtract(sdf::Circle(c, r + 6), sdf::Circle(c, r - 6));
+        signal = sdf::Union(signal, sdf::Grow(sdf::Intersect(ring, sdf::Grow(fan, -3)), 3));
     }
     p.Shadow(signal, {0, 4}, 5, Color(0, 0, 0, 0.3f));
-    p.Fill(sdf::Grow(signal, 4), Paint::Solid(edge));
-    p.Fill(signal, Paint::Vertical(arc.Lighter(0.35f), arc, 10, 132));
-    Sdf badge = sdf::Circle({128, 108}, 26);
+    p.Fill(sdf::Grow(signal, 3), Paint::Solid(edge));
+    p.Fill(signal, Paint::Vertical(arc.Lighter(0.35f), arc, 16, 132));
+    Sdf badge = sdf::Circle({126, 110}, 24);
     p.Shadow(badge, {0, 3}, 4, Color(0, 0, 0, 0.35f));
     p.Fill(sdf::Grow(badge, 4), Paint::Solid(Color::White()));
     p.Fill(badge, Paint::Vertical(Color::Bytes(0xFF, 0x6B, 0x5E), Color::Bytes(0xD8, 0x25, 0x25),
-                                  82, 134));
-    p.Fill(sdf::Union(sdf::Segment({118, 98}, {138, 118}, 4.5f),
-                      sdf::Segment({138, 98}, {118, 118}, 4.5f)),
+                                  86, 134));
+    p.Fill(sdf::Union(sdf::Segment({117, 101}, {135, 119}, 4.5f),
+                      sdf::Segment({135, 101}, {117, 119}, 4.5f)),
            Paint::Solid(Color::White()));
 }
 
