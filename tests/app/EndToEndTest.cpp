@@ -131,7 +131,7 @@ TEST(EndToEnd, WithoutADisplayTheWindowedGameRunsOffscreen) {
     auto shot = dir.path() / "window.png";
     GameRun r =
         RunGame("--frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string(),
-                "SDL_VIDEODRIVER=offscreen ");
+                        "SDL_VIDEODRIVER=offscreen ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
 }
