@@ -26,8 +26,7 @@ GameRun RunGame(const std::string& args, const std::string& prefix = "") {
     if (!pipe) return r;
     std::array<char, 4096> buffer;
     size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        r.output.append(buffer.data(), n);
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
     int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -57,8 +56,8 @@ std::string LastLine(const std::string& text) {
 TEST(EndToEnd, HeadlessRunStopsAtTheLimitAndEndsWithTheSummary) {
     testing_support::TempDir dir;
     auto log = dir.path() / "run.log";
-    GameRun r = RunGame("--headless --seconds 3 --data-dir " + dir.path().string() +
-                        " --log-file " + log.string());
+    GameRun r = RunGame("--headless --seconds 3 --data-dir " + dir.path().string() + " --log-file " +
+                    log.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=", 0), 0u) << r.output;
     EXPECT_EQ(LastLine(*engine::ReadFile(log)), LastLine(r.output));
@@ -69,21 +68,19 @@ TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
     auto good = dir.path() / "good.txt";
     std::ofstream(good) << "frames 3\nwait 0.5\npause\nclock +3600\nresume\ntap 540 960\n"
                            "drag 100 100 500 500 0.1\nquit\nwait 100\n";
-    GameRun ok =
-        RunGame("--headless --data-dir " + dir.path().string() + " --script " + good.string());
+    GameRun ok = RunGame("--headless --data-dir " + dir.path().string() + " --script " + good.string());
     EXPECT_EQ(ok.exitCode, 0) << ok.output;
 
     auto bad = dir.path() / "bad.txt";
     std::ofstream(bad) << "frames 3\nwait 1\nfly to the moon\n";
-    GameRun r =
-        RunGame("--headless --data-dir " + dir.path().string() + " --script " + bad.string());
+    GameRun r = RunGame("--headless --data-dir " + dir.path().string() + " --script " + bad.string());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("line 3: unknown command 'fly'"), std::string::npos) << r.output;
 
     auto missing = dir.path() / "press.txt";
     std::ofstream(missing) << "press NoSuchButton\n";
-    GameRun p =
-        RunGame("--headless --data-dir " + dir.path().string() + " --script " + missing.string());
+    GameRun p = RunGame("--headless --data-dir " + dir.path().string() + " --script " +
+                    missing.string());
     EXPECT_EQ(p.exitCode, 2);
     EXPECT_NE(p.output.find("line 1: no active object named 'NoSuchButton'"), std::string::npos);
 
@@ -95,8 +92,8 @@ TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
 TEST(EndToEnd, TheDemoScriptTapsTheButtonAndBothScreenshotsArePngsOfTheScreen) {
     testing_support::TempDir dir;
     auto script = std::filesystem::path(TARNVALE_ASSETS_DIR) / "demo" / "demo.txt";
-    GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " +
-                            dir.path().string() + " --screenshot shot.png",
+    GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string() +
+                            " --screenshot shot.png",
                         "cd " + dir.path().string() + " && ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(dir.path() / "demo.png"), std::make_pair(1080, 1920));
@@ -129,8 +126,7 @@ TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore)
 TEST(EndToEnd, WithoutADisplayTheWindowedGameRunsOffscreen) {
     testing_support::TempDir dir;
     auto shot = dir.path() / "window.png";
-    GameRun r =
-        RunGame("--frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string(),
+    GameRun r = RunGame("--frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string(),
                         "SDL_VIDEODRIVER=offscreen ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
