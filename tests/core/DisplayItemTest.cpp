@@ -79,10 +79,8 @@ TEST_F(DisplayItemTest, OrderCardsShowTheShopMarkOnlyAbovePlayerLevelThree) {
     };
     const Case cases[] = {
         {3, "204_2_5", false, false},  // too early: left as it is
-        {3, "204_2_5", true, true},
-        {4, "204_2_5", false, true},
-        {4, "204_2_2", true, false},
-        {9, "204_2_5", false, true},
+        {3, "204_2_5", true, true},   {4, "204_2_5", false, true},
+        {4, "204_2_2", true, false},  {9, "204_2_5", false, true},
     };
     for (const Case& c : cases) {
         SetLevel(c.level);
