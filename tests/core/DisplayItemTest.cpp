@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "UiFixture.h"
 #include "core/ui/DisplayItem.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -17,12 +18,10 @@ using testing_support::TestWorld;
 
 namespace {
 
-class DisplayItemTest : public testing::Test {
+class DisplayItemTest : public UiTest {
 protected:
     void SetUp() override {
-        engine::log::SetEchoToStderr(false);
-        w.OpenEmptyScene();
-        canvas = engine::CreateCanvas("Canvas");
+        UiTest::SetUp();
         item = DisplayItem::Create(canvas, "Reward", {0, 0}, {200, 200});
         w.Frame();
     }
@@ -32,8 +31,6 @@ protected:
     }
     static void SetLevel(int level) { engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", level); }
 
-    TestWorld w;
-    engine::GameObject* canvas = nullptr;
     DisplayItem* item = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "UiFixture.h"
 #include "core/ui/BasePanel.h"
 #include "core/ui/HourglassCanvas.h"
 #include "core/ui/InternetPanelController.h"
@@ -26,14 +27,8 @@ using testing_support::TestWorld;
 
 namespace {
 
-class PanelTest : public testing::Test {
+class PanelTest : public UiTest {
 protected:
-    void SetUp() override {
-        engine::log::SetEchoToStderr(false);
-        scene = &w.OpenEmptyScene();
-        w.Frame();
-    }
-
     // What runs in the world: objects, live components, tweens, routines.
     struct Census {
         size_t roots, behaving, tweens, routines;
@@ -49,9 +44,6 @@ protected:
     std::vector<std::string> Effects() {
         return dynamic_cast<engine::AudioRecorder&>(engine::Sound().backend()).effects();
     }
-
-    TestWorld w;
-    engine::Scene* scene = nullptr;
 };
 
 class StackedPanel : public BasePanel {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "UiFixture.h"
 #include "core/PlayerTasks.h"
 #include "core/presentation/AnimatorStateBehaviours.h"
 #include "core/presentation/MeshVisibleHandle.h"
@@ -38,21 +39,12 @@ using Type = engine::PointerEvent::Type;
 
 namespace {
 
-class PresentationTest : public testing::Test {
+class PresentationTest : public UiTest {
 protected:
-    void SetUp() override {
-        engine::log::SetEchoToStderr(false);
-        w.OpenEmptyScene();
-        canvas = engine::CreateCanvas("Canvas");
-        w.Frame();
-    }
     void TearDown() override {
         engine::Screen::Reset();
         PlayerTasks::Connect({});
     }
-
-    TestWorld w;
-    GameObject* canvas = nullptr;
 };
 
 // A text to reveal; its waits are exactly a quarter of a second (FadeSpeed 0),

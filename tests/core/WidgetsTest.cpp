@@ -6,6 +6,7 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "UiFixture.h"
 #include "core/ui/ATTPermissionRequest.h"
 #include "core/ui/CallbackWhenClose.h"
 #include "core/ui/DOScaleAnimation.h"
@@ -32,19 +33,10 @@ using testing_support::TestWorld;
 
 namespace {
 
-class WidgetTest : public testing::Test {
+class WidgetTest : public UiTest {
 protected:
-    void SetUp() override {
-        engine::log::SetEchoToStderr(false);
-        w.OpenEmptyScene();
-        canvas = engine::CreateCanvas("Canvas");
-        w.Frame();
-    }
     // Seconds of game time since the start of the test.
     double Now() const { return engine::Time::time(); }
-
-    TestWorld w;
-    GameObject* canvas = nullptr;
 };
 
 }  // namespace
