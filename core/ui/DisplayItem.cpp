@@ -115,12 +115,12 @@ DisplayItem* DisplayItem::Create(engine::GameObject* parent, const std::string& 
                                    Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
 
     engine::GameObject* nameLabel = engine::CreateUiObject(
-        "Name", root, {0.5f, 0}, {0, -size.y * 0.16f}, {size.x * 1.4f, size.y * 0.24f});
+        "Name", root, {0.5f, 0}, {0, -size.y * 0.3f}, {size.x * 1.3f, size.y * 0.24f});
     item->iconNameText =
         AddWidgetLabel(nameLabel, size.y * 0.16f, Color::Bytes(0x6B, 0x4A, 0x2E), Color::Clear());
 
     engine::GameObject* tick = engine::CreateUiObject(
-        "Tick", root, {1, 0}, {-size.x * 0.12f, size.y * 0.12f}, size * 0.36f);
+        "Tick", root, {1, 1}, {-size.x * 0.1f, -size.y * 0.1f}, size * 0.36f);
     engine::AddImage(tick, engine::art::kUiAtlas, ui::kCheck)->raycastTarget = false;
     tick->SetActive(false);
     item->SubObject = tick;

@@ -38,8 +38,8 @@ public:
     static constexpr const char* kQuestionMark = "icon_QuestionMask";
 
     // A widget with every part: a framed icon of `size`, the amount on a pill
-    // at its foot, the name under it, a tick at its corner (hidden) and the
-    // shop mark (hidden).
+    // at its foot, the name under it, a tick at its top right (hidden) and the
+    // shop mark at its top left (hidden).
     static DisplayItem* Create(engine::GameObject* parent, const std::string& name,
                                engine::Vec2 position, engine::Vec2 size);
 

@@ -118,7 +118,7 @@ TEST_F(DisplayItemTest, TheQuestionMarkTakesTheOffFrameAndTheFlagsShowTheirParts
     w.Frame();
     EXPECT_EQ(item->backGround->sprite, item->boxItemOff);
     EXPECT_NE(item->backGround->sprite, frame);
-    EXPECT_EQ(item->iconNameText->text, "name_QuestionMask");
+    EXPECT_EQ(item->iconNameText->text, engine::Texts().Get("name_QuestionMask"));
 
     engine::GameObject* pill = item->txtText->gameObject().parent();
     for (bool sub : {true, false}) {
