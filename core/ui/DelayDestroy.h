@@ -7,8 +7,9 @@ namespace engine {
 class GameObject;
 }
 
-// Each time its object shows, destroys `Go` `DelayMilisec` milliseconds of
-// real time later (also if the object is hidden meanwhile).
+// Each time its object shows, destroys `Go` (the one set then)
+// `DelayMilisec` milliseconds of real time later, also if the object is
+// hidden meanwhile.
 class DelayDestroy : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Go;

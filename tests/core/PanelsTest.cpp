@@ -167,11 +167,10 @@ TEST_F(PanelTest, TheWifiButtonOpensTheSettingsAndClosesThePopupEvenWhenRefused)
         platform::Device::ResetActivities();
         if (refused) platform::Device::RefuseNextActivity("no activity for the intent");
         testing_support::LogCapture log;
-        InternetPanelController* panel = InternetPanelController::Spawn();
-        GameObject* popup = &panel->gameObject();
+        engine::Ref<GameObject> popup = &InternetPanelController::Spawn()->gameObject();
         w.RunFor(0.5);
         w.Tap({540, 960 + 245});
-        EXPECT_FALSE(popup->IsAlive()) << "gone at once, without an animation";
+        EXPECT_FALSE(popup) << "gone at once, without an animation";
         EXPECT_EQ(platform::Device::StartedActivities().size(), refused ? 0u : 1u);
         if (!refused) {
             EXPECT_EQ(platform::Device::StartedActivities()[0], "android.settings.WIFI_SETTINGS");

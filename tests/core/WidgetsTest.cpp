@@ -236,21 +236,21 @@ TEST_F(WidgetTest, TheCloseActionRunsOnceForEveryClose) {
 
 TEST_F(WidgetTest, ADelayedDestroyCountsRealMillisecondsEachTimeItsObjectShows) {
     GameObject* effect = GameObject::Create("Effect", canvas);
-    GameObject* first = GameObject::Create("Sparkle1", canvas);
+    engine::Ref<GameObject> first = GameObject::Create("Sparkle1", canvas);
     auto* timer = effect->AddComponent<DelayDestroy>();
     timer->Go = first;
     timer->DelayMilisec = 300;
     effect->SetActive(false);  // it counts on
     effect->SetActive(true);   // and counts again, for the next target
-    GameObject* second = GameObject::Create("Sparkle2", canvas);
+    engine::Ref<GameObject> second = GameObject::Create("Sparkle2", canvas);
     timer->Go = second;
     w.app().SetTimeScale(0);
     w.RunFor(0.25);
-    EXPECT_TRUE(first->IsAlive());
+    EXPECT_TRUE(first);
     w.RunFor(0.1);
-    EXPECT_FALSE(first->IsAlive()) << "the first wait's target, hidden meanwhile";
+    EXPECT_FALSE(first) << "the first wait's target, hidden meanwhile";
     w.RunFor(0.1);
-    EXPECT_TRUE(second->IsAlive()) << "the second wait read its target when it showed";
+    EXPECT_TRUE(second) << "the second wait read its target when it showed";
 }
 
 TEST_F(WidgetTest, TheVersionLabelShowsTheApplicationsVersion) {
