@@ -43,7 +43,7 @@ struct PopupParts {
     engine::GameObject* root = nullptr;
     engine::GameObject* window = nullptr;  // the content goes in here
     engine::Text* title = nullptr;
-    engine::Button* close = nullptr;  // nothing is bound to it yet
+    engine::Button* close = nullptr;  // clicks; the panel binds its own close to it
 };
 
 // Popups draw over the scenes' own canvases.
@@ -54,7 +54,7 @@ inline constexpr float kPopupCloseSeconds = 0.5f;
 PopupParts CreatePopup(const std::string& name, engine::Vec2 windowSize, const std::string& title);
 
 // A raised button of one of the "UI" atlas's button sprites with a white
-// label, pinned at `position` from the centre of `parent`. It clicks.
+// label, pinned at `position` from the centre of `parent`. It sounds a click.
 engine::Button* AddLabelledButton(engine::GameObject* parent, const std::string& name,
                                   const std::string& label, const char* sprite,
                                   engine::Vec2 position, engine::Vec2 size);
