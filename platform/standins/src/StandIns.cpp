@@ -14,6 +14,7 @@ void ResetStandIns() {
     FirebaseAnalytics::Events().Clear();
     RemoteConfig::DefaultInstance().Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);
+    Device::ResetActivities();
 }
 
 }  // namespace platform
