@@ -425,8 +425,7 @@ TEST_F(PresentationTest, StateBehavioursSwitchOffTaggedStatesAndPlayOnAfterARand
     w.app().SetTimeScale(0);  // the delay is real time
     popup->SetActive(true);
     EXPECT_EQ(offset->animator.Get(), animator);
-    w.Frame();
-    EXPECT_EQ(animator->CurrentStateName(), "Wait");
+    EXPECT_EQ(animator->CurrentStateName(), "Wait");  // the delay may be shorter than a frame
     w.RunFor(0.25);
     EXPECT_EQ(animator->CurrentStateName(), "Appear");
     w.app().SetTimeScale(1);
