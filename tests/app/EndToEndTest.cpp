@@ -89,14 +89,15 @@ TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
     EXPECT_NE(cli.output.find("'many'"), std::string::npos);
 }
 
-TEST(EndToEnd, TheDemoScriptTapsTheButtonAndBothScreenshotsArePngsOfTheScreen) {
+TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
     testing_support::TempDir dir;
-    auto script = std::filesystem::path(TARNVALE_ASSETS_DIR) / "demo" / "demo.txt";
+    auto script = dir.path() / "shots.txt";
+    std::ofstream(script) << "frames 10\ntap 540 960\nscreenshot splash.png\nwait 0.5\n";
     GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string() +
                             " --screenshot shot.png",
                         "cd " + dir.path().string() + " && ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(PngSize(dir.path() / "demo.png"), std::make_pair(1080, 1920));
+    EXPECT_EQ(PngSize(dir.path() / "splash.png"), std::make_pair(1080, 1920));
     EXPECT_EQ(PngSize(dir.path() / "shot.png"), std::make_pair(1080, 1920));
 }
 

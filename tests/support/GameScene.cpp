@@ -1,7 +1,9 @@
 #include "GameScene.h"
 
+#include "core/GameScenes.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "core/SceneNames.h"
 #include "core/ServiceCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -20,6 +22,20 @@ GameScene::GameScene(TestWorld& world) {
         managers->AddComponent<DailyTasksManager>();
     });
     world.app().LoadFirstScene("Start");
+}
+
+GameStart::GameStart(TestWorld& world) {
+    ServiceCalls::Journal().Clear();
+    RegisterGameScenes(world.world());
+    world.app().LoadFirstScene(scene_names::kStart);
+}
+
+MessageCounter::MessageCounter(RuvoMessageType type) : type_(type) {
+    MessageManager::Instance()->AddSubcriber(type_, this);
+}
+
+MessageCounter::~MessageCounter() {
+    if (MessageManager* bus = MessageManager::Instance()) bus->RemoveSubcriber(type_, this);
 }
 
 size_t RecordedCalls(const std::string& call) {

@@ -4,6 +4,7 @@
 #include "platform/Attribution.h"
 #include "platform/Device.h"
 #include "platform/FirebaseAnalytics.h"
+#include "platform/Permissions.h"
 #include "platform/RemoteConfig.h"
 
 namespace platform {
@@ -12,6 +13,7 @@ void ResetStandIns() {
     AdMediation::Reset();
     Attribution::Events().Clear();
     FirebaseAnalytics::Events().Clear();
+    Permissions::Reset();
     RemoteConfig::DefaultInstance().Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);
 }
