@@ -1,19 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 
-// A quiet headless application on a fake clock, with an empty scene loaded,
-// for benchmarks.
+// A quiet headless application on a fake clock, with a scene loaded (empty,
+// or made by `build`), for benchmarks.
 struct BenchWorld {
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     engine::Application app{clock, Paths()};
 
-    BenchWorld() {
-        app.world().RegisterScene("Bench", [](engine::Scene&) {});
+    explicit BenchWorld(std::function<void(engine::Scene&)> build = [](engine::Scene&) {}) {
+        app.world().RegisterScene("Bench", std::move(build));
         app.LoadFirstScene("Bench");
     }
 

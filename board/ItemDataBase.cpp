@@ -39,10 +39,9 @@ void VisitMembers(Item& item, Visit&& visit) {
 }  // namespace
 
 void ReadRecord(const nlohmann::json& j, ItemDataBase& item) {
-    VisitMembers(item, [&](const char* key, auto& member) { json_record::Member(j, key, member); });
+    VisitMembers(item, json_record::MemberReader{j});
 }
 
 void to_json(nlohmann::ordered_json& j, const ItemDataBase& item) {
-    j = nlohmann::ordered_json::object();
-    VisitMembers(item, [&](const char* key, const auto& member) { j[key] = member; });
+    VisitMembers(item, json_record::MemberWriter(j));
 }

@@ -31,9 +31,22 @@ void ReadRecord(const nlohmann::json& j, DailyGameTask& r) {
     Member(j, "TimeLimit", r.TimeLimit);
 }
 
+namespace {
+
+template <class Record, class Visit>
+void VisitInitItemIDs(Record& r, Visit&& visit) {
+    visit("ItemIDRoots", r.ItemIDRoots);
+    visit("DropIDs", r.DropIDs);
+}
+
+}  // namespace
+
 void ReadRecord(const nlohmann::json& j, InitItemIDs& r) {
-    Member(j, "ItemIDRoots", r.ItemIDRoots);
-    Member(j, "DropIDs", r.DropIDs);
+    VisitInitItemIDs(r, json_record::MemberReader{j});
+}
+
+void to_json(nlohmann::ordered_json& j, const InitItemIDs& r) {
+    VisitInitItemIDs(r, json_record::MemberWriter(j));
 }
 
 void ReadRecord(const nlohmann::json& j, PlayerLevelData& r) {

@@ -114,3 +114,6 @@ void ReadRecord(const nlohmann::json& j, DoubleBubbleConfig& r);
 void ReadRecord(const nlohmann::json& j, ShopItemConfig& r);
 void ReadRecord(const nlohmann::json& j, TipSpawnConfig& r);
 void ReadRecord(const nlohmann::json& j, MultiplierConfig& r);
+
+// Saved with the player's record (the scripted first drops of a new game).
+void to_json(nlohmann::ordered_json& j, const InitItemIDs& r);

@@ -18,6 +18,8 @@ class FirebaseServiceController : public engine::Manager<FirebaseServiceControll
 public:
     // Set in the scene: remote values are ignored and local defaults used.
     bool isTestMode = false;
+    // Game time of the last report of energy spends; the first spend reports at once.
+    double timeStampLogEnergy = -1000;
 
     std::string GetItemData();
     std::string GetTaskData();
@@ -59,7 +61,12 @@ public:
     static void LogErrorDeserializeData(const std::string& data, const std::string& error);
     static void LogUsingBackUpData(const std::string& data);
     static void LogEarn(const std::string& name, int amount, const std::string& source);
+    // A spend of "gem" also counts towards the running dice-event zone.
     static void LogSpend(const std::string& name, int amount, const std::string& source);
+    // Counts one energy spend in the player's record; at most every 15 s of
+    // game time the spends counted so far are reported together and the game
+    // saved (without the controller, at every spend).
+    static void LogSpendEnergy();
     static void LogAdsShow(const std::string& adsName);
     static void LogAdsView(const std::string& adsName);
     static void LogEventBoosterUsed(const std::string& boosterID);
@@ -80,7 +87,15 @@ public:
     static void LogLevelComplete();
     static void LogTutorialComplete();
     static void LogFirstIAPAdjust();
+    static void LogAdsFull5();
+    static void LogAdsFull10();
     static void LogInGoogleSilently();
+
+    // --- cloud save ---
+    // The cloud copy of the live record: made when `force` is set or the
+    // player is logged in. Until the cloud save is built the request is
+    // recorded (without the record).
+    static void PostData(bool force);
 
 private:
     enum class Fallback { ABTest, Asset };

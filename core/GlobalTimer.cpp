@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DataController.h"
 #include "core/KeepThroughSceneChanges.h"
 #include "core/MessageManager.h"
 #include "core/ToolHelper.h"
@@ -18,6 +19,11 @@ bool IsGone(const ITimer& timer) {
 }
 
 }  // namespace
+
+double GlobalTimer::GameNow() {
+    GlobalTimer* clock = Instance();
+    return clock ? clock->GetUnixTimeStampNow() : ToolHelper::ConvertToUnixTimeNow();
+}
 
 void GlobalTimer::Start() {
     KeepThroughSceneChanges(*this);
@@ -59,6 +65,11 @@ void GlobalTimer::PerformDayChange() {
     // One day change however many midnights were crossed (a long absence).
     SetUnixTimeMidnight();
     if (DailyTasksManager* daily = DailyTasksManager::Instance()) daily->ResetNewDayData();
+    if (DataController* data = DataController::Instance()) {
+        GameData& record = data->GetGameData();
+        record.ListIAPDaily.clear();  // the day's purchases
+        record.FreeType = -1;         // the free-gift tier is chosen again
+    }
 }
 
 void GlobalTimer::SetUnixTimeMidnight() {

@@ -22,6 +22,8 @@ public:
     double GetUnixTimeStampNow(bool serverTime = false) const {
         return serverTime ? UnixServerTimeStampNow : UnixTimeStampNow;
     }
+    // The running clock's now, or the device clock's when no clock runs.
+    static double GameNow();
 
     // Each subscriber is held once; subscribing again changes nothing.
     void SubcribeITimer(ITimer* timer) { iTimers_.Add(timer); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +43,19 @@ void Read(const nlohmann::json& j, double& out);
 void Read(const nlohmann::json& j, bool& out);
 void Read(const nlohmann::json& j, std::string& out);
 
+// The readers of composite values, declared first so that each can read the others.
+template <class E>
+requires std::is_enum_v<E>
+void Read(const nlohmann::json& j, E& out);
+template <class R>
+void Read(const nlohmann::json& j, std::shared_ptr<R>& out);
+template <class T>
+void Read(const nlohmann::json& j, std::optional<T>& out);
+template <class T>
+void Read(const nlohmann::json& j, std::vector<T>& out);
+template <class T, size_t N>
+void Read(const nlohmann::json& j, std::array<T, N>& out);
+
 template <class R>
 requires requires(const nlohmann::json& j, R& r) {
     ReadRecord(j, r);
@@ -48,6 +63,23 @@ requires requires(const nlohmann::json& j, R& r) {
 void Read(const nlohmann::json& j, R& out) {
     if (!j.is_object()) throw FormatError("", "expected an object");
     ReadRecord(j, out);
+}
+
+// Enumerations are their integer values.
+template <class E>
+requires std::is_enum_v<E>
+void Read(const nlohmann::json& j, E& out) {
+    std::underlying_type_t<E> value{};
+    Read(j, value);
+    out = static_cast<E>(value);
+}
+
+// A record held by reference: a fresh one is made and read.
+template <class R>
+void Read(const nlohmann::json& j, std::shared_ptr<R>& out) {
+    auto record = std::make_shared<R>();
+    Read(j, *record);
+    out = std::move(record);
 }
 
 template <class T>
@@ -71,6 +103,17 @@ void Read(const nlohmann::json& j, std::vector<T>& out) {
     out = std::move(items);
 }
 
+// A fixed-length array: a list of exactly that many elements.
+template <class T, size_t N>
+void Read(const nlohmann::json& j, std::array<T, N>& out) {
+    if (!j.is_array() || j.size() != N) {
+        throw FormatError("", "expected a list of " + std::to_string(N));
+    }
+    std::vector<T> items;
+    Read(j, items);
+    std::copy(items.begin(), items.end(), out.begin());
+}
+
 template <class T>
 void Member(const nlohmann::json& object, const char* key, T& out) {
     auto it = object.find(key);
@@ -81,6 +124,84 @@ void Member(const nlohmann::json& object, const char* key, T& out) {
         throw e.Within(key);
     }
 }
+
+// Writing records. A record type R offers `to_json(nlohmann::ordered_json&,
+// const R&)` (found by argument lookup) that writes its members in their
+// order; Write() adds what nlohmann leaves out: enumerations as integers,
+// records held by reference, and an optional that is not set as null.
+template <class T>
+void Write(nlohmann::ordered_json& out, const T& value);
+template <class R>
+void Write(nlohmann::ordered_json& out, const std::shared_ptr<R>& value);
+template <class T>
+void Write(nlohmann::ordered_json& out, const std::optional<T>& value);
+template <class T>
+void Write(nlohmann::ordered_json& out, const std::vector<T>& values);
+template <class T, size_t N>
+void Write(nlohmann::ordered_json& out, const std::array<T, N>& values);
+
+template <class T>
+void Write(nlohmann::ordered_json& out, const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        out = static_cast<std::underlying_type_t<T>>(value);
+    } else {
+        out = value;
+    }
+}
+
+// What a pointer or an optional holds, or null.
+template <class Holder>
+void WriteHeld(nlohmann::ordered_json& out, const Holder& holder) {
+    if (holder) {
+        Write(out, *holder);
+    } else {
+        out = nullptr;
+    }
+}
+
+template <class R>
+void Write(nlohmann::ordered_json& out, const std::shared_ptr<R>& value) {
+    WriteHeld(out, value);
+}
+
+template <class T>
+void Write(nlohmann::ordered_json& out, const std::optional<T>& value) {
+    WriteHeld(out, value);
+}
+
+template <class T>
+void Write(nlohmann::ordered_json& out, const std::vector<T>& values) {
+    out = nlohmann::ordered_json::array();
+    for (const T& value : values) Write(out.emplace_back(), value);
+}
+
+template <class T, size_t N>
+void Write(nlohmann::ordered_json& out, const std::array<T, N>& values) {
+    Write(out, std::vector<T>(values.begin(), values.end()));
+}
+
+// Visitors for a record's member list, `VisitMembers(record, visit)` calling
+// `visit(key, member)` for each member in order: one reads every member from
+// an object, the other writes them into one.
+struct MemberReader {
+    const nlohmann::json& object;
+    template <class T>
+    void operator()(const char* key, T& member) const {
+        Member(object, key, member);
+    }
+};
+
+struct MemberWriter {
+    // Starts `out` as an empty object.
+    explicit MemberWriter(nlohmann::ordered_json& out) : object(out) {
+        object = nlohmann::ordered_json::object();
+    }
+    nlohmann::ordered_json& object;
+    template <class T>
+    void operator()(const char* key, const T& member) const {
+        Write(object[key], member);
+    }
+};
 
 // Parses `text` as JSON; on failure `error` says why and where.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);

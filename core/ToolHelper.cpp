@@ -36,6 +36,13 @@ bool ToolHelper::IsPassNextDay(double seconds) {
     return IsPassNextDay(ConvertFromUnixTime(seconds));
 }
 
+int ToolHelper::DayOfYear(DateTime time) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    return static_cast<int>((day - sys_days{date.year() / January / 1}).count()) + 1;
+}
+
 std::string ToolHelper::GetTextTime(double seconds) {
     // Written so that NaN counts as no time left.
     if (!(seconds > 0)) return "00:00";

@@ -31,6 +31,9 @@ public:
     static bool IsPassNextDay(DateTime time);
     static bool IsPassNextDay(double seconds);
 
+    // The day of the year of `time`, 1 to 366.
+    static int DayOfYear(DateTime time);
+
     // The countdown text: "00:00" for no time left, "2d 5h" with days,
     // "3h 7m" with hours, else minutes and seconds as "04:09".
     static std::string GetTextTime(double seconds);

@@ -1,7 +1,9 @@
 #include "liveops/EventTaskCards.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/DataController.h"
 #include "core/ServiceCalls.h"
 #include "engine/GameObject.h"
 #include "liveops/LiveopsController.h"
@@ -14,6 +16,17 @@ bool LeaderboardLoaded() {
     return api && api->IsLoadedLBData;
 }
 
+// Shown cards read the record; a hub without one shows no card.
+LiveopsData* Saved() {
+    DataController* data = DataController::Instance();
+    return data ? &data->LiveopsData() : nullptr;
+}
+
+// The icon of a reward step: its one reward's, or the chest's for several.
+std::string RewardIcon(const RewardsThreshold& step) {
+    return step.Rewards.size() == 1 ? "icon_" + step.Rewards.front().Key : "icon_300_1_1";
+}
+
 }  // namespace
 
 void EventTaskCardController::UpdateData() {
@@ -24,7 +37,7 @@ void EventTaskCardController::UpdateData() {
         if (hub) OnHidden(*hub);
         return;
     }
-    ServiceCalls::Record(std::string(CardName()) + "::UpdateData");
+    ServiceCalls::Record(std::string(CardName()) + "::UpdateData", Contents(*hub));
 }
 
 bool EventLeaderboardTaskController::IsShown(const LiveopsController& hub) const {
@@ -32,7 +45,18 @@ bool EventLeaderboardTaskController::IsShown(const LiveopsController& hub) const
 }
 
 bool EventRushTaskController::IsShown(const LiveopsController& hub) const {
-    return hub.IsInRushEvent && LeaderboardLoaded();
+    return hub.IsInRushEvent && !hub.IsEndRush() && LeaderboardLoaded() && Saved();
+}
+
+nlohmann::json EventRushTaskController::Contents(const LiveopsController&) const {
+    constexpr int kTarget = 1000;
+    const int points = Saved()->LBPoint;
+    const bool reached = points >= kTarget;
+    if (reached) ServiceCalls::Record("NewTaskUIController::FocusEventRush");
+    return {{"points", std::to_string(points) + "/" + std::to_string(kTarget)},
+            {"rank", APIController::Instance()->LeaderboardRunningData.top},
+            {"progress", std::min(1.0, static_cast<double>(points) / kTarget)},
+            {"claim", reached}};
 }
 
 bool EventMergeCollectTaskController::IsShown(const LiveopsController& hub) const {
@@ -49,9 +73,38 @@ void EventMergeCollectTaskController::OnAddPoint() {
 }
 
 bool EventAchievementTaskController::IsShown(const LiveopsController& hub) const {
-    return hub.IsInAchievementEvent;
+    return hub.IsInAchievementEvent && !hub.IsEndAchievement() && Saved();
+}
+
+nlohmann::json EventAchievementTaskController::Contents(const LiveopsController& hub) const {
+    const auto& steps = hub.EventAchievementConfig.RewardThresholds;
+    const LiveopsData& saved = *Saved();
+    const int points = saved.AchievementPoint;
+    // The band of the first step not yet reached: points into it of its width.
+    auto band = std::find_if(steps.begin(), steps.end(),
+                             [&](const RewardsThreshold& s) { return points < s.Point; });
+    int have = 0;
+    int need = 0;
+    if (band != steps.end()) {
+        const int floor = band == steps.begin() ? 0 : std::prev(band)->Point;
+        have = points - floor;
+        need = band->Point - floor;
+    }
+    const double filled = need == 0 ? 1.0 : std::min(1.0, static_cast<double>(have) / need);
+    // Shown while some step is unclaimed; a saved count below 0 is the first step.
+    const RewardsThreshold& next = steps[std::max(saved.AchievementThreshold, 0)];
+    const bool claim = hub.CheckAchievementDone() || points >= next.Point;
+    if (claim) ServiceCalls::Record("NewTaskUIController::FocusEventAchievement");
+    return {{"points", std::to_string(have) + "/" + std::to_string(need)},
+            {"progress", filled},
+            {"reward", RewardIcon(next)},
+            {"claim", claim}};
 }
 
 bool Event1001TaskController::IsShown(const LiveopsController& hub) const {
-    return hub.IsInEvent1001;
+    return hub.IsInEvent1001 && Saved();
+}
+
+nlohmann::json Event1001TaskController::Contents(const LiveopsController&) const {
+    return {{"dice", Saved()->Event1001.GetDiceAmount(EEvent1001Dice::White)}};
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Component.h"
 
 class LiveopsController;
 
 // A live-op card of the order strip: hidden while its event is not open for
-// the player; when shown, what it displays is recorded until the event lands.
+// the player; when shown, what it displays is recorded until the cards are
+// drawn.
 class EventTaskCardController : public engine::Component {
 public:
     // Refreshes the card.
@@ -15,6 +18,10 @@ protected:
     virtual const char* CardName() const = 0;
     virtual bool IsShown(const LiveopsController& hub) const = 0;
     virtual void OnHidden(LiveopsController&) {}
+    // What the shown card displays.
+    virtual nlohmann::json Contents(const LiveopsController&) const {
+        return nlohmann::json::object();
+    }
 };
 
 // The player's rank in the ranking race, once its leaderboard is loaded.
@@ -24,11 +31,14 @@ protected:
     bool IsShown(const LiveopsController& hub) const override;
 };
 
-// Points, rank and progress of a running rush race, once its leaderboard is loaded.
+// Points, rank and progress of a running rush race, once its leaderboard is
+// loaded and until the player has finished it; at the target the strip
+// scrolls to the card to claim.
 class EventRushTaskController : public EventTaskCardController {
 protected:
     const char* CardName() const override { return "EventRushTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
+    nlohmann::json Contents(const LiveopsController& hub) const override;
 };
 
 // The collect event's amount; while it is hidden collect items cannot drop.
@@ -43,11 +53,13 @@ protected:
     void OnHidden(LiveopsController& hub) override;
 };
 
-// Progress to the next achievement threshold.
+// Progress to the next achievement threshold until every threshold is
+// claimed; with a reward to claim the strip scrolls to the card.
 class EventAchievementTaskController : public EventTaskCardController {
 protected:
     const char* CardName() const override { return "EventAchievementTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
+    nlohmann::json Contents(const LiveopsController& hub) const override;
 };
 
 // The number of white dice of the dice-board event.
@@ -55,4 +67,5 @@ class Event1001TaskController : public EventTaskCardController {
 protected:
     const char* CardName() const override { return "Event1001TaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
+    nlohmann::json Contents(const LiveopsController& hub) const override;
 };

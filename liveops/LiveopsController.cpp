@@ -1,7 +1,24 @@
 #include "liveops/LiveopsController.h"
 
+#include <algorithm>
+
+#include "core/DataController.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+
+namespace {
+
+// The saved live-ops state, or none before the player's record exists.
+const LiveopsData* Saved() {
+    DataController* data = DataController::Instance();
+    return data ? &data->LiveopsData() : nullptr;
+}
+
+void ShowEvent1001EndPanel(int points) {
+    ServiceCalls::Record("Event1001EndPanelController::Spawn", {{"points", points}});
+}
+
+}  // namespace
 
 void LiveopsController::Init() {
     ServiceCalls::Record("LiveopsController::Init");
@@ -15,6 +32,53 @@ void LiveopsController::OnAddAchievementDataValue(int ID, int value) {
     if (!IsInAchievementEvent) return;
     ServiceCalls::Record("LiveopsController::OnAddAchievementDataValue",
                          {{"ID", ID}, {"value", value}});
+}
+
+bool LiveopsController::IsEndRush() const {
+    const LiveopsData* saved = Saved();
+    return saved && saved->IsEndRush;
+}
+
+bool LiveopsController::IsEndAchievement() const {
+    const LiveopsData* saved = Saved();
+    const auto thresholds = EventAchievementConfig.RewardThresholds.size();
+    return saved && saved->AchievementThreshold >= static_cast<int>(thresholds);
+}
+
+bool LiveopsController::IsEndEvent1001() const {
+    const LiveopsData* saved = Saved();
+    return saved && saved->Event1001.Zone > 5;
+}
+
+bool LiveopsController::CheckAchievementDone() const {
+    const LiveopsData* saved = Saved();
+    if (!saved) return false;
+    const auto& missions = EventAchievementConfig.Missions;
+    return std::any_of(saved->ListAchievement.begin(), saved->ListAchievement.end(),
+                       [&](const KeyValue& entry) {
+                           const int id = entry.GetKeyToInt();
+                           const int progress = entry.GetValueToInt();
+                           auto mission = std::find_if(missions.begin(), missions.end(),
+                                                       [&](const auto& m) { return m.ID == id; });
+                           return id >= 1 && id <= 8 && progress != -1 &&
+                                  mission != missions.end() && progress >= mission->Count;
+                       });
+}
+
+void LiveopsController::ShowEndEvent1001(const std::function<void()>& callBack) {
+    if (event1001EndPoint > 0) {
+        ShowEvent1001EndPanel(event1001EndPoint);
+        event1001EndPoint = 0;
+    }
+    if (callBack) callBack();
+}
+
+bool LiveopsController::ShowFinishEvent1001() {
+    const LiveopsData* saved = Saved();
+    if (!saved || saved->Event1001.Zone != 6 || event1001EndPoint <= 0) return false;
+    ShowEvent1001EndPanel(event1001EndPoint);
+    event1001EndPoint = 0;
+    return true;
 }
 
 bool LiveopsController::CanShowEndLeaderboard(const std::function<void()>&) {

@@ -25,6 +25,7 @@ public:
     float CollectMergePercent = 0;
 
     int Event1001DecorationID = 0;  // a bought event-restaurant piece to place; <= 0: none
+    int event1001EndPoint = 0;      // points of the dice-event zone that closed last
     bool IsBackFromEvent1001 = false;
     int Event1001BackFocus = 0;
 
@@ -50,6 +51,21 @@ public:
     bool IsPreLeaderboard() const { return false; }
     bool IsPreRush() const { return false; }
     bool IsEndCollect() const { return false; }
+    // The player has claimed the running rush's reward.
+    bool IsEndRush() const;
+    // Every achievement reward threshold has been claimed.
+    bool IsEndAchievement() const;
+    // All five dice-event zones are done.
+    bool IsEndEvent1001() const;
+    // Some achievement mission has reached its count and is not claimed.
+    bool CheckAchievementDone() const;
+
+    // Shows the dice-event end panel for the points the last zone left,
+    // whose close calls `callBack`; without points calls it at once. The
+    // panel is not built yet: it counts as closed when shown.
+    void ShowEndEvent1001(const std::function<void()>& callBack);
+    // After the last zone, with points left: shows that panel and is true.
+    bool ShowFinishEvent1001();
 
     // Opens the ranking end panel (whose close calls `callBack`) when the
     // finished ranking placed the player; no finished ranking is known yet.

@@ -1,7 +1,9 @@
 #include "online/APIController.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/DataController.h"
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
@@ -18,6 +20,24 @@ std::string LevelText() {
 std::string PlayerTypeText() {
     PlayerClassifyController* classify = PlayerClassifyController::Instance();
     return classify ? std::to_string(classify->GetPlayerType()) : "";
+}
+
+const char* TrackingName(EEvent1001Tracking type) {
+    switch (type) {
+        case EEvent1001Tracking::Start:
+            return "Start";
+        case EEvent1001Tracking::Complete:
+            return "Complete";
+        case EEvent1001Tracking::Point_overload:
+            return "Point_overload";
+        case EEvent1001Tracking::Energy_spend:
+            return "Energy_spend";
+        case EEvent1001Tracking::Gem_spend:
+            return "Gem_spend";
+        case EEvent1001Tracking::IAP:
+            return "IAP";
+    }
+    return "Start";
 }
 
 const char* StatusName(TaskQuestStatus status) {
@@ -81,6 +101,35 @@ void APIController::GetListEventRanking(bool force) {
     ServiceCalls::Record("APIController::GetListEventRanking");
 }
 
+void APIController::PostScore(int score) {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    int& points = data->LiveopsData().LBPoint;
+    LeaderboardData& board = LeaderboardRunningData;
+    points = std::max(points, board.score) + score;
+    data->SaveData(false);
+    if (!IsLoadedLBData || board.userDatas.empty()) return;
+
+    auto& rows = board.userDatas;
+    const int place = board.top;
+    if (place >= 1 && place <= static_cast<int>(rows.size())) {
+        board.score = points;
+        int reached = place;
+        while (reached > 1 && rows[reached - 2].score <= points) --reached;
+        for (int p = place; p > reached; --p) {
+            const LBUserData& above = rows[p - 2];
+            rows[p - 1].UpdateLeaderboard(above.username, above.avatar, above.score);
+        }
+        rows[reached - 1].UpdateLeaderboard(board.username, board.avatar, points);
+        board.top = reached;
+        board.reward = rows[reached - 1].reward;
+    }
+    constexpr int kRushTarget = 1000;
+    LiveopsController* hub = LiveopsController::Instance();
+    if (hub && hub->IsInRushEvent && points >= kRushTarget) points = 2000 - 20 * board.top;
+    ServiceCalls::Record("ZTREventTimeline::UpdateScore", {{"score", points}});
+}
+
 void APIController::LogResourceEarn(const std::string& currency, int amount,
                                     const std::string& source, const std::string& sourceDetail) {
     ResourceLog("earn", currency, amount, source, sourceDetail);
@@ -122,6 +171,19 @@ void APIController::TrackingFunnelLoading(int priority, const std::string& key) 
     if (prefs.GetInt(key) != 0) return;
     prefs.SetInt(key, 1);
     FunnelLog("LOADING", priority, key);
+}
+
+void APIController::CounterLogEvent1001(EEvent1001Tracking type, int value) {
+    DataController* data = DataController::Instance();
+    const int zone = data ? data->LiveopsData().Event1001.Zone : 0;
+    if (zone < 1 || zone > 5) return;
+    const std::string name = std::to_string(static_cast<int>(type)) + "." + TrackingName(type);
+    ServiceCalls::Record("APIController::CounterLog", {{"counter", name},
+                                                       {"value", value},
+                                                       {"counterType", "liveops_dice"},
+                                                       {"group", "zone_" + std::to_string(zone)},
+                                                       {"userType", PlayerTypeText()},
+                                                       {"level", LevelText()}});
 }
 
 void APIController::TrackingLevel(int level) {

@@ -9,6 +9,16 @@
 // How far a task is, as the backend's task log names it.
 enum class TaskQuestStatus { start = 0, candone = 1, done = 2 };
 
+// The dice-board event's backend counters.
+enum class EEvent1001Tracking {
+    Start = 0,
+    Complete = 1,
+    Point_overload = 2,
+    Energy_spend = 3,
+    Gem_spend = 4,
+    IAP = 5,
+};
+
 // The game's facade over the backend client. Until the backend client is
 // linked in, every backend request is recorded in ServiceCalls (by
 // "APIController::Operation" and what would be sent) and the answers keep
@@ -29,6 +39,12 @@ public:
     // Asks for the running and finished events: not below level 6, and
     // unless forced not within 300 s of the previous refresh.
     void GetListEventRanking(bool force);
+    // Adds `score` to the player's points in the running ranking or rush
+    // (first raised to the leaderboard's own score when that is higher) and
+    // saves; with a leaderboard received, moves the player's row up past the
+    // rows whose points it reaches, fixes a rush finisher's points by place
+    // (2000 - 20 x place from 1000 points on) and reports the points.
+    void PostScore(int score);
 
     // Backend analytics. While the player is in live-ops events, the resource
     // logs also count "earn_"/"spend_" + currency towards each event.
@@ -46,6 +62,8 @@ public:
     // Once per key on this device.
     static void TrackingFunnelLoading(int priority, const std::string& key);
     static void TrackingLevel(int level);
+    // A counter of the dice-board event, sent only while a zone (1 to 5) runs.
+    static void CounterLogEvent1001(EEvent1001Tracking type, int value);
 
 private:
     std::optional<double> lastEventRefresh_;

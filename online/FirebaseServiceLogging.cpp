@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "online/APIController.h"
+#include "online/AccountTransactionController.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseAnalytics.h"
 
@@ -75,6 +78,25 @@ void FirebaseServiceController::LogEarn(const std::string& name, int amount,
 void FirebaseServiceController::LogSpend(const std::string& name, int amount,
                                          const std::string& source) {
     Currency("spend_virtual_currency", name, amount, source);
+    if (name == "gem") APIController::CounterLogEvent1001(EEvent1001Tracking::Gem_spend, amount);
+}
+
+void FirebaseServiceController::LogSpendEnergy() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    int& count = data->GetGameData().EnergyLogCount;
+    count += 1;
+    const double now = engine::Time::time();
+    if (FirebaseServiceController* self = Instance()) {
+        if (now - self->timeStampLogEnergy < 15) return;
+        self->timeStampLogEnergy = now;
+    }
+    const int spent = count;
+    LogSpend("energy", spent, "energy_spend_spawn_item");
+    APIController::LogResourceSpend("energy", spent, "gameplay", "item_spawn");
+    APIController::CounterLogEvent1001(EEvent1001Tracking::Energy_spend, spent);
+    count = 0;
+    data->SaveData(false);
 }
 
 void FirebaseServiceController::LogAdsShow(const std::string& adsName) {
@@ -156,6 +178,19 @@ void FirebaseServiceController::LogTutorialComplete() {
 
 void FirebaseServiceController::LogFirstIAPAdjust() {
     TrackAttribution(AttributionToken("first_iap_token"));
+}
+
+void FirebaseServiceController::LogAdsFull5() {
+    TrackAttribution(AttributionToken("ads_full5_token"));
+}
+
+void FirebaseServiceController::LogAdsFull10() {
+    TrackAttribution(AttributionToken("ads_full10_token"));
+}
+
+void FirebaseServiceController::PostData(bool force) {
+    if (!force && !AccountTransactionController::IsLoggedIn()) return;
+    ServiceCalls::Record("FirebaseServiceController::PostData", {{"force", force}});
 }
 
 void FirebaseServiceController::LogInGoogleSilently() {

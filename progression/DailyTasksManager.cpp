@@ -5,3 +5,15 @@
 void DailyTasksManager::ResetNewDayData() {
     ServiceCalls::Record("DailyTasksManager::ResetNewDayData");
 }
+
+void DailyTasksManager::ResetDailyTask() {
+    ServiceCalls::Record("DailyTasksManager::ResetDailyTask");
+}
+
+void DailyTasksManager::CheckNewDailyUnlock() {
+    ServiceCalls::Record("DailyTasksManager::CheckNewDailyUnlock");
+}
+
+void DailyTasksManager::SetUpListItemTaskRequiredType() {
+    ServiceCalls::Record("DailyTasksManager::SetUpListItemTaskRequiredType");
+}

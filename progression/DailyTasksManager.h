@@ -2,10 +2,16 @@
 
 #include "engine/Manager.h"
 
-// The daily orders and missions. Until they are built, the new-day reset
-// only records that it was asked for.
+// The daily orders. Until they are built, each operation records that it
+// was asked for.
 class DailyTasksManager : public engine::Manager<DailyTasksManager> {
 public:
     // Starts a new day: new daily orders and missions, daily counters reset.
     void ResetNewDayData();
+    // Draws the day's orders afresh.
+    void ResetDailyTask();
+    // Opens the daily orders that the player's level now unlocks.
+    void CheckNewDailyUnlock();
+    // Notes which item types the open tasks ask for.
+    void SetUpListItemTaskRequiredType();
 };

@@ -22,6 +22,7 @@ from content_data import (ACHIEVEMENTS, AD_PLACEMENTS, CHESTS, COLLECT_CHAINS, C
                           SAND_NAMES, TASK_TITLES)
 
 ROOT = Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
 CONFIG = ROOT / "assets" / "config"
 LANG = ROOT / "assets" / "lang" / "en"
 
@@ -796,6 +797,55 @@ def build_texts(items, tasks_titles, discovery, n_days):
 
 
 # ---------------------------------------------------------------------------
+# Preset saves (a developer option starts the game at these levels)
+# ---------------------------------------------------------------------------
+
+PRESET_BOARDS = {
+    6: [cell("1_2_5", 4, 3), cell("4_2_4", 3, 3), cell("13_2_4", 5, 3), cell("3_1_3", 3, 2),
+        cell("3_1_2", 5, 2), cell("5_1_2", 4, 2), cell("14_1_1", 4, 4), cell("204_4_2", 2, 3)],
+    91: [cell("1_2_7", 4, 3), cell("4_2_7", 3, 3), cell("13_2_6", 5, 3), cell("10_2_6", 3, 4),
+         cell("7_2_6", 5, 4), cell("3_1_5", 4, 2), cell("5_1_4", 3, 2), cell("14_1_4", 5, 2),
+         cell("11_1_3", 2, 3), cell("8_1_3", 6, 3), cell("23_6_2", 4, 5)],
+}
+
+
+def build_preset(level, levels):
+    """A player's record at the start of `level`: the earlier levels' tasks done.
+    Members left out keep the values of a new record when the game reads it."""
+    done = [t for lv in levels if lv["Level"] < level for t in lv["TaskRequire"]]
+    current = next(lv for lv in levels if lv["Level"] == level)["TaskRequire"]
+    return {
+        "IIDOnBoard": PRESET_BOARDS[level],
+        "CurrentTasks": current,
+        "DoneTasks": done,
+        "collectibles": [{"id": 1000000, "amount": 150 * level}, {"id": 2000000, "amount": 60},
+                         {"id": 3000000, "amount": 100}, {"id": 4000000, "amount": 0}],
+        "Level": level,
+        "Day": 1 + level // 4,
+        "InventorySlot": 3 + level // 20,
+    }
+
+
+def scrambled(text, key):
+    """The save file's scrambling: XOR over UTF-16 code units, written as UTF-8."""
+    units = text.encode("utf-16-le")
+    key_units = key.encode("utf-16-le")
+    out = bytearray(units)
+    for i in range(0, len(units), 2):
+        k = (i // 2) % (len(key_units) // 2)
+        out[i] ^= key_units[2 * k]
+        out[i + 1] ^= key_units[2 * k + 1]
+    return bytes(out).decode("utf-16-le", "surrogatepass").encode("utf-8", "surrogatepass")
+
+
+def write_presets(levels):
+    key = json.loads((ASSETS / "settings.json").read_text(encoding="utf-8"))["save"]["key"]
+    for level in PRESET_BOARDS:
+        text = json.dumps(build_preset(level, levels), separators=(",", ":"), ensure_ascii=False)
+        (ASSETS / f"data{level}.dat").write_bytes(scrambled(text, key))
+
+
+# ---------------------------------------------------------------------------
 # Output
 # ---------------------------------------------------------------------------
 
@@ -863,6 +913,7 @@ def main():
     for name, value in tables.items():
         write(name, value)
     write("content", build_texts(items, titles, discovery, len(milestones)), folder=LANG)
+    write_presets(levels)
     print(f"wrote {len(items)} items, {len(tasks)} tasks, {len(levels)} levels, "
           f"{len(daily)} daily orders, {len(milestones)} milestone days")
 

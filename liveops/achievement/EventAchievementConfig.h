@@ -4,7 +4,15 @@
 
 #include "liveops/RewardsThreshold.h"
 
+// One achievement mission: reach Count to claim Reward event points.
+struct EventAchievementMission {
+    int ID = 0;  // 1 to 8
+    int Count = 0;
+    int Reward = 0;
+};
+
 // The achievement event's configuration ("event_achievement_config").
 struct EventAchievementConfig {
+    std::vector<EventAchievementMission> Missions;
     std::vector<RewardsThreshold> RewardThresholds;  // in rising order
 };

@@ -1,6 +1,31 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+// One row of a leaderboard.
+struct LBUserData {
+    std::string username;
+    std::string avatar;
+    int score = 0;
+    std::string reward;  // the reward of this place, as JSON text; "" for none
+
+    // Puts another player's name, avatar and score on this row; the row's
+    // reward belongs to its place and stays.
+    void UpdateLeaderboard(std::string name, std::string picture, int points) {
+        username = std::move(name);
+        avatar = std::move(picture);
+        score = points;
+    }
+};
+
 // The running ranking event's leaderboard as last received from the backend.
 struct LeaderboardData {
+    std::vector<LBUserData> userDatas;  // place = index + 1
+    // The player's own row.
+    std::string username;
+    std::string avatar;
+    int score = 0;
     int top = 0;  // the player's place, 1-based; 0 when not placed
+    std::string reward;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
-#include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "monetization/ads/PlayerClassifyController.h"
@@ -18,8 +18,7 @@
 namespace {
 
 double Now() {
-    GlobalTimer* clock = GlobalTimer::Instance();
-    return clock ? clock->GetUnixTimeStampNow() : ToolHelper::ConvertToUnixTimeNow();
+    return GlobalTimer::GameNow();
 }
 
 const std::vector<AdsSetting>* ClassSettings() {
@@ -47,6 +46,18 @@ auto FindRecord(Records& records, const std::string& adsName) -> decltype(&recor
     auto it = std::find_if(records.rbegin(), records.rend(),
                            [&](const AdsData& d) { return d.adsName == adsName; });
     return it == records.rend() ? nullptr : &*it;
+}
+
+// The saved count of interstitials, up to 12, with the attribution events
+// of the 5th and the 10th.
+void CountInterstitial() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    int& count = data->GetGameData().AdsFullCount;
+    if (count > 11) return;
+    count += 1;
+    if (count == 5) FirebaseServiceController::LogAdsFull5();
+    if (count == 10) FirebaseServiceController::LogAdsFull10();
 }
 
 // A record of a view on an earlier day counts no views today.
@@ -158,6 +169,7 @@ void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) 
                                       {&currentDecorCount, rule.DecorCount}}) {
         if (*counter >= threshold) *counter = 0;
     }
+    CountInterstitial();
     FirebaseServiceController::LogEventLevelAdInter();
     platform::AdMediation::ShowInterstitial([close = std::move(onInterstitialClose)] {
         if (close) close();

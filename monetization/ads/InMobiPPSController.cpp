@@ -1,10 +1,12 @@
 #include "monetization/ads/InMobiPPSController.h"
 
+#include "core/DataController.h"
 #include "core/ServiceCalls.h"
 
 void InMobiPPSController::OnAdShow(PPSAdType adType) {
-    if (!isInit_) return;
-    ServiceCalls::Record("InMobiPPSController::OnAdShow", {{"adType", static_cast<int>(adType)}});
+    DataController* data = DataController::Instance();
+    if (!isInit_ || !data) return;
+    data->InMobiPPSData().Of(adType).OnAdsShow();
 }
 
 void InMobiPPSController::PutPublisherSignals() {

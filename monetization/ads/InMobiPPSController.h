@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/Manager.h"
+#include "monetization/ads/InMobiPPSData.h"
 
-enum class PPSAdType { Ban = 0, Int = 1, Rew = 2 };
-
-// The publisher signals sent to the ad network. Until they are built, what
-// would be counted and sent is recorded in ServiceCalls, once started.
+// The publisher signals sent to the ad network. Once started it counts the
+// shows in the player's record; until the signals are built, what would be
+// sent is recorded in ServiceCalls.
 class InMobiPPSController : public engine::Manager<InMobiPPSController> {
 public:
     // Marks the controller as started; nothing is counted before.
     void Init() { isInit_ = true; }
     bool isInit() const { return isInit_; }
+    // Counts a show the game asked for of that format.
     void OnAdShow(PPSAdType adType);
     void PutPublisherSignals();
 

@@ -1,21 +1,8 @@
 #include "monetization/shop/RemoveAds.h"
 
-#include <chrono>
-
 #include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "monetization/ads/AdsController.h"
-
-namespace {
-
-int DayOfYear(DateTime time) {
-    using namespace std::chrono;
-    const sys_days day = floor<days>(time);
-    const year_month_day date{day};
-    return static_cast<int>((day - sys_days{date.year() / January / 1}).count()) + 1;
-}
-
-}  // namespace
 
 bool RemoveAdsIcon::IsRemoveAdsActive() {
     AdsController* ads = AdsController::Instance();
@@ -24,5 +11,5 @@ bool RemoveAdsIcon::IsRemoveAdsActive() {
 
 bool RemoveAdsPopup::ShouldShowRemovePopUp() {
     return engine::Prefs().GetInt("remove_ads_popup_timestamp") !=
-           DayOfYear(ToolHelper::LocalNow());
+           ToolHelper::DayOfYear(ToolHelper::LocalNow());
 }

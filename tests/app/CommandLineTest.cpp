@@ -8,12 +8,30 @@ using app::Options;
 TEST(CommandLine, AcceptsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(app::ParseCommandLine(
-        {"--headless", "--data-dir", "/tmp/d", "--assets", "a", "--settings", "s.json",
-         "--remote-config", "remote.json", "--seconds", "2.5", "--frames", "10", "--seed", "42",
-         "--clock", "2026-01-05T10:00:00", "--script", "x.txt", "--screenshot", "shot.png",
-         "--log-file", "log.txt"},
-        o, error))
+    ASSERT_TRUE(app::ParseCommandLine({"--headless",
+                                       "--data-dir",
+                                       "/tmp/d",
+                                       "--assets",
+                                       "a",
+                                       "--settings",
+                                       "s.json",
+                                       "--remote-config",
+                                       "remote.json",
+                                       "--seconds",
+                                       "2.5",
+                                       "--frames",
+                                       "10",
+                                       "--seed",
+                                       "42",
+                                       "--clock",
+                                       "2026-01-05T10:00:00",
+                                       "--script",
+                                       "x.txt",
+                                       "--screenshot",
+                                       "shot.png",
+                                       "--log-file",
+                                       "log.txt"},
+                                      o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/tmp/d");

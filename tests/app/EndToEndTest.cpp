@@ -1,35 +1,21 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
+#include "ProgramRun.h"
 #include "TestWorld.h"
 #include "engine/Storage.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using GameRun = ProgramRun;
 
 // Runs the game with `args`; `prefix` goes before it on the shell line (a
-// change of folder, an environment variable).
+// change of folder, an environment variable). The output holds both streams.
 GameRun RunGame(const std::string& args, const std::string& prefix = "") {
-    GameRun r;
-    std::string command = prefix + std::string(TARNVALE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunCommand(prefix + std::string(TARNVALE_BINARY) + " " + args + " 2>&1");
 }
 
 // The width and height a PNG file says it has (0, 0 when it is no PNG).
@@ -56,8 +42,8 @@ std::string LastLine(const std::string& text) {
 TEST(EndToEnd, HeadlessRunStopsAtTheLimitAndEndsWithTheSummary) {
     testing_support::TempDir dir;
     auto log = dir.path() / "run.log";
-    GameRun r = RunGame("--headless --seconds 3 --data-dir " + dir.path().string() + " --log-file " +
-                    log.string());
+    GameRun r = RunGame("--headless --seconds 3 --data-dir " + dir.path().string() +
+                        " --log-file " + log.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=", 0), 0u) << r.output;
     EXPECT_EQ(LastLine(*engine::ReadFile(log)), LastLine(r.output));
@@ -68,19 +54,21 @@ TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
     auto good = dir.path() / "good.txt";
     std::ofstream(good) << "frames 3\nwait 0.5\npause\nclock +3600\nresume\ntap 540 960\n"
                            "drag 100 100 500 500 0.1\nquit\nwait 100\n";
-    GameRun ok = RunGame("--headless --data-dir " + dir.path().string() + " --script " + good.string());
+    GameRun ok =
+        RunGame("--headless --data-dir " + dir.path().string() + " --script " + good.string());
     EXPECT_EQ(ok.exitCode, 0) << ok.output;
 
     auto bad = dir.path() / "bad.txt";
     std::ofstream(bad) << "frames 3\nwait 1\nfly to the moon\n";
-    GameRun r = RunGame("--headless --data-dir " + dir.path().string() + " --script " + bad.string());
+    GameRun r =
+        RunGame("--headless --data-dir " + dir.path().string() + " --script " + bad.string());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("line 3: unknown command 'fly'"), std::string::npos) << r.output;
 
     auto missing = dir.path() / "press.txt";
     std::ofstream(missing) << "press NoSuchButton\n";
-    GameRun p = RunGame("--headless --data-dir " + dir.path().string() + " --script " +
-                    missing.string());
+    GameRun p =
+        RunGame("--headless --data-dir " + dir.path().string() + " --script " + missing.string());
     EXPECT_EQ(p.exitCode, 2);
     EXPECT_NE(p.output.find("line 1: no active object named 'NoSuchButton'"), std::string::npos);
 
@@ -93,8 +81,8 @@ TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
     testing_support::TempDir dir;
     auto script = dir.path() / "shots.txt";
     std::ofstream(script) << "frames 10\ntap 540 960\nscreenshot splash.png\nwait 0.5\n";
-    GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string() +
-                            " --screenshot shot.png",
+    GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " +
+                            dir.path().string() + " --screenshot shot.png",
                         "cd " + dir.path().string() + " && ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(dir.path() / "splash.png"), std::make_pair(1080, 1920));
@@ -104,8 +92,9 @@ TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
 TEST(EndToEnd, WithoutADisplayTheWindowedGameRunsOffscreen) {
     testing_support::TempDir dir;
     auto shot = dir.path() / "window.png";
-    GameRun r = RunGame("--frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string(),
-                        "SDL_VIDEODRIVER=offscreen ");
+    GameRun r =
+        RunGame("--frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string(),
+                "SDL_VIDEODRIVER=offscreen ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
 }

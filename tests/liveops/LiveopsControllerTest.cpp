@@ -3,6 +3,7 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "core/DataController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "liveops/EventTaskCards.h"
@@ -80,4 +81,160 @@ TEST_F(HubFixture, TheDiceFocusFallsBackToTheLastBoughtPiece) {
     EXPECT_EQ(hub->GetItem1001Focus(), 1101);
     engine::Prefs().SetInt("last_buy_item1001", 1104);
     EXPECT_EQ(hub->GetItem1001Focus(), 1104);
+}
+
+namespace {
+
+// The hub over a loaded player record.
+struct SavedHubFixture : testing::Test {
+    SavedHubFixture() {
+        w.Frame();
+        scene.data->SetGameData(GameData());
+        scene.data->isInitData = true;
+    }
+    LiveopsData& saved() { return scene.data->LiveopsData(); }
+
+    TestWorld w;
+    GameScene scene{w, /*playerData=*/true};
+    LiveopsController* hub =
+        engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
+    APIController* api = engine::GameObject::Create("API")->AddComponent<APIController>();
+};
+
+RewardsThreshold Step(int point, std::vector<KeyValue> rewards) {
+    return {point, std::move(rewards)};
+}
+
+}  // namespace
+
+TEST_F(SavedHubFixture, TheEventsEndAsTheirSavedStateSays) {
+    hub->EventAchievementConfig.Missions = {{5, 1000, 40}, {6, 5000, 80}};
+    hub->EventAchievementConfig.RewardThresholds = {Step(100, {}), Step(300, {})};
+    EXPECT_FALSE(hub->IsEndRush());
+    saved().IsEndRush = true;
+    EXPECT_TRUE(hub->IsEndRush());
+
+    saved().AchievementThreshold = 1;
+    EXPECT_FALSE(hub->IsEndAchievement());
+    saved().AchievementThreshold = 2;
+    EXPECT_TRUE(hub->IsEndAchievement());
+
+    for (auto [zone, ended] : {std::pair{0, false}, {5, false}, {6, true}}) {
+        saved().Event1001.Zone = zone;
+        EXPECT_EQ(hub->IsEndEvent1001(), ended) << zone;
+    }
+
+    struct Case {
+        std::vector<KeyValue> progress;
+        bool done;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{{"5", "999"}, {"6", "999"}}, false},
+             {{{"5", "1000"}}, true},
+             {{{"5", "-1"}, {"6", "4999"}}, false},  // claimed never counts
+             {{{"9", "99999"}}, false},              // no such mission
+         }) {
+        saved().ListAchievement = c.progress;
+        EXPECT_EQ(hub->CheckAchievementDone(), c.done) << c.progress.front().Value;
+    }
+}
+
+TEST_F(SavedHubFixture, TheDiceEventEndPanelShowsTheLastZonesPoints) {
+    int closed = 0;
+    hub->ShowEndEvent1001([&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(RecordedCalls("Event1001EndPanelController::Spawn"), 0u);
+
+    hub->event1001EndPoint = 2500;
+    hub->ShowEndEvent1001([&] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(hub->event1001EndPoint, 0);
+    EXPECT_EQ(RecordedArguments("Event1001EndPanelController::Spawn")[0]["points"], 2500);
+
+    hub->event1001EndPoint = 700;
+    saved().Event1001.Zone = 5;
+    EXPECT_FALSE(hub->ShowFinishEvent1001());
+    saved().Event1001.Zone = 6;
+    EXPECT_TRUE(hub->ShowFinishEvent1001());
+    EXPECT_FALSE(hub->ShowFinishEvent1001());  // the points are gone
+    EXPECT_EQ(RecordedCalls("Event1001EndPanelController::Spawn"), 2u);
+}
+
+TEST_F(SavedHubFixture, TheRushCardShowsPointsRankAndTheClaimAtTheTarget) {
+    auto* card = engine::GameObject::Create("Rush")->AddComponent<EventRushTaskController>();
+    hub->IsInRushEvent = true;
+    api->IsLoadedLBData = true;
+    api->LeaderboardRunningData.top = 4;
+    saved().LBPoint = 250;
+    card->UpdateData();
+    ASSERT_TRUE(card->gameObject().activeSelf());
+    EXPECT_EQ(RecordedArguments("EventRushTaskController::UpdateData").back(),
+              (nlohmann::json{
+                  {"points", "250/1000"}, {"rank", 4}, {"progress", 0.25}, {"claim", false}}));
+    saved().LBPoint = 1940;
+    card->UpdateData();
+    EXPECT_EQ(RecordedArguments("EventRushTaskController::UpdateData").back()["claim"], true);
+    EXPECT_EQ(RecordedCalls("NewTaskUIController::FocusEventRush"), 1u);
+    saved().IsEndRush = true;
+    card->UpdateData();
+    EXPECT_FALSE(card->gameObject().activeSelf());
+}
+
+TEST_F(SavedHubFixture, TheAchievementCardShowsTheBandOfTheNextThreshold) {
+    auto* card =
+        engine::GameObject::Create("Achievement")->AddComponent<EventAchievementTaskController>();
+    hub->IsInAchievementEvent = true;
+    hub->EventAchievementConfig.Missions = {{1, 50, 10}};
+    hub->EventAchievementConfig.RewardThresholds = {
+        Step(100, {{"204_4_3", "1"}}), Step(300, {{"Gem", "5"}, {"Coin", "50"}}), Step(600, {})};
+    struct Case {
+        int points, claimed;
+        const char* band;
+        double progress;
+        const char* icon;
+        bool claim;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {50, 0, "50/100", 0.5, "icon_204_4_3", false},
+             {350, 1, "50/300", 50.0 / 300, "icon_300_1_1", true},  // 300 reached, unclaimed
+             {350, 2, "50/300", 50.0 / 300, "icon_300_1_1", false},
+             {700, 2, "0/0", 1.0, "icon_300_1_1", true},
+         }) {
+        saved().AchievementPoint = c.points;
+        saved().AchievementThreshold = c.claimed;
+        card->UpdateData();
+        auto shown = RecordedArguments("EventAchievementTaskController::UpdateData").back();
+        EXPECT_EQ(shown["points"], c.band) << c.points;
+        EXPECT_DOUBLE_EQ(shown["progress"].get<double>(), c.progress) << c.points;
+        EXPECT_EQ(shown["reward"], c.icon) << c.points;
+        EXPECT_EQ(shown["claim"], c.claim) << c.points;
+    }
+    saved().AchievementPoint = 10;
+    saved().AchievementThreshold = 0;
+    saved().ListAchievement = {{"1", "50"}};  // a mission to claim
+    card->UpdateData();
+    EXPECT_EQ(RecordedArguments("EventAchievementTaskController::UpdateData").back()["claim"],
+              true);
+    saved().AchievementThreshold = 3;
+    card->UpdateData();
+    EXPECT_FALSE(card->gameObject().activeSelf());
+}
+
+TEST_F(SavedHubFixture, TheDiceCardCountsWhiteDice) {
+    auto* card = engine::GameObject::Create("Dice")->AddComponent<Event1001TaskController>();
+    hub->IsInEvent1001 = true;
+    saved().Event1001.AddDice(EEvent1001Dice::Red, 2);
+    saved().Event1001.AddDice(EEvent1001Dice::White, 5);
+    saved().Event1001.AddDice(EEvent1001Dice::White, -2);
+    saved().Event1001.AddDice(EEvent1001Dice::Red, -1);
+    card->UpdateData();
+    EXPECT_EQ(RecordedArguments("Event1001TaskController::UpdateData").back(),
+              (nlohmann::json{{"dice", 3}}));
+    EXPECT_EQ(saved().Event1001.GetDiceAmount(EEvent1001Dice::Red), 1);
+    EXPECT_EQ(saved().Event1001.GetDiceAmount(EEvent1001Dice::Green), 0);
+    EXPECT_EQ(saved().Event1001.ListDice.size(), 2u);
+
+    scene.data->GameplayCollectData().AddItemInQueue(std::make_shared<IngameItemData>());
+    scene.data->GameplayCollectData().AddItemInQueue(std::make_shared<IngameItemData>());
+    EXPECT_EQ(saved().GameplayCollectData.ListItemInQueue.size(), 2u);
 }

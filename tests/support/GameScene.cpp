@@ -1,8 +1,11 @@
 #include "GameScene.h"
 
+#include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
 #include "core/GameScenes.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ServiceCalls.h"
 #include "engine/GameObject.h"
@@ -12,14 +15,19 @@
 
 namespace testing_support {
 
-GameScene::GameScene(TestWorld& world) {
+GameScene::GameScene(TestWorld& world, bool playerData) {
     ServiceCalls::Journal().Clear();
     ZTRMailBox::ScriptNoClient();
-    world.world().RegisterScene("Start", [this](engine::Scene&) {
+    world.world().RegisterScene("Start", [this, playerData](engine::Scene&) {
         auto* managers = engine::GameObject::Create("Managers");
         bus = managers->AddComponent<MessageManager>();
         clock = managers->AddComponent<GlobalTimer>();
         managers->AddComponent<DailyTasksManager>();
+        if (!playerData) return;
+        firebase = managers->AddComponent<FirebaseServiceController>();
+        firebase->isTestMode = true;
+        data = managers->AddComponent<DataController>();
+        managers->AddComponent<SceneController>();
     });
     world.app().LoadFirstScene("Start");
 }

@@ -7,6 +7,8 @@
 #include "TestWorld.h"
 #include "core/Message.h"
 
+class DataController;
+class FirebaseServiceController;
 class GlobalTimer;
 class MessageManager;
 
@@ -16,10 +18,14 @@ namespace testing_support {
 // clock and the daily-tasks manager), with the record of service calls
 // emptied. The clock starts with the first frame.
 struct GameScene {
-    explicit GameScene(TestWorld& world);
+    // With `playerData` the scene also holds the player-data manager, the
+    // remote configuration on its local defaults and the scene switcher.
+    explicit GameScene(TestWorld& world, bool playerData = false);
 
     MessageManager* bus = nullptr;
     GlobalTimer* clock = nullptr;
+    FirebaseServiceController* firebase = nullptr;
+    DataController* data = nullptr;
 };
 
 // The game's own scenes registered and its first scene loaded: the managers

@@ -1,0 +1,38 @@
+#include "board/Point.h"
+
+#include "core/JsonRecord.h"
+#include "core/Numbers.h"
+#include "engine/Log.h"
+
+namespace {
+
+int CoordinateOf(std::string_view part, const std::string& text) {
+    if (auto value = ParseInt(part)) return *value;
+    engine::log::Error("'" + text + "' is not a cell (two whole numbers joined by '_')");
+    return 0;
+}
+
+}  // namespace
+
+Point::Point(int index, int /*MaxX*/, int MaxY) : X(index / MaxY), Y(index % MaxY) {}
+
+Point::Point(const std::string& text) {
+    const size_t split = text.find('_');
+    const std::string_view whole(text);
+    X = CoordinateOf(whole.substr(0, split), text);
+    Y = split == std::string::npos ? CoordinateOf("", text)
+                                   : CoordinateOf(whole.substr(split + 1), text);
+}
+
+std::string Point::ToString() const {
+    return "Point(" + std::to_string(X) + "," + std::to_string(Y) + ")";
+}
+
+void ReadRecord(const nlohmann::json& j, Point& point) {
+    json_record::Member(j, "X", point.X);
+    json_record::Member(j, "Y", point.Y);
+}
+
+void to_json(nlohmann::ordered_json& j, const Point& point) {
+    j = {{"X", point.X}, {"Y", point.Y}};
+}

@@ -1,0 +1,21 @@
+#include "monetization/shop/DailyOfferElement.h"
+
+#include "core/DataController.h"
+#include "core/ServiceCalls.h"
+#include "core/ToolHelper.h"
+#include "engine/Engine.h"
+#include "progression/DailyMissionsController.h"
+
+void DailyOfferElement::OnClickFreeBtn() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    auto item = std::make_shared<IngameItemData>();
+    item->ID = itemId;
+    if (itemId == "205_7_1") DailyMissionsController::OnAddDailyMissionsDataValue(2, 1);
+    data->AddItemInQueue(std::move(item), false);
+    data->SaveData(false);
+    ServiceCalls::Record(
+        "RewardPanelController::Spawn",
+        {{"Items", {{{"Key", itemId}, {"Value", "1"}}}}, {"hasAddUnlimited", false}});
+    engine::Prefs().SetInt(adsName, ToolHelper::DayOfYear(ToolHelper::LocalNow()));
+}

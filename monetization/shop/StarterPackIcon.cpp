@@ -1,0 +1,18 @@
+#include "monetization/shop/StarterPackIcon.h"
+
+#include <algorithm>
+
+#include "core/DataController.h"
+
+bool StarterPackIcon::IsStarterPackActive() const {
+    DataController* data = DataController::Instance();
+    if (!data) return false;
+    const bool bought = std::any_of(packIds.begin(), packIds.end(),
+                                    [&](const std::string& id) { return data->IsBuyIAPPack(id); });
+    return !bought && data->Level() > 3;
+}
+
+bool StarterPackIcon::IsPackActive() const {
+    DataController* data = DataController::Instance();
+    return IsStarterPackActive() || (data && data->GetGameData().ProgressPackTimeStamp != -1);
+}

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "core/GameData.h"
+#include "core/SaveFile.h"
+#include "core/ToolHelper.h"
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing_support::TestWorld;
+
+namespace {
+
+const char* const kKey = "BorwinLux";
+
+// The 47 members of the save record, in the order the file holds them.
+const std::vector<std::string> kMembers{"IIDOnBoard",
+                                        "IIDOnBoard1",
+                                        "IIDInInventory",
+                                        "ListInitItemIDs",
+                                        "ListInitItemIDs1",
+                                        "ListItemInQueue",
+                                        "CurrentTasks",
+                                        "DoneTasks",
+                                        "CheckFADoneTasks",
+                                        "CurrentUnlockItemLevel",
+                                        "Tutorials",
+                                        "decorationStates",
+                                        "collectibles",
+                                        "ListDiscoveryID",
+                                        "ListCurrentDailyTasks",
+                                        "ListDailyMission",
+                                        "ListTimeStamp",
+                                        "EnergyTimeStamp",
+                                        "Level",
+                                        "Day",
+                                        "InventorySlot",
+                                        "InventorySlotBought",
+                                        "InventorySlotBoughtNewActive",
+                                        "SaveTime",
+                                        "userID",
+                                        "CurrentUnlockChest",
+                                        "PlayerTier",
+                                        "AdsSpeedUpTimeStamp",
+                                        "user_iap_value",
+                                        "BuyEnergyByGem",
+                                        "DailyMissionMilstone",
+                                        "InfinityEnergyTimeStamp",
+                                        "InfinityEnergyDuration",
+                                        "CurrentProgressPack",
+                                        "ProgressPackTimeStamp",
+                                        "ListIAP",
+                                        "ListIAPDaily",
+                                        "AdsFullCount",
+                                        "EnergyLogCount",
+                                        "FreeType",
+                                        "ListFreeGift",
+                                        "PlayerName",
+                                        "PlayerAvatar",
+                                        "FacebookID",
+                                        "UseFBAvatar",
+                                        "LiveopsData",
+                                        "InMobiPPSData"};
+
+std::vector<std::string> MemberNames(const std::string& json) {
+    std::vector<std::string> names;
+    const auto record = nlohmann::ordered_json::parse(json);
+    for (auto& [name, value] : record.items()) names.push_back(name);
+    return names;
+}
+
+// A record with something in every kind of field.
+GameData FilledRecord() {
+    GameData data({{1000000, 150}, {2000000, 25}});
+    auto item = std::make_shared<IngameItemData>("1_2_4", Point(4, 3));
+    item->DropItemTimeStamp = 820'000'123.456789;
+    item->Type8SlotIDs = {"3_1_4", "", ""};
+    data.IIDOnBoard.push_back(item);
+    data.IIDOnBoard1.push_back(std::make_shared<IngameItemData>());
+    data.ListInitItemIDs.push_back({"1_2", {"3_1_1", "3_1_2"}});
+    data.CurrentTasks = {"0_1_1", "0_1_2"};
+    data.decorationStates.push_back({112, {1, 0, -1}});
+    data.ListTimeStamp.emplace_back("halvex.tarnvale.starter1_timestamp", "820000000.25");
+    data.EnergyTimeStamp = 0.1;
+    data.SaveTime = 1e-7;
+    data.user_iap_value = 4.99f;
+    data.ListFreeGift.emplace_back(2, 1, 0);
+    data.PlayerName = "Zoë 🍰 Łukasz";
+    data.LiveopsData.Event1001.AddDice(EEvent1001Dice::White, 3);
+    data.LiveopsData.Event1001.ListShopZoneData.push_back({1, 2, {{1, {{0, true}}}}});
+    data.LiveopsData.GameplayCollectData.AddItemInQueue(std::make_shared<IngameItemData>());
+    data.InMobiPPSData.Int.p5[2] = 0.00123;
+    return data;
+}
+
+}  // namespace
+
+TEST(GameDataTest, ANewRecordHasTheStartingValuesAndWritesEveryFieldInOrder) {
+    TestWorld w;
+    GameData data({{1000000, 100}});
+    EXPECT_EQ(data.Level, 1);
+    EXPECT_EQ(data.Day, 1);
+    EXPECT_EQ(data.InventorySlot, 3);
+    EXPECT_EQ(data.InfinityEnergyTimeStamp, -1);
+    EXPECT_EQ(data.InfinityEnergyDuration, -1);
+    EXPECT_EQ(data.CurrentProgressPack, -1);
+    EXPECT_EQ(data.ProgressPackTimeStamp, -1);
+    EXPECT_EQ(data.FreeType, -1);
+    EXPECT_EQ(data.EnergyTimeStamp, ToolHelper::ConvertToUnixTimeNow());
+    EXPECT_EQ(data.collectibles.size(), 1u);
+    EXPECT_TRUE(GameData().collectibles.empty());
+
+    const std::string json = SaveFile::ToJson(data);
+    EXPECT_THAT(MemberNames(json), ElementsAreArray(kMembers));
+    EXPECT_EQ(json.find(' '), std::string::npos);  // compact
+    EXPECT_THAT(json, HasSubstr(R"("userID":"","CurrentUnlockChest":"","PlayerTier":0,)"));
+    EXPECT_THAT(json, HasSubstr(R"("InMobiPPSData":{"Int":{"i_dep":0,"i_click":0,"i_show":0,)"
+                                R"("p5":[0.0,0.0,0.0,0.0,0.0],"p5_index":0,)"));
+}
+
+TEST(SaveFileTest, EncodingADecodedFileGivesTheSameBytes) {
+    TestWorld w;
+    const std::string bytes = SaveFile::Encode(FilledRecord(), kKey);
+    std::string error;
+    auto decoded = SaveFile::Decode(bytes, kKey, error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->PlayerName, "Zoë 🍰 Łukasz");
+    EXPECT_EQ(decoded->EnergyTimeStamp, 0.1);
+    EXPECT_EQ(decoded->SaveTime, 1e-7);
+    EXPECT_EQ(decoded->IIDOnBoard[0]->DropItemTimeStamp, 820'000'123.456789);
+    EXPECT_EQ(decoded->user_iap_value, 4.99f);
+    EXPECT_EQ(decoded->LiveopsData.Event1001.GetDiceAmount(EEvent1001Dice::White), 3);
+    EXPECT_FALSE(decoded->IIDOnBoard[0]->DropItemPoint);
+    EXPECT_EQ(SaveFile::Encode(*decoded, kKey), bytes);
+}
+
+TEST(SaveFileTest, ScramblingKeepsEachCharacterOfItsKind) {
+    TestWorld w;
+    GameData data;
+    data.PlayerName = "é🍰";
+    const std::string json = SaveFile::ToJson(data);
+    const std::string bytes = SaveFile::Encode(data, kKey);
+    EXPECT_EQ(bytes.size(), json.size());  // ASCII stays ASCII, 2 and 4 bytes stay 2 and 4
+    EXPECT_NE(bytes, json);
+    EXPECT_EQ(bytes[0], '{' ^ 'B');
+    std::string error;
+    EXPECT_EQ(SaveFile::Unscramble(bytes, kKey, error), json);
+}
+
+TEST(SaveFileTest, TheReaderTakesMembersInAnyOrderAndKeepsDefaultsForMissingOnes) {
+    TestWorld w;
+    auto scrambled = [](const std::string& json) {
+        // Unscrambling is the same XOR, so it also scrambles.
+        std::string error;
+        return *SaveFile::Unscramble(json, kKey, error);
+    };
+    std::string error;
+    auto data =
+        SaveFile::Decode(scrambled(R"({"Day":4,"Level":9,"PlayerName":"Ann"})"), kKey, error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->Level, 9);
+    EXPECT_EQ(data->Day, 4);
+    EXPECT_EQ(data->InventorySlot, 3);
+    EXPECT_EQ(data->FreeType, -1);
+    EXPECT_EQ(data->EnergyTimeStamp, ToolHelper::ConvertToUnixTimeNow());
+}
+
+TEST(SaveFileTest, BytesThatAreNotAScrambledRecordAreAnErrorThatSaysWhy) {
+    TestWorld w;
+    const std::string good = SaveFile::Encode(FilledRecord(), kKey);
+    auto scrambled = [](const std::string& json) {
+        std::string error;
+        return *SaveFile::Unscramble(json, kKey, error);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"empty", "", "parse error"},
+             {"truncated", good.substr(0, good.size() / 2), "parse error"},
+             {"cut inside a character", good.substr(0, good.find("\xF0") + 2), "not UTF-8"},
+             {"not UTF-8", std::string("{\xFF}"), "not UTF-8 text at byte 1"},
+             {"plain JSON, not scrambled", SaveFile::ToJson(FilledRecord()), "parse error"},
+             {"another key", SaveFile::Encode(FilledRecord(), "OtherKey1"), "parse error"},
+             {"a list, not a record", scrambled("[1,2]"), "expected an object"},
+             {"a member of the wrong kind", scrambled(R"({"Level":"nine"})"),
+              "Level: expected a whole number"},
+             {"a wrong nested member", scrambled(R"({"IIDOnBoard":[{"Point":{"X":"a"}}]})"),
+              "IIDOnBoard[0].Point.X"},
+             {"a ring of the wrong length", scrambled(R"({"InMobiPPSData":{"Ban":{"p5":[1,2]}}})"),
+              "p5: expected a list of 5"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(SaveFile::Decode(c.bytes, kKey, error)) << c.what;
+        EXPECT_THAT(error, HasSubstr(c.error)) << c.what;
+    }
+}
