@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AudioController.h"
+#include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MainThreadQueue.h"
@@ -91,8 +92,10 @@ engine::RectTransform* BuildSplash(GameObject* splash) {
 void BuildStartScene() {
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<MessageManager>();
+    // The clock starts before the player data, which subscribes to it.
     managers->AddComponent<GlobalTimer>();
     managers->AddComponent<MainThreadQueue>();
+    managers->AddComponent<DataController>();
     managers->AddComponent<FirebaseServiceController>();
     auto* scenes = managers->AddComponent<SceneController>();
     AddAudio(managers);

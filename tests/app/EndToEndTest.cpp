@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "ProgramRun.h"
@@ -47,6 +48,29 @@ TEST(EndToEnd, HeadlessRunStopsAtTheLimitAndEndsWithTheSummary) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=", 0), 0u) << r.output;
     EXPECT_EQ(LastLine(*engine::ReadFile(log)), LastLine(r.output));
+}
+
+TEST(EndToEnd, AFirstStartLoadsOnceReachesTheRestaurantAndLeavesASaveTheToolReads) {
+    testing_support::TempDir dir;
+    GameRun r = RunGame("--headless --seconds 8 --data-dir " + dir.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    size_t loads = 0;
+    for (size_t at = r.output.find("Done LoadLocalData"); at != std::string::npos;
+         at = r.output.find("Done LoadLocalData", at + 1)) {
+        ++loads;
+    }
+    EXPECT_EQ(loads, 1u) << r.output;
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration level=1 coins=", 0), 0u)
+        << r.output;
+
+    ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
+                                    (dir.path() / "data.dat").string() + " 2>/dev/null");
+    ASSERT_EQ(decoded.exitCode, 0);
+    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << decoded.output;
+    EXPECT_EQ(record["Level"], 1);
+    EXPECT_FALSE(record["IIDOnBoard"].empty());
+    EXPECT_FALSE(record["IIDOnBoard1"].empty());
 }
 
 TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {

@@ -53,10 +53,12 @@ struct ScenesFixture : testing::Test {
         for (int i = 0; i < seconds * 60 && scenes.IsLoading(); ++i) w.Frame();
         ASSERT_FALSE(scenes.IsLoading());
     }
-    // Goes to the restaurant through the loading bar, as the start-up does.
+    // Runs the start-up until it has gone to the restaurant.
     void OpenRestaurant() {
-        scenes.LoadScene(names::kDecoration, false, true);
+        for (int i = 0; i < 600 && !engine::SceneManager::GetSceneByName(names::kDecoration); ++i)
+            w.Frame();
         Settle();
+        ASSERT_THAT(LoadedSceneNames(), ElementsAre(names::kDecoration));
     }
     float BarWidth() const { return scenes.progressBar->size().x; }
 
@@ -79,10 +81,11 @@ TEST_F(ScenesFixture, TheBarFillsItsFirstQuarterWhileTheGameLoads) {
 }
 
 TEST_F(ScenesFixture, TheFirstChangeWaitsForConsentAndTheFirstAppOpenAd) {
+    // The start-up asks for the restaurant about 2 s after the start.
     scenes.SetIsGDPRLoaded(false);
     scenes.SetIsFirstOpenAds(false);
-    scenes.LoadScene(names::kDecoration, false, true);
-    w.RunFor(3);
+    w.RunFor(4);
+    EXPECT_TRUE(scenes.IsLoading());
     EXPECT_THAT(LoadedSceneNames(), ElementsAre(names::kStart));
     scenes.SetIsGDPRLoaded(true);
     w.RunFor(1);
@@ -107,8 +110,9 @@ TEST_F(ScenesFixture, TheFirstChangeWaitsForConsentAndTheFirstAppOpenAd) {
     // The managers outlive the start scene.
     EXPECT_EQ(SceneController::Instance(), &scenes);
     std::vector<std::string> funnel;
-    for (auto& args : RecordedArguments("APIController::FunnelLog"))
-        funnel.push_back(args["action"]);
+    for (auto& args : RecordedArguments("APIController::FunnelLog")) {
+        if (args["funnel"] == "LOADING") funnel.push_back(args["action"]);
+    }
     EXPECT_THAT(funnel, ElementsAre("1.1_Start_Splash", "1.2_End_Splash", "2.1_Start_GamePlay"));
 }
 
@@ -217,11 +221,15 @@ TEST_F(ScenesFixture, TheBoardGetsTenSecondsOfRealTimeToReportItIsBuilt) {
         const char* what;
         double readyAfter;  // < 0: never
         double timeScale;
-        double opensAfter;  // seconds from the request to the completion
+        // Seconds from the request to the completion: the board is there after
+        // 0.5 s and settles for 0.25 s; readiness is checked every 0.1 s; the
+        // curtain opens in 0.4 s.
+        double earliest;
+        double latest;
     };
     for (const Case& c :
-         {Case{"ready after a second", 1, 1, 1.55}, Case{"never ready", -1, 1, 11.1},
-          Case{"never ready, the game standing still", -1, 0, 11.1}}) {
+         {Case{"ready after a second", 1, 1, 1.4, 1.7}, Case{"never ready", -1, 1, 11.1, 11.4},
+          Case{"never ready, the game standing still", -1, 0, 11.1, 11.4}}) {
         SCOPED_TRACE(c.what);
         engine::Time::SetTimeScale(c.timeScale);
         completions.count = 0;
@@ -234,7 +242,8 @@ TEST_F(ScenesFixture, TheBoardGetsTenSecondsOfRealTimeToReportItIsBuilt) {
             if (c.readyAfter >= 0 && now >= c.readyAfter) scenes.SetIsMergeSceneInit(true);
             if (completions.count == 1) doneAt = now;
         }
-        EXPECT_NEAR(doneAt, c.opensAfter, 0.15);
+        EXPECT_GE(doneAt, c.earliest);
+        EXPECT_LE(doneAt, c.latest);
         EXPECT_THAT(LoadedSceneNames(), ElementsAre(names::kMerge));
         engine::Time::SetTimeScale(1);
         scenes.LoadScene(names::kDecoration, true, true);
@@ -244,15 +253,16 @@ TEST_F(ScenesFixture, TheBoardGetsTenSecondsOfRealTimeToReportItIsBuilt) {
 
 TEST_F(ScenesFixture, TheRestartReloadsTheRestaurantDataAndMovesOnAbout110MsLater) {
     OpenRestaurant();
+    const size_t reloads = RecordedCalls("DecorationDataController::LoadData");
     scenes.LoadScene(names::kReset, true, false);
     Settle();
-    EXPECT_EQ(RecordedCalls("DecorationDataController::LoadData"), 0u);
+    EXPECT_EQ(RecordedCalls("DecorationDataController::LoadData"), reloads);
     const double start = engine::Time::realtimeSinceStartup();
     double reloadAt = -1, requestAt = -1;
     for (int i = 0; i < 60 && requestAt < 0; ++i) {
         w.Frame();
         double now = engine::Time::realtimeSinceStartup() - start;
-        if (reloadAt < 0 && RecordedCalls("DecorationDataController::LoadData") == 1)
+        if (reloadAt < 0 && RecordedCalls("DecorationDataController::LoadData") > reloads)
             reloadAt = now;
         if (scenes.IsLoading()) requestAt = now;
     }

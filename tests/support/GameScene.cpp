@@ -26,6 +26,9 @@ GameScene::GameScene(TestWorld& world, bool playerData) {
         if (!playerData) return;
         firebase = managers->AddComponent<FirebaseServiceController>();
         firebase->isTestMode = true;
+        // Its start routine, which would load the game, stays off: the tests
+        // drive the load themselves.
+        firebase->SetEnabled(false);
         data = managers->AddComponent<DataController>();
         managers->AddComponent<SceneController>();
     });
