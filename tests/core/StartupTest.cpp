@@ -138,6 +138,20 @@ TEST(LoadGateTest, MessagingTokensGoToTheBackendAndMessagesAreLogged) {
     EXPECT_FALSE(log.Contains("token-123"));
 }
 
+TEST(LoadGateTest, AGoogleAccountSignsInSilentlyAfterTheFirstSecond) {
+    for (bool google : {false, true}) {
+        SCOPED_TRACE(google ? "logged in with Google" : "not logged in");
+        TestWorld w;
+        if (google) engine::Prefs().SetInt("LoginGoogle", 1);
+        GameStart start{w};
+        w.RunFor(0.9);
+        EXPECT_EQ(RecordedCalls("FirebaseServiceController::LogInGoogleSilently"), 0u);
+        w.RunFor(0.2);
+        EXPECT_EQ(RecordedCalls("FirebaseServiceController::LogInGoogleSilently"),
+                  google ? 1u : 0u);
+    }
+}
+
 TEST(StartupLoadTest, TheManagersRegisterAtOnceAndStartInTheirOrder) {
     TestWorld w;
     Startup game(w);

@@ -1,5 +1,7 @@
 #include "platform/FirebaseApp.h"
 
+#include <iterator>
+
 #include "Delayed.h"
 
 namespace platform {
@@ -20,25 +22,14 @@ AppState& State() {
 }  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
-    switch (status) {
-        case DependencyStatus::Available:
-            return "Available";
-        case DependencyStatus::UnavailableDisabled:
-            return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid:
-            return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing:
-            return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission:
-            return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdaterequired:
-            return "UnavailableUpdaterequired";
-        case DependencyStatus::UnavailableUpdating:
-            return "UnavailableUpdating";
-        case DependencyStatus::UnavailableOther:
-            return "UnavailableOther";
-    }
-    return "UnavailableOther";
+    // In the order of the enumeration.
+    static constexpr const char* kNames[] = {
+        "Available",           "UnavailableDisabled",   "UnavailableInvalid",
+        "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdaterequired",
+        "UnavailableUpdating", "UnavailableOther",
+    };
+    const auto index = static_cast<size_t>(status);
+    return index < std::size(kNames) ? kNames[index] : "UnavailableOther";
 }
 
 std::shared_ptr<engine::AsyncResult<DependencyStatus>> FirebaseApp::CheckAndFixDependenciesAsync() {
