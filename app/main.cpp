@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "GameCommands.h"
 #include "GameSetup.h"
 #include "Host.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    app::RegisterGameCommands();
     app::Host host(options);
     return host.Run(app::MakeGameSetup());
 }

@@ -1,6 +1,6 @@
 #include "core/LoadingSceneController.h"
 
-#include "core/SkeletonUiAnimationController.h"
+#include "core/presentation/SkeletonControllers.h"
 
 float LoadingSceneController::FadeIn() {
     if (loadingAnimation) loadingAnimation->PlayAnimation("close", false);

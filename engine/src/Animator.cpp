@@ -41,6 +41,16 @@ void Animator::AddTransition(AnimatorTransition transition) {
     transitions_.push_back(std::move(transition));
 }
 
+void Animator::AddBehaviour(const std::string& state,
+                            std::shared_ptr<StateMachineBehaviour> behaviour) {
+    int index = Find(state);
+    if (index < 0 || !behaviour) {
+        log::Warning(Cat("animator on '", name(), "' has no state '", state, "' for a behaviour"));
+        return;
+    }
+    behaviours_[index].push_back(std::move(behaviour));
+}
+
 void Animator::SetTrigger(const std::string& name) {
     triggers_.insert(name);
 }
@@ -119,6 +129,18 @@ void Animator::Update() {
     }
     time_ += static_cast<float>(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     TryTransition();
+    if (current_ >= 0) TellBehaviours(current_, &StateMachineBehaviour::OnStateUpdate);
+}
+
+void Animator::TellBehaviours(int state,
+                              void (StateMachineBehaviour::*call)(Animator&,
+                                                                  const AnimatorState&)) {
+    auto it = behaviours_.find(state);
+    if (it == behaviours_.end()) return;
+    // Copies: a behaviour may play another state or switch the animator off.
+    auto behaviours = it->second;
+    AnimatorState entered = states_[state];
+    for (auto& behaviour : behaviours) ((*behaviour).*call)(*this, entered);
 }
 
 int Animator::Find(const std::string& name) const {
@@ -134,6 +156,8 @@ void Animator::Enter(int state) {
     // A copy: a listener may play another state.
     std::string entered = states_[state].name;
     stateEntered.Invoke(entered);
+    // Unless a listener has moved on to another state already.
+    if (current_ == state) TellBehaviours(state, &StateMachineBehaviour::OnStateEnter);
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {

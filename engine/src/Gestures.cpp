@@ -138,4 +138,31 @@ void Gestures::RemoveTapListener(int id) {
     listeners_.erase(id);
 }
 
+void FingerFilter::AddFinger(const Finger& finger) {
+    if (std::find(added_.begin(), added_.end(), TouchOf(finger)) == added_.end()) {
+        added_.push_back(TouchOf(finger));
+    }
+}
+
+void FingerFilter::RemoveFinger(const Finger& finger) {
+    std::erase(added_, TouchOf(finger));
+}
+
+std::vector<const Finger*> FingerFilter::UpdateAndGetFingers() {
+    Gestures* gestures = Gestures::Current();
+    if (!gestures) return {};
+    if (mode == Mode::AllFingers) return gestures->GetFingers(ignoreStartedOverGui);
+    std::vector<const Finger*> fingers;
+    for (const Finger* f : gestures->GetFingers(false)) {
+        if (std::find(added_.begin(), added_.end(), TouchOf(*f)) != added_.end()) {
+            fingers.push_back(f);
+        }
+    }
+    std::erase_if(added_, [&](const Touch& touch) {
+        return std::none_of(fingers.begin(), fingers.end(),
+                            [&](const Finger* f) { return TouchOf(*f) == touch; });
+    });
+    return fingers;
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Presentation.h"
 
+#include <unordered_set>
+
 #include "SceneWalk.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -13,9 +15,10 @@ namespace {
 Presentation* g_current = nullptr;
 const Color kNoCameraBackground = Color::Bytes(0x1E, 0x22, 0x30);
 
-void BuildCommand(const Visual& v, std::vector<DrawCommand>& out) {
+// Whether it drew something.
+bool BuildCommand(const Visual& v, std::vector<DrawCommand>& out) {
     const Graphic& g = *v.graphic;
-    if (g.color.a * v.state.alpha <= 0) return;
+    if (g.color.a * v.state.alpha <= 0) return false;
     DrawCommand command;
     command.kind = g.kind();
     command.layer = v.canvas ? DrawLayer::Canvas : DrawLayer::World;
@@ -38,9 +41,16 @@ void BuildCommand(const Visual& v, std::vector<DrawCommand>& out) {
             any = true;
         }
     }
-    if (!any) return;
+    if (!any) return false;
     command.bounds = Rect::FromCorners(low, high);
     out.push_back(std::move(command));
+    return true;
+}
+
+// Whether a drawn command shows on the screen (inside its clip).
+bool OnScreen(const DrawCommand& command, const Rect& screen) {
+    Rect area = command.clip ? command.clip->Intersect(screen) : screen;
+    return !command.bounds.Intersect(area).empty();
 }
 
 }  // namespace
@@ -75,22 +85,47 @@ void Presentation::DispatchInput() {
     textInput_.Deliver();
 }
 
-std::shared_ptr<const DrawList> Presentation::BuildFrame() {
+std::shared_ptr<const DrawList> Presentation::BuildFrame(std::vector<Graphic*>* onScreen) {
     World& world = app_.world();
     UpdateLayout(world);
     auto frame = std::make_shared<DrawList>();
     frame->size = Screen::size();
     Camera* camera = Camera::main();
     frame->clearColor = camera ? camera->backgroundColor : kNoCameraBackground;
+    Rect screen{0, 0, frame->size.x, frame->size.y};
     for (const Visual& v : CollectVisuals(world)) {
-        if (v.graphic) BuildCommand(v, frame->commands);
+        if (!v.graphic || !BuildCommand(v, frame->commands)) continue;
+        if (onScreen && OnScreen(frame->commands.back(), screen)) {
+            onScreen->push_back(v.graphic);
+        }
     }
     return frame;
 }
 
 void Presentation::RenderFrame() {
-    last_ = BuildFrame();
+    std::vector<Graphic*> onScreen;
+    last_ = BuildFrame(&onScreen);
     renderer_->Render(last_);
+    UpdateVisibility(onScreen);
+}
+
+void Presentation::UpdateVisibility(const std::vector<Graphic*>& onScreen) {
+    std::unordered_set<const Graphic*> now(onScreen.begin(), onScreen.end());
+    std::vector<Ref<Graphic>> before = std::move(shown_);
+    shown_.assign(onScreen.begin(), onScreen.end());
+    // Objects are freed only at the end of the frame, so the pointers hold
+    // whatever the listeners do.
+    for (auto& ref : before) {
+        Graphic* g = ref.Get();
+        if (!g || !g->visible_ || now.count(g)) continue;
+        g->visible_ = false;
+        g->visibilityChanged.Invoke(false);
+    }
+    for (Graphic* g : onScreen) {
+        if (g->visible_) continue;
+        g->visible_ = true;
+        g->visibilityChanged.Invoke(true);
+    }
 }
 
 bool Presentation::SaveScreenshot(const std::filesystem::path& path) {

@@ -82,8 +82,19 @@ class SpanBuilder {
     std::vector<TextSpan> spans_;
 };
 
+// A word, a run of spaces or a line break, and where it starts in the text.
+struct Token : TextSpan {
+    int firstCharacter = 0;
+};
+
+int CountCharacters(std::string_view utf8) {
+    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 struct Line {
-    std::vector<TextSpan> tokens;
+    std::vector<Token> tokens;
     float width = 0;
     bool wrapped = false;  // begun by a break at a space, not by '\n'
 };
@@ -93,8 +104,9 @@ bool IsSpace(const TextSpan& token) {
 }
 
 // Words, the spaces between them and line breaks, each with its style.
-std::vector<TextSpan> Tokens(const std::vector<TextSpan>& spans) {
-    std::vector<TextSpan> tokens;
+std::vector<Token> Tokens(const std::vector<TextSpan>& spans) {
+    std::vector<Token> tokens;
+    int character = 0;
     for (auto& span : spans) {
         size_t i = 0;
         while (i < span.text.size()) {
@@ -106,7 +118,13 @@ std::vector<TextSpan> Tokens(const std::vector<TextSpan>& spans) {
             } else {
                 while (j < span.text.size() && span.text[j] != ' ' && span.text[j] != '\n') ++j;
             }
-            tokens.push_back({span.text.substr(i, j - i), span.bold, span.color});
+            Token token;
+            token.text = span.text.substr(i, j - i);
+            token.bold = span.bold;
+            token.color = span.color;
+            token.firstCharacter = character;
+            character += CountCharacters(token.text);
+            tokens.push_back(std::move(token));
             i = j;
         }
     }
@@ -141,6 +159,19 @@ std::string StripRichText(std::string_view text) {
     std::string plain;
     for (auto& span : ParseRichText(text)) plain += span.text;
     return plain;
+}
+
+std::vector<std::string> SplitCharacters(std::string_view utf8) {
+    std::vector<std::string> characters;
+    for (char c : utf8) {
+        bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (continuation && !characters.empty()) {
+            characters.back() += c;
+        } else {
+            characters.emplace_back(1, c);
+        }
+    }
+    return characters;
 }
 
 TextBlock LayoutText(const std::vector<TextSpan>& spans, int pixelSize, float maxWidth,
@@ -180,7 +211,7 @@ TextBlock LayoutText(const std::vector<TextSpan>& spans, int pixelSize, float ma
                 runs.back().span.color == token.color) {
                 runs.back().span.text += token.text;
             } else {
-                runs.push_back({token, 0, 0, 0, 0});
+                runs.push_back({token, 0, 0, 0, 0, token.firstCharacter});
             }
         }
         float x = 0;

@@ -270,6 +270,53 @@ std::shared_ptr<Sprite> MaskSprite(const std::string& name) {
     return Sprite::Whole(name, std::move(texture), {border, border, border, border});
 }
 
+void PaintHourglass(Painter& p) {
+    const Color wood = Color::Bytes(0xB0, 0x6A, 0x32), woodDark = Color::Bytes(0x6E, 0x3B, 0x16);
+    const Color sand = Color::Bytes(0xF6, 0xC3, 0x4E), sandDark = Color::Bytes(0xD9, 0x92, 0x22);
+    Sdf glass = sdf::Grow(sdf::Union(sdf::Polygon({{30, 26}, {98, 26}, {66, 80}, {62, 80}}),
+                                     sdf::Polygon({{62, 80}, {66, 80}, {98, 134}, {30, 134}})),
+                          6);
+    p.Shadow(glass, {0, 4}, 6, Color(0, 0, 0, 0.3f));
+    p.Fill(sdf::Grow(glass, 4), Paint::Solid(Color::Bytes(0x5B, 0x7E, 0x9C)));
+    p.Fill(glass, Paint::Vertical(Color::Bytes(0xEE, 0xF8, 0xFF), Color::Bytes(0xC4, 0xE2, 0xF4),
+                                  20, 140));
+    // Sand: what is left above, the heap below and the trickle between.
+    p.Fill(sdf::Polygon({{46, 52}, {82, 52}, {64, 78}}), Paint::Vertical(sand, sandDark, 52, 78));
+    p.Fill(sdf::Grow(sdf::Polygon({{36, 130}, {92, 130}, {64, 100}}), 2),
+           Paint::Vertical(sand, sandDark, 100, 132));
+    p.Fill(sdf::Segment({64, 78}, {64, 104}, 1.8f), Paint::Solid(sandDark));
+    p.Fill(sdf::Segment({44, 36}, {56, 56}, 3), Paint::Solid(Color(1, 1, 1, 0.75f)));
+    for (float y : {16.0f, 144.0f}) {
+        Sdf cap = sdf::RoundedBox({64, y}, {52, 11}, 8);
+        p.Shadow(cap, {0, 3}, 4, Color(0, 0, 0, 0.3f));
+        p.Fill(sdf::Grow(cap, 3), Paint::Solid(woodDark));
+        p.Fill(cap, Paint::Vertical(wood.Lighter(0.3f), wood, y - 11, y + 11));
+    }
+}
+
+void PaintNoWifi(Painter& p) {
+    const Vec2 c{80, 120};
+    const Color arc = Color::Bytes(0x5C, 0x9E, 0xE6), edge = Color::Bytes(0x23, 0x4E, 0x86);
+    // The fan the arcs are cut from: 45 degrees either side of straight up.
+    Sdf fan = sdf::Polygon({c, {c.x - 130, c.y - 130}, {c.x + 130, c.y - 130}});
+    Sdf signal = sdf::Circle(c, 12);
+    for (float r : {38.0f, 66.0f, 94.0f}) {
+        Sdf ring = sdf::Subtract(sdf::Circle(c, r + 6), sdf::Circle(c, r - 6));
+        signal = sdf::Union(signal, sdf::Grow(sdf::Intersect(ring, sdf::Grow(fan, -3)), 3));
+    }
+    p.Shadow(signal, {0, 4}, 5, Color(0, 0, 0, 0.3f));
+    p.Fill(sdf::Grow(signal, 3), Paint::Solid(edge));
+    p.Fill(signal, Paint::Vertical(arc.Lighter(0.35f), arc, 16, 132));
+    Sdf badge = sdf::Circle({126, 110}, 24);
+    p.Shadow(badge, {0, 3}, 4, Color(0, 0, 0, 0.35f));
+    p.Fill(sdf::Grow(badge, 4), Paint::Solid(Color::White()));
+    p.Fill(badge, Paint::Vertical(Color::Bytes(0xFF, 0x6B, 0x5E), Color::Bytes(0xD8, 0x25, 0x25),
+                                  86, 134));
+    p.Fill(sdf::Union(sdf::Segment({117, 101}, {135, 119}, 4.5f),
+                      sdf::Segment({135, 101}, {117, 119}, 4.5f)),
+           Paint::Solid(Color::White()));
+}
+
 using Factory = std::function<std::shared_ptr<Sprite>(const std::string&)>;
 
 const std::map<std::string, Factory>& UiFactories() {
@@ -366,6 +413,12 @@ const std::map<std::string, Factory>& UiFactories() {
             return PaintedSprite(n, 128, 48, [](Painter& p) {
                 p.Shadow(sdf::Ellipse({64, 24}, {50, 12}), {0, 0}, 8, Color(0, 0, 0, 0.4f));
             });
+        };
+        f[ui::kHourglass] = [](const std::string& n) {
+            return PaintedSprite(n, 128, 160, PaintHourglass);
+        };
+        f[ui::kNoWifi] = [](const std::string& n) {
+            return PaintedSprite(n, 160, 144, PaintNoWifi);
         };
         f["circle"] = [](const std::string& n) {
             return PaintedSprite(n, 132, 132, [](Painter& p) {

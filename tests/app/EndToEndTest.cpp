@@ -113,6 +113,30 @@ TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
     EXPECT_EQ(PngSize(dir.path() / "shot.png"), std::make_pair(1080, 1920));
 }
 
+TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore) {
+    testing_support::TempDir dir;
+    auto script = dir.path() / "message.txt";
+    // Once the start-up has reached the restaurant, the screen stands still.
+    std::ofstream(script) << "wait 5\nscreenshot before.png\n"
+                             "open-message-panel Purchase failed: no answer\nwait 1\n"
+                             "screenshot open.png\npress OK\nwait 0.5\nscreenshot after.png\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
+                "cd " + dir.path().string() + " && ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto before = engine::ReadFile(dir.path() / "before.png");
+    auto open = engine::ReadFile(dir.path() / "open.png");
+    auto after = engine::ReadFile(dir.path() / "after.png");
+    ASSERT_TRUE(before && open && after);
+    EXPECT_NE(*open, *before);
+    EXPECT_EQ(*after, *before) << "the popup left something on the screen";
+
+    std::ofstream(script) << "open-message-panel\n";
+    GameRun empty =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    EXPECT_EQ(empty.exitCode, 2);
+}
+
 TEST(EndToEnd, WithoutADisplayTheWindowedGameRunsOffscreen) {
     testing_support::TempDir dir;
     auto shot = dir.path() / "window.png";

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Skeleton.h"
 #include "engine/Time.h"
+#include "engine/Timeline.h"
 
 using engine::Animator;
 using engine::AnimatorCondition;
@@ -126,6 +127,76 @@ TEST_F(AnimatorFixture, PlayEntersAStateOnceAndIgnoresUnknownNames) {
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
     EXPECT_EQ(log.Count(engine::log::Level::Warning), 1);
     EXPECT_THAT(entered, ElementsAre("Default@1", "Idle@1"));
+}
+
+namespace {
+
+// Notes every call it hears as "enter State@frame" or "update State@frame";
+// entering `redirect` plays `to` at once.
+struct JournalBehaviour : engine::StateMachineBehaviour {
+    std::vector<std::string>* journal = nullptr;
+    std::string redirect, to;
+
+    void OnStateEnter(Animator& animator, const engine::AnimatorState& state) override {
+        journal->push_back(At("enter " + state.name));
+        if (state.name == redirect) animator.Play(to);
+    }
+    void OnStateUpdate(Animator&, const engine::AnimatorState& state) override {
+        journal->push_back(At("update " + state.name));
+    }
+};
+
+}  // namespace
+
+TEST_F(AnimatorFixture, BehavioursHearTheirStatesEntriesAndUpdatesOnly) {
+    std::vector<std::string> journal;
+    auto behaviour = std::make_shared<JournalBehaviour>();
+    behaviour->journal = &journal;
+    behaviour->redirect = "Disappear";
+    behaviour->to = "Idle";
+    animator->AddBehaviour("Appear", behaviour);
+    animator->AddBehaviour("Disappear", behaviour);
+    testing_support::LogCapture log;
+    animator->AddBehaviour("Nowhere", behaviour);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning), 1);
+
+    w.Frame();
+    animator->SetTrigger("Show");
+    w.Frames(2);
+    animator->Play("Disappear");  // hands over to Idle, which has no behaviour
+    w.Frames(2);
+    EXPECT_THAT(journal, ElementsAre("enter Appear@2", "update Appear@2", "update Appear@3",
+                                     "enter Disappear@3"));
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+}
+
+TEST(Timeline, PlaysOverAndOverOnGameTimeAndHoldsWhilePaused) {
+    TestWorld w;
+    w.OpenEmptyScene();
+    auto* player = GameObject::Create("Timeline")->AddComponent<engine::TimelinePlayer>();
+    player->duration = 1;
+    std::vector<double> times;
+    player->evaluate = [&](double t) { times.push_back(t); };
+    w.RunFor(0.5);
+    EXPECT_TRUE(times.empty()) << "it waits to be played";
+
+    player->Play();
+    EXPECT_EQ(times, std::vector<double>{0});
+    w.RunFor(1.25);
+    EXPECT_NEAR(player->time(), 0.25, 1e-6) << "started over at the end";
+    player->Pause();
+    player->Pause();
+    size_t evaluated = times.size();
+    w.RunFor(2);
+    EXPECT_EQ(times.size(), evaluated);
+    EXPECT_EQ(player->state(), engine::TimelinePlayer::State::Paused);
+    player->Resume();
+    w.app().SetTimeScale(0);
+    w.RunFor(1);
+    EXPECT_NEAR(player->time(), 0.25, 1e-6) << "game time stood still";
+    w.app().SetTimeScale(1);
+    w.RunFor(0.5);
+    EXPECT_NEAR(player->time(), 0.75, 1e-6);
 }
 
 namespace {

@@ -184,6 +184,38 @@ TEST_F(InputTest, TwoFingersSpreadingPinchAndTheWheelPinchesForOneFrame) {
     EXPECT_TRUE(gestures.GetFingers().empty());
 }
 
+TEST_F(InputTest, AFingerFilterTakesEveryFingerOrOnlyThoseHandedToIt) {
+    Panel("Button", {540, 300}, {300, 120});
+    world.Pointer(Type::Down, {540, 300}, 0);  // on the interface
+    world.Pointer(Type::Down, {300, 1200}, 1);
+    world.Pointer(Type::Down, {800, 1200}, 2);
+    world.Frame();
+    auto ids = [](const std::vector<const engine::Finger*>& fingers) {
+        std::vector<int> out;
+        for (auto* f : fingers) out.push_back(f->id);
+        return out;
+    };
+    engine::FingerFilter all;
+    EXPECT_EQ(ids(all.UpdateAndGetFingers()), (std::vector<int>{1, 2}));
+    all.ignoreStartedOverGui = false;
+    EXPECT_EQ(ids(all.UpdateAndGetFingers()), (std::vector<int>{0, 1, 2}));
+
+    engine::FingerFilter manual;
+    manual.mode = engine::FingerFilter::Mode::ManuallyAddedFingers;
+    auto fingers = world.presentation().gestures().GetFingers(true);  // 1 and 2
+    manual.AddFinger(*fingers[0]);
+    manual.AddFinger(*fingers[1]);
+    manual.AddFinger(*fingers[1]);
+    EXPECT_EQ(ids(manual.UpdateAndGetFingers()), (std::vector<int>{1, 2}));
+    manual.RemoveFinger(*fingers[0]);
+    EXPECT_EQ(ids(manual.UpdateAndGetFingers()), (std::vector<int>{2}));
+    world.Pointer(Type::Up, {800, 1200}, 2);
+    world.Frames(2);
+    world.Pointer(Type::Down, {800, 1200}, 2);  // the same pointer again is a new touch
+    world.Frame();
+    EXPECT_TRUE(manual.UpdateAndGetFingers().empty()) << "a lifted finger leaves the filter";
+}
+
 TEST_F(InputTest, SceneObjectsArePressedReleasedAndTappedUnlessTheInterfaceIsOnTop) {
     auto* cameraObject = engine::GameObject::Create("Camera");
     cameraObject->AddComponent<engine::Camera>();

@@ -203,6 +203,65 @@ TEST_F(RenderTest, SlicedImagesKeepTheirBordersAndShapesAndTextDraw) {
     EXPECT_LT(text.batches[0].vertices[0].position.x, text.batches[1].vertices[0].position.x);
 }
 
+TEST_F(RenderTest, CharacterColoursDrawLetterByLetterInPlace) {
+    auto* label = Box("Label", {540, 960}, {800, 100})->AddComponent<engine::Text>();
+    label->text = "ab <color=#FF0000>cd</color>";
+    label->color = Color(0, 0, 1);
+    auto characters = label->Characters();
+    ASSERT_EQ(characters.size(), 5u);
+    EXPECT_EQ(characters[3].utf8, "c");
+    EXPECT_FALSE(characters[2].isVisible);
+    EXPECT_TRUE(characters[3].isVisible);
+    EXPECT_EQ(characters[0].color, Color(0, 0, 1));
+    EXPECT_EQ(characters[4].color, Color(1, 0, 0));
+    world.Frame();
+    float runLeft = Drawn("Label").batches[0].vertices[0].position.x;
+
+    // "a" half seen, "b" hidden, "c" in green; "d" is past the list.
+    label->characterColors = {Color(0, 0, 1, 0.5f), Color(0, 0, 1, 0), Color(0, 0, 1),
+                              Color(0, 1, 0)};
+    world.Frame();
+    std::vector<Color> colors;
+    std::vector<float> lefts;
+    for (auto& batch : Drawn("Label").batches) {
+        for (size_t i = 0; i < batch.vertices.size(); i += 4) {
+            colors.push_back(batch.vertices[i].color);
+            lefts.push_back(batch.vertices[i].position.x);
+        }
+    }
+    EXPECT_EQ(colors, (std::vector<Color>{Color(0, 0, 1, 0.5f), Color(0, 1, 0), Color(1, 0, 0)}));
+    EXPECT_FLOAT_EQ(lefts[0], runLeft) << "the first letter stays where the run began";
+    EXPECT_LT(lefts[1], lefts[2]);
+
+    label->characterColors.clear();
+    world.Frame();
+    EXPECT_EQ(Drawn("Label").batches.size(), 2u) << "whole runs again";
+}
+
+TEST_F(RenderTest, DrawablesHearWhenTheyComeOntoAndLeaveTheScreen) {
+    GameObject* box = Panel("Box", {540, 960}, {100, 100});
+    auto* image = box->GetComponent<Image>();
+    std::vector<bool> heard;
+    image->visibilityChanged.Add([&](bool visible) { heard.push_back(visible); });
+    EXPECT_FALSE(image->isVisible());
+    world.Frame();
+    EXPECT_TRUE(image->isVisible());
+
+    auto* rect = box->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition({-500, 960});  // off the left edge
+    world.Frame();
+    rect->SetAnchoredPosition({540, 960});
+    world.Frame();
+    box->SetActive(false);
+    world.Frame();
+    box->SetActive(true);
+    image->color.a = 0;
+    world.Frame();
+    image->color.a = 1;
+    world.Frames(2);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false, true}));
+}
+
 TEST_F(RenderTest, NativeSizeIsTheSpritesPixelsInACanvasAndPixelsPerUnitInTheWorld) {
     auto icon = engine::SpriteAtlases::Find(engine::art::kItemIconAtlas, "icon_202_4_5");
     ASSERT_TRUE(icon);

@@ -103,4 +103,16 @@ TEST_F(TextLayout, AlignsEachLineAndKeepsStylesApart) {
     EXPECT_FLOAT_EQ(styled.spans[2].x, styled.spans[1].x + styled.spans[1].width);
 }
 
+TEST_F(TextLayout, PlacedSpansKnowWhereTheyStartInThePlainText) {
+    float max = Width("ab cd") + 1;
+    auto block = engine::LayoutText(engine::ParseRichText("ab <color=red>cd</color> ef\ngh"), 40,
+                                    max, engine::TextAlignment::Left);
+    std::vector<std::pair<std::string, int>> starts;
+    for (auto& span : block.spans) starts.emplace_back(span.span.text, span.firstCharacter);
+    EXPECT_EQ(starts, (std::vector<std::pair<std::string, int>>{
+                          {"ab ", 0}, {"cd", 3}, {"ef", 6}, {"gh", 9}}));
+    EXPECT_EQ(engine::SplitCharacters("a\xC3\xA9\xE2\x82\xAC"),
+              (std::vector<std::string>{"a", "\xC3\xA9", "\xE2\x82\xAC"}));
+}
+
 }  // namespace

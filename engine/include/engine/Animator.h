@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,17 @@ struct AnimatorTransition {
     float exitTime = -1;  // normalised; negative: none
 };
 
+class Animator;
+
+// Behaviour attached to states of an Animator: told when one of its states is
+// entered and on every update of the animator while one of them is current.
+class StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorState& /*state*/) {}
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorState& /*state*/) {}
+};
+
 // A small state machine standing in for an animation controller: presentation
 // code listens to state entries and plays the look (tweens, skeleton clips)
 // itself. It advances on game time, or on real frame time when unscaled, while
@@ -48,6 +60,8 @@ public:
     // The first state added is the default until this names another.
     void SetDefaultState(const std::string& name);
     void AddTransition(AnimatorTransition transition);
+    // Attaches `behaviour` to the state `state` (one behaviour may serve several).
+    void AddBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour);
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -82,9 +96,12 @@ private:
     void Enter(int state);
     bool Holds(const AnimatorCondition& condition) const;
     void TryTransition();
+    void TellBehaviours(int state,
+                        void (StateMachineBehaviour::*call)(Animator&, const AnimatorState&));
 
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
+    std::map<int, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;
     std::string defaultState_;
     std::string pendingState_;
     int current_ = -1;

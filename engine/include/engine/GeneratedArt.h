@@ -59,6 +59,8 @@ inline constexpr const char* kDot = "dot";      // soft particle
 inline constexpr const char* kSparkle = "sparkle";
 inline constexpr const char* kGlow = "glow";
 inline constexpr const char* kShadow = "shadow";  // soft floor shadow
+inline constexpr const char* kHourglass = "hourglass";
+inline constexpr const char* kNoWifi = "no_wifi";  // signal arcs with a red cross
 }  // namespace ui
 
 // A named sprite of the "UI" atlas, also "rounded_R" and "ring_R_W" (white

@@ -72,4 +72,32 @@ class Gestures {
     int nextListener_ = 1;
 };
 
+// Picks the fingers a gesture listens to, as a touch package's finger filter
+// does: every finger on the screen (leaving out those that began on the
+// interface when `ignoreStartedOverGui`), or only the fingers handed to
+// AddFinger, for as long as they stay on the screen.
+class FingerFilter {
+public:
+    enum class Mode { AllFingers, ManuallyAddedFingers };
+
+    Mode mode = Mode::AllFingers;
+    bool ignoreStartedOverGui = true;
+
+    void AddFinger(const Finger& finger);
+    void RemoveFinger(const Finger& finger);
+    void RemoveAllFingers() { added_.clear(); }
+    // The fingers of this frame; lifted fingers leave the added ones.
+    std::vector<const Finger*> UpdateAndGetFingers();
+
+private:
+    // A touch: its pointer and when it began (a pointer is reused by later touches).
+    struct Touch {
+        int id;
+        double startTime;
+        bool operator==(const Touch&) const = default;
+    };
+    static Touch TouchOf(const Finger& finger) { return {finger.id, finger.startTime}; }
+    std::vector<Touch> added_;
+};
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/DrawList.h"
+#include "engine/Event.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -71,6 +72,7 @@ class DrawContext {
 // over earlier ones), raised by `sortingOrder`; in the world they are ordered
 // by `sortingOrder`, then by the camera's sort axis, then the hierarchy.
 // Their rectangle is their RectTransform's, or `size` centred on the object.
+// Each drawn frame tells them whether they showed on the screen.
 class Graphic : public Component {
   public:
     Color color = Color::White();
@@ -85,6 +87,16 @@ class Graphic : public Component {
     // What the draw list names the drawable by (a sprite's name, a text).
     virtual std::string Detail() const { return {}; }
     virtual void Populate(DrawContext& context) const = 0;
+
+    // Drew something on the screen in the last frame drawn.
+    bool isVisible() const { return visible_; }
+    // Raised with true when it comes onto the screen, false when it leaves
+    // it (moved off, hidden, switched off or faded out).
+    Event<bool> visibilityChanged;
+
+  private:
+    friend class Presentation;
+    bool visible_ = false;
 };
 
 }  // namespace engine

@@ -2,16 +2,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/EventSystem.h"
 #include "engine/Gestures.h"
+#include "engine/Object.h"
 #include "engine/Renderer.h"
 #include "engine/TextInput.h"
 
 namespace engine {
 
 class Application;
+class Graphic;
 class SdlRenderer;
 
 // What shows the game and takes its touches, plugged into an application's
@@ -40,10 +43,13 @@ class Presentation {
     bool SaveScreenshot(const std::filesystem::path& path);
 
   private:
-    // Draws the scenes as they are now into a draw list.
-    std::shared_ptr<const DrawList> BuildFrame();
+    // Draws the scenes as they are now into a draw list, noting the
+    // drawables that showed on the screen in `onScreen` when given.
+    std::shared_ptr<const DrawList> BuildFrame(std::vector<Graphic*>* onScreen = nullptr);
     void DispatchInput();
     void RenderFrame();
+    // Tells the drawables that came onto or left the screen.
+    void UpdateVisibility(const std::vector<Graphic*>& onScreen);
 
     Application& app_;
     std::unique_ptr<Renderer> renderer_;
@@ -51,6 +57,7 @@ class Presentation {
     Gestures gestures_;
     TextInput textInput_;
     std::shared_ptr<const DrawList> last_;
+    std::vector<Ref<Graphic>> shown_;  // on the screen in the last frame drawn
     DrawList empty_;
     std::unique_ptr<SdlRenderer> screenshots_;
     int inputHook_ = 0;

@@ -25,6 +25,8 @@ struct TextSpan {
 std::vector<TextSpan> ParseRichText(std::string_view text, bool bold = false);
 // The text without its tags.
 std::string StripRichText(std::string_view text);
+// The characters (code points) of UTF-8 text, each as its own UTF-8 text.
+std::vector<std::string> SplitCharacters(std::string_view utf8);
 
 enum class TextAlignment { Left, Center, Right };
 
@@ -35,6 +37,9 @@ struct PlacedSpan {
     float y = 0;
     float width = 0;
     float height = 0;
+    // Where the span starts in the text without its tags, counted in
+    // characters (code points); a span's characters follow on from there.
+    int firstCharacter = 0;
 };
 
 struct TextBlock {

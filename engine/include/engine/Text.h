@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Graphic.h"
 #include "engine/RichText.h"
@@ -19,9 +20,20 @@ enum class TextAnchor {
     LowerRight,
 };
 
+// One character of a text without its tags, as the text draws it.
+struct TextCharacter {
+    std::string utf8;
+    bool isVisible = false;  // draws something: not a space or a line break
+    Color color;             // its own colour: the text's, or its markup's
+};
+
 // A label in DejaVu Sans, laid out in the object's rectangle: wrapped at its
 // width (or on one line), aligned, with rich-text tags (<color=#RRGGBB>,
 // <b>) unless `richText` is off, and an optional outline.
+//
+// Each character can be given a colour of its own (a letter-by-letter reveal
+// writes them): `characterColors[i]` replaces the own colour of character i
+// of Characters(), alpha included; characters past its end keep theirs.
 class Text : public Graphic {
   public:
     std::string text;
@@ -34,7 +46,11 @@ class Text : public Graphic {
     float outlineWidth = 0;  // local units; 0: none
     Color outlineColor = Color::Black();
 
+    std::vector<Color> characterColors;
+
     std::string plainText() const;
+    // The characters in order, with their own colours.
+    std::vector<TextCharacter> Characters() const;
 
     DrawKind kind() const override { return DrawKind::Text; }
     std::string Detail() const override { return plainText(); }
@@ -42,6 +58,7 @@ class Text : public Graphic {
 
   private:
     std::vector<TextSpan> Spans() const;
+    Color OwnColor(const TextSpan& span) const;
 };
 
 }  // namespace engine

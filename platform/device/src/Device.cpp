@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -16,6 +18,8 @@ namespace {
 struct DeviceState {
     DeviceInfo info;
     Reachability reachability = Reachability::ViaLocalArea;
+    std::vector<std::string> activities;
+    std::optional<std::string> refusal;
 };
 
 DeviceState& State() {
@@ -88,6 +92,29 @@ void Device::SetNetworkReachability(Reachability reachability) {
 int Device::UtcOffsetSeconds() {
     engine::Application* app = engine::Application::Current();
     return app ? app->clock().UtcOffsetSeconds() : 0;
+}
+
+bool Device::StartActivity(const std::string& action, std::string& error) {
+    DeviceState& state = State();
+    if (state.refusal) {
+        error = *std::exchange(state.refusal, std::nullopt);
+        return false;
+    }
+    state.activities.push_back(action);
+    return true;
+}
+
+const std::vector<std::string>& Device::StartedActivities() {
+    return State().activities;
+}
+
+void Device::RefuseNextActivity(std::string message) {
+    State().refusal = std::move(message);
+}
+
+void Device::ResetActivities() {
+    State().activities.clear();
+    State().refusal.reset();
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@ void ResetStandIns() {
     Permissions::Reset();
     RemoteConfig::DefaultInstance().Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);
+    Device::ResetActivities();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +36,15 @@ public:
     // Seconds to add to UTC for the device's local time (from the running
     // application's clock).
     static int UtcOffsetSeconds();
+
+    // The phone's bridge: asks the game's activity to start an intent with
+    // `action` (a settings screen such as "android.settings.WIFI_SETTINGS").
+    // Returns false with the platform's message in `error` when it refuses.
+    static bool StartActivity(const std::string& action, std::string& error);
+    // The actions started so far, and a refusal scripted for the next start.
+    static const std::vector<std::string>& StartedActivities();
+    static void RefuseNextActivity(std::string message);
+    static void ResetActivities();
 };
 
 }  // namespace platform

@@ -1,0 +1,5 @@
+#include "core/ui/ATTPermissionRequest.h"
+
+engine::Routine ATTPermissionRequest::ShowATT() {
+    co_await engine::NextFrame();
+}
