@@ -1,34 +1,33 @@
 #include "GameSetup.h"
 
-#include "DemoScene.h"
-#include "core/GlobalTimer.h"
-#include "core/MainThreadQueue.h"
-#include "core/MessageManager.h"
-#include "engine/GameObject.h"
+#include <string>
+
+#include "core/DataController.h"
+#include "core/GameScenes.h"
+#include "core/SceneNames.h"
 #include "engine/Scene.h"
-#include "progression/DailyTasksManager.h"
 
 namespace app {
+namespace {
+
+// The scene shown and the player's level and amounts ("-" before the load).
+std::string Summary() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    std::string line = "summary scene=" + (scene ? scene->name() : std::string("none"));
+    DataController* data = DataController::Instance();
+    if (!data || !data->isInitData) return line + " level=- coins=- gems=- energy=-";
+    return line + " level=" + std::to_string(data->Level()) +
+           " coins=" + std::to_string(data->Gold()) + " gems=" + std::to_string(data->Gem()) +
+           " energy=" + std::to_string(data->Energy());
+}
+
+}  // namespace
 
 GameSetup MakeGameSetup() {
     GameSetup setup;
-    setup.firstScene = kDemoScene;
-    setup.registerScenes = [](engine::Application& app) {
-        app.world().RegisterScene(kDemoScene, [](engine::Scene&) {
-            // The managers that live for the whole run.
-            auto* managers = engine::GameObject::Create("Managers");
-            managers->AddComponent<MessageManager>();
-            managers->AddComponent<GlobalTimer>();
-            managers->AddComponent<MainThreadQueue>();
-            managers->AddComponent<DailyTasksManager>();
-            BuildDemoScene();
-        });
-    };
-    setup.summary = [] {
-        engine::Scene* scene = engine::SceneManager::GetActiveScene();
-        return "summary scene=" + (scene ? scene->name() : std::string("none")) +
-               " level=- coins=- gems=- energy=-";
-    };
+    setup.firstScene = scene_names::kStart;
+    setup.registerScenes = [](engine::Application& app) { RegisterGameScenes(app.world()); };
+    setup.summary = Summary;
     return setup;
 }
 

@@ -41,14 +41,6 @@ std::string DecimalText(double value) {
     return ec == std::errc() ? std::string(text, end) : "0";
 }
 
-IngameItemList FirstBoard(std::string (FirebaseServiceController::*getter)(), const char* key) {
-    std::string error;
-    auto items =
-        JsonHelper::ArrayFromJson<std::shared_ptr<IngameItemData>>(ConfigText(getter), error);
-    if (!items) engine::log::Error(std::string("configuration \"") + key + "\": " + error);
-    return items.value_or(IngameItemList{});
-}
-
 }  // namespace
 
 void DataController::Start() {
@@ -67,6 +59,15 @@ void DataController::Start() {
 }
 
 // --- the record and its files ---
+
+IngameItemList DataController::ReadFirstBoard(std::string (FirebaseServiceController::*getter)(),
+                                              const char* key) {
+    std::string error;
+    auto items =
+        JsonHelper::ArrayFromJson<std::shared_ptr<IngameItemData>>(ConfigText(getter), error);
+    if (!items) engine::log::Error(std::string("configuration \"") + key + "\": " + error);
+    return items.value_or(IngameItemList{});
+}
 
 void DataController::SetGameData(GameData data) {
     gameData_ = std::move(data);
@@ -134,8 +135,12 @@ void DataController::ResetGameDataFromBackUp() {
         std::string error;
         if (auto data = ReadRecordFile(dataPathBackUp, raw, error)) {
             FirebaseServiceController::LogUsingBackUpData(raw);
+            const double ownSaveTime = data->SaveTime;
             SetGameData(std::move(*data));
             SaveData(false);
+            // As after the validity check: the day the restored record was
+            // last saved on decides the day change.
+            gameData_.SaveTime = ownSaveTime;
             return;
         }
         engine::log::Error("the backup save cannot be used (" + error + "); a new game starts");
@@ -186,9 +191,9 @@ void DataController::ResetData() {
     }
     SetGameData(GameData(std::move(starting)));
     gameData_.IIDOnBoard =
-        FirstBoard(&FirebaseServiceController::GetFirstBoardData, "First_Board_Data");
+        ReadFirstBoard(&FirebaseServiceController::GetFirstBoardData, "First_Board_Data");
     gameData_.IIDOnBoard1 =
-        FirstBoard(&FirebaseServiceController::GetFirstBoardData1, "First_Board_Data1");
+        ReadFirstBoard(&FirebaseServiceController::GetFirstBoardData1, "First_Board_Data1");
     gameData_.CurrentTasks.clear();
     gameData_.SaveTime = ToolHelper::ConvertToUnixTimeNow();
     if (const PlayerLevelData* first = GetPlayerLevelData(1)) {

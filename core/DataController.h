@@ -14,6 +14,8 @@
 #include "engine/Manager.h"
 #include "monetization/offers/FreeGiftConfig.h"
 
+class FirebaseServiceController;
+
 // The owner of the player's record (GameData) and of the configuration
 // tables read from remote configuration. Every subsystem reads and changes
 // player data through it; most operations change the live record only and
@@ -59,6 +61,20 @@ public:
     bool FirstCheckOpen = true;
     int CurrentBoard = 0;  // 0: IIDOnBoard, 1: IIDOnBoard1
 
+    // --- the start-up load ---
+
+    // The configuration tables, the record, then the other managers in their
+    // order; with `loadSceneDeco` the game goes on to the restaurant. Safe to
+    // run again (the account flows reload the game).
+    void LoadData(bool loadSceneDeco);
+    // Reads the configuration tables the load needs; a table that cannot be
+    // read keeps its value.
+    void PrepareGameData();
+    // Reads the record (or restores one) and brings it up to date: energy for
+    // the time away, the validity check, the task lists, the day change or
+    // the same day's checks, the second board's first items.
+    void LoadLocalData();
+
     // --- the record and its files ---
 
     GameData& GetGameData() { return gameData_; }
@@ -82,8 +98,9 @@ public:
     // chain. An unreadable file is reported and kept aside as
     // "data.dat.corrupt".
     LocalRead ReadLocalData();
-    // The backup when it can be read (and saved at once as the save file),
-    // else a new game.
+    // The backup when it can be read (and saved at once as the save file;
+    // the live record keeps the backup's own save time for the day-change
+    // test), else a new game.
     void ResetGameDataFromBackUp();
     // A record whose first board is empty, whose level is 0 or below the
     // highest level this device has seen is replaced from the backup;
@@ -248,9 +265,13 @@ public:
     bool IsNull() const override { return IsDestroying() || !IsAlive(); }
 
 protected:
+    void OnRegistration() override;
     void Start() override;
 
 private:
+    // A first board from its configuration ("First_Board_Data", "..._Data1").
+    static IngameItemList ReadFirstBoard(std::string (FirebaseServiceController::*getter)(),
+                                         const char* key);
     // Reads a save file; none (with `error`) when it is missing or unreadable.
     std::optional<GameData> ReadRecordFile(const std::filesystem::path& path, std::string& raw,
                                            std::string& error) const;

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/KeyValue.h"
+#include "engine/AsyncOperation.h"
 #include "engine/Manager.h"
+#include "engine/Routine.h"
+#include "platform/FirebaseApp.h"
 
 // The game's face of Firebase. Its configuration half returns the JSON text
 // of each tunable table: the remote value of the table's key when there is a
@@ -14,10 +17,20 @@
 // remote value that does not parse into the table's records, or leaves their
 // ranges, is logged with its key and the local default is used instead.
 // Its analytics half sends the game's analytics and attribution events.
+//
+// Its start-up checks Firebase's dependencies and fetches the remote
+// configuration, and makes the game load exactly once: about 2 s after the
+// start when the configuration came within the first second, at once when
+// it comes between the first second and the fifth, and 5 s after the start
+// without an answer (with the values active before, or the local defaults).
 class FirebaseServiceController : public engine::Manager<FirebaseServiceController> {
 public:
     // Set in the scene: remote values are ignored and local defaults used.
     bool isTestMode = false;
+    bool isFirebaseInited = false;  // the services Firebase needs were found
+    bool isLoadedGame = false;      // the load has been started (never cleared)
+    bool isStarted = false;         // the start routine has passed its first second
+    bool isPreLoadGame = false;     // the configuration (or its failure) came before that
     // Game time of the last report of energy spends; the first spend reports at once.
     double timeStampLogEnergy = -1000;
 
@@ -97,7 +110,24 @@ public:
     // recorded (without the record).
     static void PostData(bool force);
 
+protected:
+    // Listens to push messaging and starts the dependency check, which
+    // starts the fetch of the remote configuration.
+    void OnRegistration() override;
+    void Start() override;
+
 private:
+    void OnDependencies(const engine::AsyncResult<platform::DependencyStatus>& check);
+    void OnFetchCompleted(const engine::AsyncOperation& task);
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const std::string& sender);
+    // Loads the game unless it has been, once the start routine has passed
+    // its first second; before that it notes that the configuration is in.
+    void LoadGate();
+    void LoadGame();
+    // The start routine's waits (game time): the latest moments of the load.
+    engine::Routine StartUp();
+
     enum class Fallback { ABTest, Asset };
     std::string Table(const char* key, Fallback fallback, const char* id);
     const std::vector<KeyValue>& ABTestTable();

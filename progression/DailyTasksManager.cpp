@@ -2,12 +2,20 @@
 
 #include "core/ServiceCalls.h"
 
+void DailyTasksManager::PrepareGameData() {
+    ServiceCalls::Record("DailyTasksManager::PrepareGameData");
+}
+
 void DailyTasksManager::ResetNewDayData() {
     ServiceCalls::Record("DailyTasksManager::ResetNewDayData");
 }
 
 void DailyTasksManager::ResetDailyTask() {
     ServiceCalls::Record("DailyTasksManager::ResetDailyTask");
+}
+
+void DailyTasksManager::CheckDailyTaskTimeOut() {
+    ServiceCalls::Record("DailyTasksManager::CheckDailyTaskTimeOut");
 }
 
 void DailyTasksManager::CheckNewDailyUnlock() {

@@ -6,10 +6,14 @@
 // was asked for.
 class DailyTasksManager : public engine::Manager<DailyTasksManager> {
 public:
+    // Reads the daily-order tables.
+    void PrepareGameData();
     // Starts a new day: new daily orders and missions, daily counters reset.
     void ResetNewDayData();
     // Draws the day's orders afresh.
     void ResetDailyTask();
+    // Replaces the day's orders whose time has run out.
+    void CheckDailyTaskTimeOut();
     // Opens the daily orders that the player's level now unlocks.
     void CheckNewDailyUnlock();
     // Notes which item types the open tasks ask for.

@@ -102,6 +102,11 @@ float Animator::CurrentStateLength() const {
     return current_ >= 0 ? states_[current_].length : 0;
 }
 
+float Animator::StateLength(const std::string& name) const {
+    int state = Find(name);
+    return state >= 0 ? states_[state].length : 0;
+}
+
 float Animator::NormalizedTime() const {
     if (current_ < 0) return 0;
     float length = states_[current_].length;

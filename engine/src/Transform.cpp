@@ -55,4 +55,9 @@ float Transform::Rotation() const {
     return parent ? parent->Rotation() + localRotation : localRotation;
 }
 
+void Transform::SetRotation(float worldDegrees) {
+    const Transform* parent = ParentTransform(*this);
+    localRotation = parent ? worldDegrees - parent->Rotation() : worldDegrees;
+}
+
 }  // namespace engine

@@ -68,10 +68,16 @@ void StartNewDay(AdsData& record, double now) {
 }  // namespace
 
 void AdsController::LoadAdsData() {
-    adsCollection_.clear();
+    // A reload (the account flows load the game again) keeps the views
+    // already counted.
+    std::vector<AdsData> records;
     if (const auto* settings = ClassSettings()) {
-        for (const AdsSetting& s : *settings) adsCollection_.push_back({s.adsName});
+        for (const AdsSetting& s : *settings) {
+            const AdsData* known = FindRecord(adsCollection_, s.adsName);
+            records.push_back(known ? *known : AdsData{s.adsName});
+        }
     }
+    adsCollection_ = std::move(records);
     ServiceCalls::Record("AdsController::LoadAdsData");
 }
 

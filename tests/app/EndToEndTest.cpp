@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "ProgramRun.h"
@@ -49,6 +50,29 @@ TEST(EndToEnd, HeadlessRunStopsAtTheLimitAndEndsWithTheSummary) {
     EXPECT_EQ(LastLine(*engine::ReadFile(log)), LastLine(r.output));
 }
 
+TEST(EndToEnd, AFirstStartLoadsOnceReachesTheRestaurantAndLeavesASaveTheToolReads) {
+    testing_support::TempDir dir;
+    GameRun r = RunGame("--headless --seconds 8 --data-dir " + dir.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    size_t loads = 0;
+    for (size_t at = r.output.find("Done LoadLocalData"); at != std::string::npos;
+         at = r.output.find("Done LoadLocalData", at + 1)) {
+        ++loads;
+    }
+    EXPECT_EQ(loads, 1u) << r.output;
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration level=1 coins=", 0), 0u)
+        << r.output;
+
+    ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
+                                    (dir.path() / "data.dat").string() + " 2>/dev/null");
+    ASSERT_EQ(decoded.exitCode, 0);
+    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << decoded.output;
+    EXPECT_EQ(record["Level"], 1);
+    EXPECT_FALSE(record["IIDOnBoard"].empty());
+    EXPECT_FALSE(record["IIDOnBoard1"].empty());
+}
+
 TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
     testing_support::TempDir dir;
     auto good = dir.path() / "good.txt";
@@ -77,21 +101,23 @@ TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
     EXPECT_NE(cli.output.find("'many'"), std::string::npos);
 }
 
-TEST(EndToEnd, TheDemoScriptTapsTheButtonAndBothScreenshotsArePngsOfTheScreen) {
+TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
     testing_support::TempDir dir;
-    auto script = std::filesystem::path(TARNVALE_ASSETS_DIR) / "demo" / "demo.txt";
+    auto script = dir.path() / "shots.txt";
+    std::ofstream(script) << "frames 10\ntap 540 960\nscreenshot splash.png\nwait 0.5\n";
     GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " +
                             dir.path().string() + " --screenshot shot.png",
                         "cd " + dir.path().string() + " && ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(PngSize(dir.path() / "demo.png"), std::make_pair(1080, 1920));
+    EXPECT_EQ(PngSize(dir.path() / "splash.png"), std::make_pair(1080, 1920));
     EXPECT_EQ(PngSize(dir.path() / "shot.png"), std::make_pair(1080, 1920));
 }
 
 TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore) {
     testing_support::TempDir dir;
     auto script = dir.path() / "message.txt";
-    std::ofstream(script) << "frames 2\nscreenshot before.png\n"
+    // Once the start-up has reached the restaurant, the screen stands still.
+    std::ofstream(script) << "wait 5\nscreenshot before.png\n"
                              "open-message-panel Purchase failed: no answer\nwait 1\n"
                              "screenshot open.png\npress OK\nwait 0.5\nscreenshot after.png\n";
     GameRun r =

@@ -6,9 +6,13 @@
 #include "GameScene.h"
 #include "TestWorld.h"
 #include "core/DataController.h"
+#include "core/GameScenes.h"
 #include "core/SaveFile.h"
+#include "core/SceneController.h"
+#include "core/SceneNames.h"
 #include "core/ToolHelper.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "platform/FirebaseAnalytics.h"
 
@@ -17,6 +21,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing_support::GameScene;
 using testing_support::LogCapture;
+using testing_support::MessageCounter;
 using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 using testing_support::TestWorld;
@@ -255,6 +260,11 @@ TEST_F(SaveFixture, EveryWholeRecordReplacementSetsTheLevelPreference) {
 }
 
 TEST_F(SaveFixture, APresetLevelReplacesTheRecordAndRestartsTheGame) {
+    RegisterGameScenes(w.world());
+    SceneController& scenes = *SceneController::Instance();
+    scenes.SetIsGDPRLoaded(true);
+    scenes.SetIsFirstOpenAds(true);
+    MessageCounter completions{RuvoMessageType::OnLoadingCompleted};
     for (int level : {6, 91}) {
         data().SetGameData(Playing(30));
         data().OnResetLevel(level);
@@ -265,16 +275,19 @@ TEST_F(SaveFixture, APresetLevelReplacesTheRecordAndRestartsTheGame) {
         auto saved = Read(SavePath());
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->Level, level);
-        auto restart = RecordedArguments("SceneController::ForceLoadScene");
-        ASSERT_FALSE(restart.empty());
-        EXPECT_EQ(restart.back()["sceneName"], "Reset");
+        // The restart scene comes up, then the restaurant.
+        completions.count = 0;
+        EXPECT_TRUE(scenes.IsLoading());
+        for (int i = 0; i < 600 && completions.count < 2; ++i) w.Frame();
+        EXPECT_EQ(completions.count, 2);
+        EXPECT_TRUE(engine::SceneManager::GetSceneByName(scene_names::kDecoration));
     }
 
     LogCapture log;
     data().OnResetLevel(7);  // no such preset
     EXPECT_EQ(data().Level(), 91);
     EXPECT_TRUE(log.Contains("Failed to load file: "));
-    EXPECT_EQ(RecordedCalls("SceneController::ForceLoadScene"), 2u);
+    EXPECT_FALSE(scenes.IsLoading());
 }
 
 TEST_F(SaveFixture, AFailedWriteKeepsTheOldSave) {

@@ -192,6 +192,24 @@ TEST_F(AdsFixture, PlacementsKeepTheirDailyQuotaAndCooldown) {
     EXPECT_TRUE(ads->CanShowAds("Ad_Gem"));
 }
 
+TEST_F(AdsFixture, LoadingTheCountersAgainKeepsTheViewsCountedToday) {
+    AdsSettings settings;
+    settings.adsSettings = {{"Ad_Relax", 2, 60}, {"Ad_Energy", 3, 60}};
+    classify->playerClassifyData.adsSettingsCollection.assign(7, settings);
+    ads->LoadAdsData();
+    ads->OnWatchAdsCompleted("Ad_Relax");
+    ads->OnWatchAdsCompleted("Ad_Relax");
+
+    settings.adsSettings = {{"Ad_Relax", 2, 60}, {"Ad_Gem", 1, 60}};
+    classify->playerClassifyData.adsSettingsCollection.assign(7, settings);
+    ads->LoadAdsData();  // the game loads again after a login
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Relax").adsCount, 2);
+    EXPECT_FALSE(ads->CanShowAdsWithQuota("Ad_Relax"));
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsName, "Ad_Gem");
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsCount, 0);
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Energy").adsName, "default");  // no longer a placement
+}
+
 TEST(PlayerClassifyTest, ClassesFollowSpendThenLevel) {
     TestWorld w;
     w.OpenEmptyScene();

@@ -2,9 +2,11 @@
 
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
+#include "core/GameScenes.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
 #include "core/SceneController.h"
+#include "core/SceneNames.h"
 #include "core/ServiceCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -24,10 +26,27 @@ GameScene::GameScene(TestWorld& world, bool playerData) {
         if (!playerData) return;
         firebase = managers->AddComponent<FirebaseServiceController>();
         firebase->isTestMode = true;
+        // Its start routine, which would load the game, stays off: the tests
+        // drive the load themselves.
+        firebase->SetEnabled(false);
         data = managers->AddComponent<DataController>();
         managers->AddComponent<SceneController>();
     });
     world.app().LoadFirstScene("Start");
+}
+
+GameStart::GameStart(TestWorld& world) {
+    ServiceCalls::Journal().Clear();
+    RegisterGameScenes(world.world());
+    world.app().LoadFirstScene(scene_names::kStart);
+}
+
+MessageCounter::MessageCounter(RuvoMessageType type) : type_(type) {
+    MessageManager::Instance()->AddSubcriber(type_, this);
+}
+
+MessageCounter::~MessageCounter() {
+    if (MessageManager* bus = MessageManager::Instance()) bus->RemoveSubcriber(type_, this);
 }
 
 size_t RecordedCalls(const std::string& call) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "core/Message.h"
 
 class DataController;
 class FirebaseServiceController;
@@ -25,6 +26,25 @@ struct GameScene {
     GlobalTimer* clock = nullptr;
     FirebaseServiceController* firebase = nullptr;
     DataController* data = nullptr;
+};
+
+// The game's own scenes registered and its first scene loaded: the managers
+// of the run and the loading screen. Its components start with the first
+// frame.
+struct GameStart {
+    explicit GameStart(TestWorld& world);
+};
+
+// Counts the messages of one type that the bus delivers while it lives.
+class MessageCounter : public IMessageHandle {
+public:
+    explicit MessageCounter(RuvoMessageType type);
+    ~MessageCounter() override;
+    void Handle(const Message&) override { ++count; }
+    int count = 0;
+
+private:
+    RuvoMessageType type_;
 };
 
 // How many times the seam `call` ("Class::Operation") was recorded, and the

@@ -79,6 +79,8 @@ public:
     const std::string& CurrentStateName() const;
     const std::string& CurrentStateTag() const;
     float CurrentStateLength() const;
+    // The length of the state of that name (0 for an unknown name).
+    float StateLength(const std::string& name) const;
     // Passes through the current state: its integer part counts whole passes.
     float NormalizedTime() const;
 

@@ -21,7 +21,8 @@ public:
     Vec2 Position() const;  // world position
     void SetPosition(Vec2 world);
     Vec2 LossyScale() const;
-    float Rotation() const;
+    float Rotation() const;  // world rotation
+    void SetRotation(float worldDegrees);
 
     // Maps a point from this object's local space to world space and back.
     Vec2 LocalToWorld(Vec2 local) const;

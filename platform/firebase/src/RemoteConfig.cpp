@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Delayed.h"
 #include "engine/Application.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
@@ -39,13 +40,7 @@ std::shared_ptr<engine::AsyncOperation> RemoteConfig::FetchAsync(double cacheAge
         app->Post([op] { op->Complete(); });
         return op;
     }
-    const double due = now + fetchDelay_;
-    auto hook = std::make_shared<int>(0);
-    *hook = app->AddFrameHook(engine::FramePhase::BeginFrame, [this, app, op, due, hook] {
-        if (app->realtimeSinceStartup() < due) return;
-        app->RemoveFrameHook(*hook);
-        CompleteFetch(*op);
-    });
+    AfterRealSeconds(fetchDelay_, [this, op] { CompleteFetch(*op); });
     return op;
 }
 

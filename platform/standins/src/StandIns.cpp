@@ -4,6 +4,8 @@
 #include "platform/Attribution.h"
 #include "platform/Device.h"
 #include "platform/FirebaseAnalytics.h"
+#include "platform/FirebaseApp.h"
+#include "platform/Permissions.h"
 #include "platform/RemoteConfig.h"
 
 namespace platform {
@@ -12,6 +14,8 @@ void ResetStandIns() {
     AdMediation::Reset();
     Attribution::Events().Clear();
     FirebaseAnalytics::Events().Clear();
+    FirebaseApp::Reset();
+    Permissions::Reset();
     RemoteConfig::DefaultInstance().Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);
     Device::ResetActivities();

@@ -1,0 +1,170 @@
+#include "core/GameScenes.h"
+
+#include <string>
+
+#include "core/AutoLoadScene.h"
+#include "core/LoadingSceneController.h"
+#include "core/SceneNames.h"
+#include "core/ScreenArt.h"
+#include "core/StartScene.h"
+#include "core/presentation/SkeletonControllers.h"
+#include "engine/Canvas.h"
+#include "engine/Easing.h"
+#include "engine/GameObject.h"
+#include "engine/GeneratedArt.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Skeleton.h"
+#include "engine/World.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+namespace ui = engine::art::ui;
+
+constexpr float kCell = 132;
+// Above every screen, the splash included.
+constexpr int kCurtainSortingOrder = 200;
+// How far a curtain half slides to be out of sight.
+constexpr float kCurtainTravel = 600;
+
+// A tray of empty cells in a checkerboard, centred at `at`.
+GameObject* AddCellTray(GameObject* screen, int columns, int rows, Vec2 at) {
+    GameObject* tray = engine::CreateUiObject("Board", screen, {0.5f, 0.5f}, at,
+                                              {columns * kCell + 64, rows * kCell + 76});
+    engine::AddImage(tray, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            Vec2 cellAt{(col - (columns - 1) / 2.0f) * kCell,
+                        ((rows - 1) / 2.0f - row) * kCell + 6};
+            GameObject* cell =
+                engine::CreateUiObject(std::to_string(col) + "_" + std::to_string(row), tray,
+                                       {0.5f, 0.5f}, cellAt, {kCell - 6, kCell - 6});
+            engine::AddImage(cell, engine::art::kUiAtlas,
+                             (row + col) % 2 ? ui::kCellDark : ui::kCellLight, Image::Type::Sliced);
+        }
+    }
+    return tray;
+}
+
+// The restaurant before its furniture arrives: a warm room with a tiled floor.
+void BuildDecorationScene() {
+    GameObject* screen = CreateScreen("Restaurant", 0, Color::White());
+    constexpr int kColumns = 9, kRows = 8;
+    constexpr float kTile = 120;
+    // Striped wallpaper above the floor.
+    GameObject* wall = engine::CreateStretchedUiObject("Wall", screen, {0, 0, 0, kRows * kTile});
+    wall->AddComponent<Image>()->color = Color::Bytes(0xF4, 0xD3, 0xA8);
+    for (int stripe = 0; stripe < 12; ++stripe) {
+        GameObject* band = engine::CreateUiObject("Stripe", wall, {0, 0.5f},
+                                                  {45.0f + stripe * 90, 0}, {34, kRows * kTile});
+        band->AddComponent<Image>()->color = Color::Bytes(0xF8, 0xE2, 0xC2);
+    }
+    GameObject* floor = engine::CreateUiObject("Floor", screen, {0.5f, 0}, {0, kRows * kTile / 2},
+                                               {kColumns * kTile, kRows * kTile});
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) {
+            Vec2 at{(col - (kColumns - 1) / 2.0f) * kTile, ((kRows - 1) / 2.0f - row) * kTile};
+            engine::AddImage(
+                engine::CreateUiObject("Tile", floor, {0.5f, 0.5f}, at, {kTile, kTile}),
+                engine::art::kUiAtlas, (row + col) % 2 ? ui::kCellDark : ui::kCellLight,
+                Image::Type::Sliced);
+        }
+    }
+    GameObject* skirting =
+        engine::CreateUiObject("Skirting", screen, {0.5f, 0}, {0, kRows * kTile + 20}, {1120, 72});
+    engine::AddImage(skirting, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
+    AddTitleRibbon(screen, "Restaurant");
+}
+
+// The board before its items arrive.
+void BuildMergeScene() {
+    GameObject* screen = CreateScreen("Board", 0, Color::White());
+    AddCellTray(screen, 7, 9, {0, -40});
+    AddTitleRibbon(screen, "Board");
+}
+
+// The dice-board event before its board arrives: the track of tiles around
+// the event's square.
+void BuildEvent1001Scene() {
+    GameObject* screen = CreateScreen("DiceEvent", 0, Color::Bytes(0xE6, 0xD8, 0xFF));
+    GameObject* track = engine::CreateUiObject("Track", screen, {0.5f, 0.5f}, {0, -40}, {0, 0});
+    constexpr int kSide = 6;
+    for (int i = 0; i < kSide; ++i) {
+        for (int j = 0; j < kSide; ++j) {
+            if (i != 0 && j != 0 && i != kSide - 1 && j != kSide - 1) continue;
+            Vec2 at{(i - (kSide - 1) / 2.0f) * 150, (j - (kSide - 1) / 2.0f) * 150};
+            engine::AddImage(engine::CreateUiObject("Tile", track, {0.5f, 0.5f}, at, {138, 138}),
+                             engine::art::kUiAtlas, (i + j) % 2 ? ui::kButtonBlue : ui::kFrame,
+                             Image::Type::Sliced);
+        }
+    }
+    AddTitleRibbon(screen, "Dice Event");
+}
+
+// One half of the curtain: cloth with folds and a golden hem on its inner edge.
+engine::RectTransform* AddCurtainHalf(GameObject* canvas, const char* name, float side) {
+    GameObject* half = engine::CreateUiObject(name, canvas, {0.5f + 0.25f * side, 0.5f},
+                                              {side * kCurtainTravel, 0}, {560, 2000});
+    engine::AddImage(half, engine::art::kUiAtlas, "rounded_24", Image::Type::Sliced)->color =
+        Color::Bytes(0xB3, 0x1B, 0x2E);
+    for (int fold = 0; fold < 4; ++fold) {
+        GameObject* shade = engine::CreateUiObject("Fold", half, {0.5f, 0.5f},
+                                                   {-210.0f + fold * 140, 0}, {46, 2000});
+        engine::AddImage(shade, engine::art::kUiAtlas, "rounded_20", Image::Type::Sliced)->color =
+            Color(0.35f, 0, 0.05f, 0.35f);
+    }
+    GameObject* hem = engine::CreateUiObject("Hem", half, {side < 0 ? 1.0f : 0.0f, 0.5f},
+                                             {-side * 14, 0}, {28, 2000});
+    engine::AddImage(hem, engine::art::kUiAtlas, "rounded_12", Image::Type::Sliced)->color =
+        Color::Bytes(0xF2, 0xC2, 0x4B);
+    return half->GetComponent<engine::RectTransform>();
+}
+
+// The curtain between two scenes: two halves that meet in the middle.
+void BuildLoadingScene() {
+    GameObject* canvas = engine::CreateCanvas("Curtain", kCurtainSortingOrder);
+    engine::RectTransform* left = AddCurtainHalf(canvas, "Left", -1);
+    engine::RectTransform* right = AddCurtainHalf(canvas, "Right", 1);
+    // How far apart the halves are, from 0 (closed) to 1 (out of sight).
+    auto place = [left, right](float openness) {
+        left->SetAnchoredPosition({-kCurtainTravel * openness, 0});
+        right->SetAnchoredPosition({kCurtainTravel * openness, 0});
+    };
+    auto* skeleton = canvas->AddComponent<engine::SkeletonAnimation>();
+    skeleton->unscaledTime = true;  // it runs while the game stands still
+    constexpr float kClose = LoadingSceneController::kCurtainSeconds;
+    constexpr float kOpen = 2 * LoadingSceneController::kCurtainSeconds;  // played at double speed
+    skeleton->AddClip({"close", kClose, {}, [place](float t) {
+                           place(1 - engine::Evaluate(engine::Ease::OutQuad, t / kClose));
+                       }});
+    skeleton->AddClip({"open", kOpen, {}, [place](float t) {
+                           place(engine::Evaluate(engine::Ease::InQuad, t / kOpen));
+                       }});
+    auto* curtain = canvas->AddComponent<LoadingSceneController>();
+    curtain->loadingAnimation = canvas->AddComponent<SkeletonUiAnimationController>();
+}
+
+// The restart: a plain backdrop while the game goes back to the restaurant
+// through the loading screen.
+void BuildResetScene() {
+    CreateScreen("Restart", 0, Color::White());
+    auto* next = GameObject::Create("AutoLoadScene")->AddComponent<AutoLoadScene>();
+    next->sceneName = scene_names::kDecoration;
+    next->isCurrentAddressable = false;
+    next->isNextAddressable = true;
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::World& world) {
+    world.RegisterScene(scene_names::kStart, [](engine::Scene&) { BuildStartScene(); });
+    world.RegisterScene(scene_names::kDecoration, [](engine::Scene&) { BuildDecorationScene(); });
+    world.RegisterScene(scene_names::kMerge, [](engine::Scene&) { BuildMergeScene(); });
+    world.RegisterScene(scene_names::kEvent1001, [](engine::Scene&) { BuildEvent1001Scene(); });
+    world.RegisterScene(scene_names::kLoading, [](engine::Scene&) { BuildLoadingScene(); });
+    world.RegisterScene(scene_names::kReset, [](engine::Scene&) { BuildResetScene(); });
+}

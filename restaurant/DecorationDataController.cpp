@@ -1,0 +1,7 @@
+#include "restaurant/DecorationDataController.h"
+
+#include "core/ServiceCalls.h"
+
+void DecorationDataController::LoadData() {
+    ServiceCalls::Record("DecorationDataController::LoadData");
+}
