@@ -60,9 +60,9 @@ struct IngameItemData {
     bool CanTap() const;
 
     // Adds the whole recharge periods passed since DropItemTimeStamp (at
-    // most MaxStack stacks; none when the clock stands before it), keeps the
-    // charges within 0 and the producer's most, and moves the reference time
-    // on by those periods.
+    // most MaxStack stacks; none when the clock stands before it or the
+    // producer has no recharge time), keeps the charges within 0 and the
+    // producer's most, and moves the reference time on by those periods.
     void SetCurrentItemCandrop(const ItemDataBase& db, double now);
     // The same for the secondary drop's charges.
     void SetCurrentSubTypeItemCandrop(const ItemDataBase& db, double now);
