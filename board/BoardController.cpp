@@ -354,6 +354,14 @@ engine::Routine BoardController::DelayedSubTypeDrop() {
     }
 }
 
+void BoardController::OnEndEventCollect() {
+    for (IItem* item : ItemControllersNow()) item->OnEndEventCollect();
+}
+
+void BoardController::OnEndEventRanking() {
+    for (IItem* item : ItemControllersNow()) item->OnEndEventRanking();
+}
+
 // --- merge hint and idle hints ---
 
 void BoardController::ResetPassiveTutorial() {

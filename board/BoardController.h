@@ -145,6 +145,9 @@ public:
     void CheckItemOnBoardCanDone();
     // 0.05 s later every view tries its secondary drop.
     void CheckSubTypeDrop();
+    // The end of the collect (ranking) event: its items leave the board.
+    void OnEndEventCollect();
+    void OnEndEventRanking();
 
     // --- merge hint and idle hints ---
 

@@ -58,9 +58,9 @@ BoardScreen::BoardScreen() {
     for (int level = 1; level <= 8; ++level) {
         sound->soundGameplays.push_back("sfx_merge_0" + std::to_string(level));
     }
-    for (const char* name : {"sfx_spawn_manual", "sfx_spawn_auto", "sfx_cant_spawn",
-                             "sfx_bubble_spawn", "sfx_bubble_break", "sfx_oven_complete",
-                             "sfx_activate_timeskip", "sfx_collect_energy"}) {
+    for (const char* name :
+         {"sfx_spawn_manual", "sfx_spawn_auto", "sfx_cant_spawn", "sfx_bubble_spawn",
+          "sfx_bubble_break", "sfx_oven_complete", "sfx_activate_timeskip", "sfx_collect_energy"}) {
         sound->soundGameplays.push_back(name);
     }
     live = services->AddComponent<LiveopsController>();

@@ -7,8 +7,8 @@
 #include "board/EffectItemController.h"
 #include "board/GamePlayState.h"
 #include "board/ItemController.h"
-#include "core/ResourceHelper.h"
 #include "core/GlobalTimer.h"
+#include "core/ResourceHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 
@@ -69,11 +69,9 @@ TEST(MergeTest, TheMergedProducerKeepsOrStartsItsCharges) {
     };
     for (const Case& c : std::vector<Case>{
              {"two generators: their charges in the old stacks, at least one",
-              generator("1_2_4", 4, "1_2_5", 2), generator("1_2_5", 5, "", 3), 3, 2, 0, 0, 1, 6,
-              0},
-             {"two nearly empty generators still make one stack",
-              generator("1_2_4", 4, "1_2_5", 2), generator("1_2_5", 5, "", 3), 0, 1, 0, 0, 1, 3,
-              0},
+              generator("1_2_4", 4, "1_2_5", 2), generator("1_2_5", 5, "", 3), 3, 2, 0, 0, 1, 6, 0},
+             {"two nearly empty generators still make one stack", generator("1_2_4", 4, "1_2_5", 2),
+              generator("1_2_5", 5, "", 3), 0, 1, 0, 0, 1, 3, 0},
              {"chain items into a generator: one stack", Chain("1_1_3", 1, 3, "1_2_4"),
               generator("1_2_4", 4, "", 3), 0, 0, 0, 0, 1, 3, 0},
              {"chain items into a refilled producer: full", Chain("1_1_3", 1, 3, "1_3_4"),
@@ -82,8 +80,8 @@ TEST(MergeTest, TheMergedProducerKeepsOrStartsItsCharges) {
               Producer("1_7_3", 7, 3, "1_2_4", {{"1_1_1", 100}}, 0, 3, 0),
               generator("1_2_4", 4, "", 3), 0, 0, 0, 0, 1, 3, 0},
              {"chain items into a secondary dropper: one secondary stack",
-              Chain("1_1_3", 1, 3, "7_2_8"),
-              WithSecondary(generator("7_2_8", 8, "", 3), 2, 4, 600), 0, 0, 0, 0, 1, 3, 2},
+              Chain("1_1_3", 1, 3, "7_2_8"), WithSecondary(generator("7_2_8", 8, "", 3), 2, 4, 600),
+              0, 0, 0, 0, 1, 3, 2},
              {"two secondary droppers: their secondary charges in the old stacks",
               WithSecondary(generator("7_2_7", 7, "7_2_8", 3), 2, 4, 600),
               WithSecondary(generator("7_2_8", 8, "", 3), 3, 4, 600), 0, 0, 3, 2, 1, 3, 6},
@@ -97,9 +95,8 @@ TEST(MergeTest, TheMergedProducerKeepsOrStartsItsCharges) {
         s.data().ItemDataBases->push_back(c.into);
         s.data().ItemDataBases->push_back(Chain("1_1_1", 1, 1, ""));
         const double now = GlobalTimer::GameNow();
-        for (auto [at, charges, sub] :
-             {std::tuple{Point(1, 1), c.dragged, c.subDragged},
-              std::tuple{Point(4, 3), c.target, c.subTarget}}) {
+        for (auto [at, charges, sub] : {std::tuple{Point(1, 1), c.dragged, c.subDragged},
+                                        std::tuple{Point(4, 3), c.target, c.subTarget}}) {
             auto item = s.Put(c.from.ID, at);
             item->CurrentItemCandrop = charges;
             item->CurrentSubTypeItemCandrop = sub;
@@ -240,7 +237,10 @@ TEST(BubbleTest, BubblesDependOnTheirChanceTutorialAndTheLiveList) {
     for (const Case& c : std::vector<Case>{
              {"an unlucky roll", true, {}, {20}, {}},
              {"a low second roll: a time skip", true, {}, {0, 14, 99}, {"209_4_1"}},
-             {"before the tutorial: always a time skip and no gift", false, {}, {0, 99},
+             {"before the tutorial: always a time skip and no gift",
+              false,
+              {},
+              {0, 99},
               {"209_4_1"}},
              {"a bubble of a live id: none, and no gift either", true, {"1_1_2"}, {0, 50}, {}},
              {"the gift missed", true, {}, {0, 50, 25}, {"1_1_2"}},
@@ -264,17 +264,23 @@ TEST(MergeHintTest, TheIdlePairIsChosenByPriorityThenByFirstSeen) {
     const auto cobweb = ITEM_STATUS::COBWEBBED;
     for (const Case& c : std::vector<Case>{
              {"equal sums: the id seen first",
-              {{"1_1_2", {0, 0}, none}, {"1_1_1", {2, 0}, none}, {"1_1_2", {4, 0}, none},
+              {{"1_1_2", {0, 0}, none},
+               {"1_1_1", {2, 0}, none},
+               {"1_1_2", {4, 0}, none},
                {"1_1_1", {6, 0}, none}},
               {{0, 0}, {4, 0}}},
-             {"a cobweb wins over plain items", 
-              {{"1_1_2", {0, 0}, none}, {"1_1_2", {2, 0}, none}, {"1_1_1", {4, 4}, none},
+             {"a cobweb wins over plain items",
+              {{"1_1_2", {0, 0}, none},
+               {"1_1_2", {2, 0}, none},
+               {"1_1_1", {4, 4}, none},
                {"1_1_1", {6, 4}, cobweb}},
               {{4, 4}, {6, 4}}},
              {"two cobwebs and no plain item: no hint",
-              {{"1_1_1", {0, 0}, cobweb}, {"1_1_1", {2, 0}, cobweb}}, {}},
+              {{"1_1_1", {0, 0}, cobweb}, {"1_1_1", {2, 0}, cobweb}},
+              {}},
              {"items at the top of their chain: no hint",
-              {{"1_1_3", {0, 0}, none}, {"1_1_3", {2, 0}, none}}, {}},
+              {{"1_1_3", {0, 0}, none}, {"1_1_3", {2, 0}, none}},
+              {}},
          }) {
         SCOPED_TRACE(c.what);
         BoardScreen s;
