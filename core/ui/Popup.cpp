@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/AudioController.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Controls.h"
@@ -55,8 +56,13 @@ engine::Text* AddOutlinedLabel(GameObject* object, const std::string& text, floa
     return label;
 }
 
+// Through the audio controller, so the player's sound switch applies.
+void PlayUiSound(const std::string& clip) {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(clip);
+}
+
 void AddClickSound(engine::Button* button) {
-    button->onClick.Add([] { engine::Sound().PlayEffect("ui_click"); }, button);
+    button->onClick.Add([] { PlayUiSound("ui_click"); }, button);
 }
 
 }  // namespace
@@ -88,7 +94,7 @@ void PopAnimation::Play(const std::string& state) {
         tweens.Fade(group, alpha, setAlpha, 0, 0.25).SetOwner(this);
     }
     const std::string& sound = show ? showSound : hideSound;
-    if (!sound.empty()) engine::Sound().PlayEffect(sound);
+    if (!sound.empty()) PlayUiSound(sound);
 }
 
 PopupParts CreatePopup(const std::string& name, engine::Vec2 windowSize, const std::string& title) {

@@ -7,6 +7,7 @@
 
 #include "TestWorld.h"
 #include "UiFixture.h"
+#include "core/AudioController.h"
 #include "core/ui/BasePanel.h"
 #include "core/ui/HourglassCanvas.h"
 #include "core/ui/InternetPanelController.h"
@@ -100,6 +101,7 @@ TEST_F(PanelTest, TheStackKeepsATutorialOnTopAndAClosingPanelLeavesItsOwnPlace) 
 }
 
 TEST_F(PanelTest, AMessagePanelPopsInAndLeavesNothingBehindHalfASecondAfterItsClose) {
+    GameObject::Create("Audio")->AddComponent<AudioController>();
     GameObject* overlay = GameObject::Create("PurchaseStatus");
     overlay->AddComponent<IAPTransactionStatus>();
     w.Frame();
