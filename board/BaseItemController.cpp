@@ -81,6 +81,13 @@ void BaseItemController::PlaySound(const std::string& name) {
     if (AudioController* audio = AudioController::Instance()) audio->PlaySoundGamePlay(name);
 }
 
+engine::GameObject* BaseItemController::TakePooledObject(
+    std::shared_ptr<const engine::Prefab> ResourceHelper::*templateSlot) {
+    ResourceHelper* resources = ResourceHelper::Instance();
+    SmartPool* pool = SmartPool::Instance();
+    return resources && pool ? pool->Spawn(resources->*templateSlot, &gameObject()) : nullptr;
+}
+
 IHolder* BaseItemController::ParentCell() const {
     engine::GameObject* parent = gameObject().parent();
     return parent ? parent->GetComponent<IHolder>() : nullptr;
@@ -183,13 +190,8 @@ void BaseItemController::SetUpItemStatusNone() {
     isSource = itemDataBase->CanDropItem();
     if (isSource || itemData->UnlockStart > 0) {
         if (!ItemSourceController) {
-            ResourceHelper* resources = ResourceHelper::Instance();
-            SmartPool* pool = SmartPool::Instance();
-            engine::GameObject* object =
-                resources && pool ? pool->Spawn(resources->pfItemSourceController, &gameObject())
-                                  : nullptr;
             ItemSourceController =
-                object ? object->GetComponent<::ItemSourceController>() : nullptr;
+                TakePooled<::ItemSourceController>(&ResourceHelper::pfItemSourceController);
         }
         if (ItemSourceController) {
             ItemSourceController->SetUpData(itemData, itemDataBase, EffectItemController);
@@ -199,12 +201,8 @@ void BaseItemController::SetUpItemStatusNone() {
     if (itemDataBase->SubType == 1) {
         itemData->SetCurrentSubTypeItemCandrop(*itemDataBase, Now());
         if (!SubTypeController) {
-            ResourceHelper* resources = ResourceHelper::Instance();
-            SmartPool* pool = SmartPool::Instance();
-            engine::GameObject* object =
-                resources && pool ? pool->Spawn(resources->pfSubTypeController, &gameObject())
-                                  : nullptr;
-            SubTypeController = object ? object->GetComponent<::SubTypeController>() : nullptr;
+            SubTypeController =
+                TakePooled<::SubTypeController>(&ResourceHelper::pfSubTypeController);
         }
         if (SubTypeController) {
             SubTypeController->SetUpData(itemData, itemDataBase, EffectItemController,

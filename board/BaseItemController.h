@@ -7,7 +7,9 @@
 #include "board/IItem.h"
 #include "board/IngameItemData.h"
 #include "core/ITimer.h"
+#include "core/ResourceHelper.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -166,6 +168,15 @@ protected:
     // The collect event's item flies to the order strip's collect card and
     // joins the collect board's queue.
     void FlyCollectItem();
+    // A copy of a template of the resource registry under the view, with its
+    // component T; null without the pool or the template.
+    template <class T>
+    T* TakePooled(std::shared_ptr<const engine::Prefab> ResourceHelper::*templateSlot) {
+        engine::GameObject* object = TakePooledObject(templateSlot);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    engine::GameObject* TakePooledObject(
+        std::shared_ptr<const engine::Prefab> ResourceHelper::*templateSlot);
 
     bool isPlaceholder_ = false;
 

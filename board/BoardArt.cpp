@@ -111,32 +111,29 @@ void PaintSelection(Painter& p) {
     p.Stroke(frame, 5, Paint::Solid(Color::Bytes(0xFF, 0xE0, 0x4A)));
 }
 
-void PaintCheckBadge(Painter& p) {
+// A round badge of a 48-pixel sprite: a white ring round a disc shaded
+// from `top` to `bottom`, on a soft shadow.
+void PaintBadgeDisc(Painter& p, Color top, Color bottom) {
     Sdf disc = sdf::Circle({24, 24}, 19);
     p.Shadow(disc, {0, 2}, 2, Color(0, 0, 0, 0.3f));
     p.Fill(sdf::Grow(disc, 2.5f), Paint::Solid(Color::White()));
-    p.Fill(disc,
-           Paint::Vertical(Color::Bytes(0x7E, 0xE0, 0x5A), Color::Bytes(0x2E, 0xA0, 0x3A), 5, 43));
+    p.Fill(disc, Paint::Vertical(top, bottom, 5, 43));
+}
+
+void PaintCheckBadge(Painter& p) {
+    PaintBadgeDisc(p, Color::Bytes(0x7E, 0xE0, 0x5A), Color::Bytes(0x2E, 0xA0, 0x3A));
     p.Fill(
         sdf::Union(sdf::Segment({14, 25}, {21, 32}, 3.2f), sdf::Segment({21, 32}, {34, 17}, 3.2f)),
         Paint::Solid(Color::White()));
 }
 
 void PaintDailyBadge(Painter& p) {
-    Sdf disc = sdf::Circle({24, 24}, 19);
-    p.Shadow(disc, {0, 2}, 2, Color(0, 0, 0, 0.3f));
-    p.Fill(sdf::Grow(disc, 2.5f), Paint::Solid(Color::White()));
-    p.Fill(disc,
-           Paint::Vertical(Color::Bytes(0x6A, 0xC4, 0xFF), Color::Bytes(0x2A, 0x70, 0xD8), 5, 43));
+    PaintBadgeDisc(p, Color::Bytes(0x6A, 0xC4, 0xFF), Color::Bytes(0x2A, 0x70, 0xD8));
     p.Fill(sdf::Star({24, 24}, 12, 5.5f, 5), Paint::Solid(Color::White()));
 }
 
 void PaintLockBadge(Painter& p) {
-    Sdf disc = sdf::Circle({24, 24}, 19);
-    p.Shadow(disc, {0, 2}, 2, Color(0, 0, 0, 0.3f));
-    p.Fill(sdf::Grow(disc, 2.5f), Paint::Solid(Color::White()));
-    p.Fill(disc,
-           Paint::Vertical(Color::Bytes(0xFF, 0xC2, 0x4A), Color::Bytes(0xE0, 0x7A, 0x1A), 5, 43));
+    PaintBadgeDisc(p, Color::Bytes(0xFF, 0xC2, 0x4A), Color::Bytes(0xE0, 0x7A, 0x1A));
     p.Stroke(sdf::Circle({24, 19}, 6), 3, Paint::Solid(Color::White()));
     p.Fill(sdf::RoundedBox({24, 29}, {9, 7}, 2), Paint::Solid(Color::White()));
     p.Fill(sdf::Circle({24, 29}, 2.2f), Paint::Solid(Color::Bytes(0xE0, 0x7A, 0x1A)));

@@ -187,6 +187,13 @@ std::string IngameItemData::GetItemSubTypeCanDropID(const ItemDataBase& db,
     return pick;
 }
 
+double ElapsedOrRestart(double& stamp, int& stack, double now) {
+    if (now >= stamp) return now - stamp;
+    stamp = now;
+    stack = 0;
+    return 0;
+}
+
 void ReadRecord(const nlohmann::json& j, IngameItemData& item) {
     VisitMembers(item, ItemReader{{j}});
 }

@@ -75,6 +75,11 @@ struct IngameItemData {
                                         const RandomRange& random = DropRandom());
 };
 
+// Seconds a recharge has run since its reference time `stamp`. A device
+// clock set back before the stamp starts the period again from now: the
+// stamp moves to now and the stack bookkeeping `stack` to 0.
+double ElapsedOrRestart(double& stamp, int& stack, double now);
+
 // The items of one place (a board, the inventory, the queue).
 using IngameItemList = std::vector<std::shared_ptr<IngameItemData>>;
 

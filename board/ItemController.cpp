@@ -94,13 +94,8 @@ void ItemController::SetUpItemStatusNone() {
         DataController* data = DataController::Instance();
         itemType8Config = data ? data->GetType8Config(itemData->ID) : nullptr;
         if (!ItemTy8EffectController) {
-            ResourceHelper* resources = ResourceHelper::Instance();
-            SmartPool* pool = SmartPool::Instance();
-            engine::GameObject* marker =
-                resources && pool ? pool->Spawn(resources->pfItemType8Effect, &gameObject())
-                                  : nullptr;
             ItemTy8EffectController =
-                marker ? marker->GetComponent<::ItemTy8EffectController>() : nullptr;
+                TakePooled<::ItemTy8EffectController>(&ResourceHelper::pfItemType8Effect);
         }
         if (ItemTy8EffectController && itemType8Config) {
             ItemTy8EffectController->SetUpData(*itemType8Config);
@@ -544,25 +539,24 @@ bool ItemController::UseConsumable() {
     if (!amount) return false;  // no use: the item stays
     const engine::Vec2 at = transform().Position();
     TopBarController* topBar = TopBarController::Instance();
+    // A currency: added at once, reported twice, flown to its counter.
+    auto earn = [&](const char* currency, const char* source,
+                    void (TopBarController::*flyIn)(engine::Vec2, int)) {
+        FirebaseServiceController::LogEarn(currency, *amount, source);
+        APIController::LogResourceEarn(currency, *amount, "gameplay", "item");
+        if (topBar) (topBar->*flyIn)(at, *amount);
+        return true;
+    };
     switch (typeId) {
         case 202:
             data->AddEnergy(*amount, true);
-            FirebaseServiceController::LogEarn("energy", *amount, "energy_earn_item");
-            APIController::LogResourceEarn("energy", *amount, "gameplay", "item");
-            if (topBar) topBar->SpawnEarnEnergyEffect(at, *amount);
-            return true;
+            return earn("energy", "energy_earn_item", &TopBarController::SpawnEarnEnergyEffect);
         case 204:
             data->SetGold(data->Gold() + *amount);
-            FirebaseServiceController::LogEarn("coin", *amount, "coin_earn_item_use");
-            APIController::LogResourceEarn("coin", *amount, "gameplay", "item");
-            if (topBar) topBar->SpawnEarnGoldEffect(at, *amount);
-            return true;
+            return earn("coin", "coin_earn_item_use", &TopBarController::SpawnEarnGoldEffect);
         case 206:
             data->SetGem(data->Gem() + *amount);
-            FirebaseServiceController::LogEarn("gem", *amount, "gem_earn_item_use");
-            APIController::LogResourceEarn("gem", *amount, "gameplay", "item");
-            if (topBar) topBar->SpawnEarnRubyEffect(at, *amount);
-            return true;
+            return earn("gem", "gem_earn_item_use", &TopBarController::SpawnEarnRubyEffect);
         case 209:
             BoardController->OnUseItemSpeedUp(*amount);
             DailyMissionsController::OnAddDailyMissionsDataValue(8, 1);

@@ -57,35 +57,28 @@ bool ItemHolder::CanMergeWith(IItem* moving) const {
     return dragged && ItemController->CanMerge(dragged->ID) && dragged->CanMerge();
 }
 
-void ItemHolder::OnPointerEnter(engine::PointerEventData&) {
+IItem* ItemHolder::MarkTarget() {
     IItem* moving = currentMoving();
-    if (!moving || ItemController == moving) return;
-    if (!ItemController) {
-        moving->SetPlaceHolderParent(this);
-        return;
-    }
-    if (ItemController->CanSwap()) moving->SetPlaceHolderParent(this);
-    if (CanMergeWith(moving)) {
-        ItemController->DOCanMergeAnimation({});
-        moving->SetActiveItemEff(ITEM_EFFECT::effCanMerge, true);
-    }
+    if (!moving || ItemController == moving) return nullptr;
+    if (!ItemController || ItemController->CanSwap()) moving->SetPlaceHolderParent(this);
+    return ItemController ? moving : nullptr;
+}
+
+void ItemHolder::OnPointerEnter(engine::PointerEventData&) {
+    IItem* moving = MarkTarget();
+    if (!moving || !CanMergeWith(moving)) return;
+    ItemController->DOCanMergeAnimation({});
+    moving->SetActiveItemEff(ITEM_EFFECT::effCanMerge, true);
 }
 
 void ItemHolder::OnPointerExit(engine::PointerEventData&) {
-    IItem* moving = currentMoving();
-    if (!moving || ItemController == moving) return;
-    if (!ItemController) {
-        moving->SetPlaceHolderParent(this);
-        return;
-    }
-    if (ItemController->CanSwap()) moving->SetPlaceHolderParent(this);
-    if (CanMergeWith(moving)) {
-        ItemController->KillCanMergeAnimation();
-        moving->SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
-        if (BoardController* board = MainBoard()) {
-            board->CheckKillCanMergeAnimation(ItemController, false);
-            board->CheckKillCanMergeAnimation(moving, false);
-        }
+    IItem* moving = MarkTarget();
+    if (!moving || !CanMergeWith(moving)) return;
+    ItemController->KillCanMergeAnimation();
+    moving->SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
+    if (BoardController* board = MainBoard()) {
+        board->CheckKillCanMergeAnimation(ItemController, false);
+        board->CheckKillCanMergeAnimation(moving, false);
     }
 }
 

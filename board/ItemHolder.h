@@ -34,6 +34,9 @@ public:
     void OnDrop(engine::PointerEventData& data) override;
 
 private:
+    // Entering or leaving: an empty or swappable cell becomes the dragged
+    // item's target. The dragged item when the cell holds another view.
+    IItem* MarkTarget();
     // The view in the cell and the dragged one could merge.
     bool CanMergeWith(IItem* moving) const;
 

@@ -25,13 +25,7 @@ void ItemSourceController::SetUpData(std::shared_ptr<IngameItemData> data, const
 bool ItemSourceController::OnTick() {
     if (!itemData || !itemDataBase || itemDataBase->StackRecharge == 0) return false;
     const double now = GlobalTimer::GameNow();
-    double elapsed = now - itemData->DropItemTimeStamp;
-    if (elapsed < 0) {
-        // The device clock went back: the period starts again from now.
-        itemData->DropItemTimeStamp = now;
-        itemData->Stack = 0;
-        elapsed = 0;
-    }
+    const double elapsed = ElapsedOrRestart(itemData->DropItemTimeStamp, itemData->Stack, now);
     if (elapsed >= itemDataBase->StackRecharge) return SetCurrentItemCandrop();
     if (itemData->Stack <= 0 && EffectItemController) {
         EffectItemController->ShowClock(static_cast<float>(elapsed / itemDataBase->StackRecharge));

@@ -20,12 +20,8 @@ void SubTypeController::SetUpData(std::shared_ptr<IngameItemData> data, const It
 bool SubTypeController::OnTick() {
     if (!itemData || !itemDataBase) return false;
     const double now = GlobalTimer::GameNow();
-    double elapsed = now - itemData->SubTypeDropTimeStamp;
-    if (elapsed < 0) {
-        itemData->SubTypeDropTimeStamp = now;
-        itemData->StackSubType = 0;
-        elapsed = 0;
-    }
+    const double elapsed =
+        ElapsedOrRestart(itemData->SubTypeDropTimeStamp, itemData->StackSubType, now);
     const int period = itemDataBase->SubTypeRecharge;
     if (period <= 0) return false;  // no timed recharge
     if (elapsed >= period) {

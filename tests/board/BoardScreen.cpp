@@ -48,6 +48,16 @@ ItemDataBase Consumable(const std::string& id, int typeId, int level) {
     return kind;
 }
 
+ItemDataBase WithSecondary(ItemDataBase kind, int perStack, int maxStacks, int recharge) {
+    kind.SubType = 1;
+    kind.SubTypeDrop = {{"1_1_1", "100"}};
+    kind.SubTypeDropPoint = {{"1_1_1", "5"}};
+    kind.DropPerStackSubType = perStack;
+    kind.MaxStackSubType = maxStacks;
+    kind.SubTypeRecharge = recharge;
+    return kind;
+}
+
 }  // namespace kinds
 
 BoardScreen::BoardScreen() {

@@ -28,6 +28,8 @@ ItemDataBase Producer(const std::string& id, int itemType, int level, const std:
                       std::vector<std::pair<std::string, int>> drops, int perStack, int maxStack,
                       int recharge, const std::string& lastId = "");
 ItemDataBase Consumable(const std::string& id, int typeId, int level);
+// The kind with a secondary drop of "1_1_1" into its neighbour cells.
+ItemDataBase WithSecondary(ItemDataBase kind, int perStack, int maxStacks, int recharge);
 }  // namespace kinds
 
 // The board scene over the game's core managers, the object pool, audio and

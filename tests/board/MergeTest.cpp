@@ -32,16 +32,6 @@ RandomRange Rolls(std::vector<int> rolls) {
     };
 }
 
-ItemDataBase WithSecondary(ItemDataBase kind, int perStack, int maxStacks, int recharge) {
-    kind.SubType = 1;
-    kind.SubTypeDrop = {{"1_1_1", "100"}};
-    kind.SubTypeDropPoint = {{"1_1_1", "5"}};
-    kind.DropPerStackSubType = perStack;
-    kind.MaxStackSubType = maxStacks;
-    kind.SubTypeRecharge = recharge;
-    return kind;
-}
-
 // Cartons on every neighbour of `at` that has no item, so nothing drops there.
 void Enclose(BoardScreen& s, Point at) {
     for (int dx = -1; dx <= 1; ++dx) {
@@ -80,14 +70,14 @@ TEST(MergeTest, TheMergedProducerKeepsOrStartsItsCharges) {
               Producer("1_7_3", 7, 3, "1_2_4", {{"1_1_1", 100}}, 0, 3, 0),
               generator("1_2_4", 4, "", 3), 0, 0, 0, 0, 1, 3, 0},
              {"chain items into a secondary dropper: one secondary stack",
-              Chain("1_1_3", 1, 3, "7_2_8"), WithSecondary(generator("7_2_8", 8, "", 3), 2, 4, 600),
-              0, 0, 0, 0, 1, 3, 2},
+              Chain("1_1_3", 1, 3, "7_2_8"),
+              kinds::WithSecondary(generator("7_2_8", 8, "", 3), 2, 4, 600), 0, 0, 0, 0, 1, 3, 2},
              {"two secondary droppers: their secondary charges in the old stacks",
-              WithSecondary(generator("7_2_7", 7, "7_2_8", 3), 2, 4, 600),
-              WithSecondary(generator("7_2_8", 8, "", 3), 3, 4, 600), 0, 0, 3, 2, 1, 3, 6},
+              kinds::WithSecondary(generator("7_2_7", 7, "7_2_8", 3), 2, 4, 600),
+              kinds::WithSecondary(generator("7_2_8", 8, "", 3), 3, 4, 600), 0, 0, 3, 2, 1, 3, 6},
              {"secondary droppers counting no charges per stack start anew",
-              WithSecondary(generator("7_2_7", 7, "7_2_8", 3), 0, 4, 600),
-              WithSecondary(generator("7_2_8", 8, "", 3), 3, 4, 600), 0, 0, 3, 2, 1, 3, 3},
+              kinds::WithSecondary(generator("7_2_7", 7, "7_2_8", 3), 0, 4, 600),
+              kinds::WithSecondary(generator("7_2_8", 8, "", 3), 3, 4, 600), 0, 0, 3, 2, 1, 3, 3},
          }) {
         SCOPED_TRACE(c.what);
         BoardScreen s;

@@ -170,14 +170,7 @@ TEST(ProducerTest, AnHourSkippedMovesEveryTimerBackAnHour) {
     generator.StackRecharge = 7200;
     catalogue.push_back(generator);
     catalogue.push_back(kinds::Producer("23_6_1", 6, 1, "", {{"1_1_1", 100}}, 2, 2, 7200));
-    ItemDataBase seeder = kinds::Chain("7_1_8", 7, 8, "");
-    seeder.SubType = 1;
-    seeder.SubTypeDrop = {{"1_1_1", "100"}};
-    seeder.SubTypeDropPoint = {{"1_1_1", "5"}};
-    seeder.DropPerStackSubType = 2;
-    seeder.MaxStackSubType = 1;
-    seeder.SubTypeRecharge = 7200;
-    catalogue.push_back(seeder);
+    catalogue.push_back(kinds::WithSecondary(kinds::Chain("7_1_8", 7, 8, ""), 2, 1, 7200));
     catalogue.push_back(kinds::Chain("1_1_1", 1, 1, ""));
     auto empty = s.Put("1_2_4", {0, 0});
     empty->DropItemTimeStamp = now - 100;
@@ -219,14 +212,8 @@ TEST(ProducerTest, AnOvenStartsWhenPlacedAndASkipCoveringItsTimeOpensIt) {
 
 TEST(ProducerTest, SecondaryDropsFillTheEmptyNeighboursInOrder) {
     BoardScreen s;
-    ItemDataBase seeder = kinds::Chain("7_1_8", 7, 8, "");
-    seeder.SubType = 1;
-    seeder.SubTypeDrop = {{"1_1_1", "100"}};
-    seeder.SubTypeDropPoint = {{"1_1_1", "5"}};
-    seeder.DropPerStackSubType = 3;
-    seeder.MaxStackSubType = 1;
-    seeder.SubTypeRecharge = 600;
-    s.data().ItemDataBases->push_back(seeder);
+    s.data().ItemDataBases->push_back(
+        kinds::WithSecondary(kinds::Chain("7_1_8", 7, 8, ""), 3, 1, 600));
     s.data().ItemDataBases->push_back(kinds::Chain("1_1_1", 1, 1, ""));
     auto seeds = s.Put("7_1_8", {4, 3});
     seeds->CurrentSubTypeItemCandrop = 3;
