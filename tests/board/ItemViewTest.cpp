@@ -275,3 +275,44 @@ TEST(ItemViewTest, EventItemsLeaveTheBoardWhenTheirEventEnds) {
     ASSERT_EQ(s.board().ItemControllers.size(), 1u);
     EXPECT_EQ(s.board().ItemControllers[0], s.ViewAt({3, 0}));
 }
+
+TEST(ItemViewTest, TheBoardSwitchActsOnTheFirstTap) {
+    BoardScreen s;
+    s.data().ItemDataBases->push_back(kinds::Chain("901_10_1", 901, 1, ""));
+    s.Put("901_10_1", {2, 2});
+    s.Open();
+    s.Tap({2, 2});
+    EXPECT_EQ(s.data().CurrentBoard, 1);
+}
+
+TEST(ItemViewTest, ARecordWhoseCellIsTakenOrOffTheBoardGoesToTheQueue) {
+    BoardScreen s;
+    s.data().ItemDataBases->push_back(kinds::Chain("1_1_1", 1, 1, "1_1_2"));
+    auto first = s.Put("1_1_1", {2, 2});
+    auto second = s.Put("1_1_1", {2, 2});
+    auto outside = s.Put("1_1_1", {9, 2});
+    s.Open();
+    EXPECT_THAT(s.record().IIDOnBoard, ElementsAre(first));
+    EXPECT_THAT(s.record().ListItemInQueue, ElementsAre(second, outside));
+    EXPECT_EQ(s.board().ItemControllers.size(), 1u);
+}
+
+TEST(ItemViewTest, MoreThanFiveEmptyGeneratorsOfferTheNotificationPrompt) {
+    for (int generators : {5, 6}) {
+        SCOPED_TRACE(generators);
+        BoardScreen s;
+        s.data().ItemDataBases->push_back(
+            kinds::Producer("1_2_4", 2, 4, "", {{"1_1_1", 100}}, 3, 2, 600));
+        for (int x = 0; x < generators; ++x) {
+            s.Put("1_2_4", {x, 0})->DropItemTimeStamp = GlobalTimer::GameNow() - 150;
+        }
+        s.Open();
+        s.Tap({0, 0});
+        auto prompts = RecordedArguments("UIController::ShowNotificationPermissionPanel");
+        ASSERT_EQ(prompts.size(), generators > 5 ? 1u : 0u);
+        if (generators > 5) {
+            EXPECT_EQ(prompts[0]["itemID"], "1_2_4");
+            EXPECT_NEAR(prompts[0]["percent"].get<double>(), 0.75, 0.01);  // 450 of 600 s to go
+        }
+    }
+}
