@@ -4,16 +4,16 @@
 
 #include "board/BoardScene.h"
 #include "core/AutoLoadScene.h"
-#include "core/SceneController.h"
 #include "core/LoadingSceneController.h"
+#include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ScreenArt.h"
 #include "core/StartScene.h"
 #include "core/presentation/SkeletonControllers.h"
 #include "engine/Canvas.h"
 #include "engine/Controls.h"
-#include "engine/Engine.h"
 #include "engine/Easing.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
@@ -37,8 +37,7 @@ constexpr float kCurtainTravel = 600;
 // The way to the board until the restaurant's menu is built: a big green
 // button at the foot of the screen.
 void AddPlayButton(GameObject* screen) {
-    GameObject* button =
-        engine::CreateUiObject("Play", screen, {0.5f, 0}, {0, 220}, {520, 176});
+    GameObject* button = engine::CreateUiObject("Play", screen, {0.5f, 0}, {0, 220}, {520, 176});
     engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
     button->AddComponent<engine::Button>()->onClick.Add([] {
         if (SceneController* scenes = SceneController::Instance()) {

@@ -5,6 +5,7 @@
 
 #include "BoardScreen.h"
 #include "board/EffectItemController.h"
+#include "board/IHolder.h"
 #include "board/ItemController.h"
 #include "core/GlobalTimer.h"
 #include "core/SaveFile.h"
@@ -315,4 +316,32 @@ TEST(ItemViewTest, MoreThanFiveEmptyGeneratorsOfferTheNotificationPrompt) {
             EXPECT_NEAR(prompts[0]["percent"].get<double>(), 0.75, 0.01);  // 450 of 600 s to go
         }
     }
+}
+
+TEST(ItemViewTest, TheBoardFindsAndCountsItsItems) {
+    BoardScreen s;
+    for (int level = 1; level <= 3; ++level) {
+        s.data().ItemDataBases->push_back(kinds::Chain("3_1_" + std::to_string(level), 3, level,
+                                                       "3_1_" + std::to_string(level + 1)));
+    }
+    s.Put("3_1_1", {0, 0});
+    auto bubble = s.Put("3_1_2", {1, 0}, ITEM_STATUS::DOUBLE_BUBBLE);
+    auto higher = s.Put("3_1_3", {2, 0});
+    s.Put("3_1_2", {3, 0});
+    s.record().IIDInInventory.push_back(std::make_shared<IngameItemData>("3_1_2", Point(999, 999)));
+    s.Open();
+    GamePlayController& board = s.board();
+    EXPECT_EQ(board.GetItemCountByItemID("3_1_2", ITEM_STATUS::NONE), 2);  // one stored
+    EXPECT_EQ(board.GetItemCountByItemID("3_1_2", ITEM_STATUS::DOUBLE_BUBBLE), 2);
+    EXPECT_EQ(board.CountBubbleItem(), 1);
+    EXPECT_EQ(
+        board.GetItemControllerByItemID("3_1_2", ITEM_STATUS::DOUBLE_BUBBLE)->GetIngameItemData(),
+        bubble);
+    EXPECT_EQ(board.GetItemUpperLevel("3_1_2", ITEM_STATUS::NONE)->GetIngameItemData(), higher);
+    EXPECT_EQ(board.GetItemUpperLevel("3_1_4", ITEM_STATUS::NONE), nullptr);
+    EXPECT_EQ(board.GetItemController(higher->InstanceID), s.ViewAt({2, 0}));
+    ASSERT_EQ(board.GetItemHoldersContainItem("3_1_2").size(), 2u);
+    EXPECT_EQ(board.GetItemHoldersContainItem("3_1_2")[1]->GetPoint(), Point(3, 0));
+    EXPECT_EQ(board.GetCurrentUnlockItemLevel(3), 0);  // set only by additions, none yet
+    EXPECT_FALSE(board.IsFullBoard());
 }
