@@ -1,13 +1,60 @@
 #include "GameCommands.h"
 
 #include "Script.h"
+#include "board/GamePlayController.h"
+#include "board/IHolder.h"
 #include "core/DeveloperTools.h"
 #include "core/ui/MessagePanel.h"
+#include "engine/Camera.h"
+#include "engine/Transform.h"
 #include "online/APIController.h"
 
 namespace app {
 namespace {
 constexpr int kMaxMessageWords = 100;
+constexpr double kCellDragSeconds = 0.25;
+
+// A cell written as "X_Y" (two whole numbers).
+bool ParseCell(const std::string& text, Point& cell) {
+    const size_t split = text.find('_');
+    long x, y;
+    if (split == std::string::npos || !ParseLong(text.substr(0, split), x) ||
+        !ParseLong(text.substr(split + 1), y)) {
+        return false;
+    }
+    cell = Point(static_cast<int>(x), static_cast<int>(y));
+    return true;
+}
+
+bool ValidateCells(const std::vector<std::string>& args, std::string& error) {
+    Point cell;
+    for (size_t i = 0; i < args.size(); ++i) {
+        bool seconds = i == 2;
+        double d;
+        if (seconds ? (ParseDouble(args[i], d) && d >= 0) : ParseCell(args[i], cell)) continue;
+        error = "'" + args[i] + (seconds ? "' is not a number of seconds" : "' is not a cell X_Y");
+        return false;
+    }
+    return true;
+}
+
+// The screen point of a cell of the board shown.
+bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
+    GamePlayController* board = GamePlayController::Instance();
+    if (!board) {
+        error = "no board is shown";
+        return false;
+    }
+    Point point;
+    ParseCell(text, point);
+    IHolder* cell = board->GetItemHolder(point);
+    if (!cell) {
+        error = "cell " + text + " is not on the board";
+        return false;
+    }
+    screen = engine::WorldToScreenPoint(cell->GetTransform().gameObject(), cell->GetPosition());
+    return true;
+}
 
 bool OnOrOff(const std::vector<std::string>& args, std::string& error) {
     if (args[0] == "on" || args[0] == "off") return true;
@@ -22,12 +69,30 @@ void RegisterGameCommands() {
     commands.Add("open-message-panel",
                  {1, kMaxMessageWords, nullptr, [](ScriptContext&, auto& words, std::string&) {
                       std::string message;
-                      for (const std::string& word : words) {
+                      for (const std::string& word : words)
                           message += (message.empty() ? "" : " ") + word;
-                      }
                       MessagePanel::Spawn(message);
                       return true;
                   }});
+    commands.Add("tap-cell",
+                 {1, 1, ValidateCells, [](ScriptContext& context, auto& args, std::string& error) {
+                      engine::Vec2 at;
+                      if (!CellOnScreen(args[0], at, error)) return false;
+                      context.Tap(at);
+                      return true;
+                  }});
+    commands.Add(
+        "drag-cell",
+        {2, 3, ValidateCells, [](ScriptContext& context, auto& args, std::string& error) {
+             engine::Vec2 from, to;
+             if (!CellOnScreen(args[0], from, error) || !CellOnScreen(args[1], to, error)) {
+                 return false;
+             }
+             double seconds = kCellDragSeconds;
+             if (args.size() > 2) ParseDouble(args[2], seconds);
+             context.Drag(from, to, seconds);
+             return true;
+         }});
     if (DeveloperTools::kBuilt) {
         // Stands in for the backend's answer that places the installation in
         // its tester environment.

@@ -141,7 +141,8 @@ bool IngameItemData::CanTap() const {
 }
 
 void IngameItemData::SetCurrentItemCandrop(const ItemDataBase& db, double now) {
-    const double period = db.StackRecharge > 1 ? db.StackRecharge : 1;
+    // A producer without a recharge time never recharges.
+    const double period = db.StackRecharge;
     const int64_t periods = WholePeriods(now, DropItemTimeStamp, period);
     const int64_t most = int64_t{db.NumberDropPerStack} * db.MaxStack;
     int64_t charges = CurrentItemCandrop +
@@ -184,6 +185,13 @@ std::string IngameItemData::GetItemSubTypeCanDropID(const ItemDataBase& db,
     if (pick.empty()) pick = WeightedPick(db.SubTypeDrop, random);
     AdvanceCounters(*SubTypeDropPoint, db.SubTypeDropPoint, pick);
     return pick;
+}
+
+double ElapsedOrRestart(double& stamp, int& stack, double now) {
+    if (now >= stamp) return now - stamp;
+    stamp = now;
+    stack = 0;
+    return 0;
 }
 
 void ReadRecord(const nlohmann::json& j, IngameItemData& item) {

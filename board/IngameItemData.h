@@ -60,9 +60,9 @@ struct IngameItemData {
     bool CanTap() const;
 
     // Adds the whole recharge periods passed since DropItemTimeStamp (at
-    // most MaxStack stacks; none when the clock stands before it), keeps the
-    // charges within 0 and the producer's most, and moves the reference time
-    // on by those periods.
+    // most MaxStack stacks; none when the clock stands before it or the
+    // producer has no recharge time), keeps the charges within 0 and the
+    // producer's most, and moves the reference time on by those periods.
     void SetCurrentItemCandrop(const ItemDataBase& db, double now);
     // The same for the secondary drop's charges.
     void SetCurrentSubTypeItemCandrop(const ItemDataBase& db, double now);
@@ -74,6 +74,11 @@ struct IngameItemData {
     std::string GetItemSubTypeCanDropID(const ItemDataBase& db,
                                         const RandomRange& random = DropRandom());
 };
+
+// Seconds a recharge has run since its reference time `stamp`. A device
+// clock set back before the stamp starts the period again from now: the
+// stamp moves to now and the stack bookkeeping `stack` to 0.
+double ElapsedOrRestart(double& stamp, int& stack, double now);
 
 // The items of one place (a board, the inventory, the queue).
 using IngameItemList = std::vector<std::shared_ptr<IngameItemData>>;

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "board/BoardScene.h"
 #include "core/AutoLoadScene.h"
 #include "core/LoadingSceneController.h"
+#include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ScreenArt.h"
 #include "core/StartScene.h"
 #include "core/presentation/SkeletonControllers.h"
 #include "engine/Canvas.h"
+#include "engine/Controls.h"
 #include "engine/Easing.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
@@ -25,29 +29,23 @@ using engine::Image;
 using engine::Vec2;
 namespace ui = engine::art::ui;
 
-constexpr float kCell = 132;
 // Above every screen, the splash included.
 constexpr int kCurtainSortingOrder = 200;
 // How far a curtain half slides to be out of sight.
 constexpr float kCurtainTravel = 600;
 
-// A tray of empty cells in a checkerboard, centred at `at`.
-GameObject* AddCellTray(GameObject* screen, int columns, int rows, Vec2 at) {
-    GameObject* tray = engine::CreateUiObject("Board", screen, {0.5f, 0.5f}, at,
-                                              {columns * kCell + 64, rows * kCell + 76});
-    engine::AddImage(tray, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            Vec2 cellAt{(col - (columns - 1) / 2.0f) * kCell,
-                        ((rows - 1) / 2.0f - row) * kCell + 6};
-            GameObject* cell =
-                engine::CreateUiObject(std::to_string(col) + "_" + std::to_string(row), tray,
-                                       {0.5f, 0.5f}, cellAt, {kCell - 6, kCell - 6});
-            engine::AddImage(cell, engine::art::kUiAtlas,
-                             (row + col) % 2 ? ui::kCellDark : ui::kCellLight, Image::Type::Sliced);
+// The way to the board until the restaurant's menu is built: a big green
+// button at the foot of the screen.
+void AddPlayButton(GameObject* screen) {
+    GameObject* button = engine::CreateUiObject("Play", screen, {0.5f, 0}, {0, 220}, {520, 176});
+    engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
+    button->AddComponent<engine::Button>()->onClick.Add([] {
+        if (SceneController* scenes = SceneController::Instance()) {
+            scenes->LoadScene(scene_names::kMerge, true, true);
         }
-    }
-    return tray;
+    });
+    AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}),
+             engine::Texts().Get("txt_play"), 72, Color::White(), Color::Bytes(0x2D, 0x6A, 0x1E));
 }
 
 // The restaurant before its furniture arrives: a warm room with a tiled floor.
@@ -78,13 +76,7 @@ void BuildDecorationScene() {
         engine::CreateUiObject("Skirting", screen, {0.5f, 0}, {0, kRows * kTile + 20}, {1120, 72});
     engine::AddImage(skirting, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
     AddTitleRibbon(screen, "Restaurant");
-}
-
-// The board before its items arrive.
-void BuildMergeScene() {
-    GameObject* screen = CreateScreen("Board", 0, Color::White());
-    AddCellTray(screen, 7, 9, {0, -40});
-    AddTitleRibbon(screen, "Board");
+    AddPlayButton(screen);
 }
 
 // The dice-board event before its board arrives: the track of tiles around
@@ -163,7 +155,7 @@ void BuildResetScene() {
 void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(scene_names::kStart, [](engine::Scene&) { BuildStartScene(); });
     world.RegisterScene(scene_names::kDecoration, [](engine::Scene&) { BuildDecorationScene(); });
-    world.RegisterScene(scene_names::kMerge, [](engine::Scene&) { BuildMergeScene(); });
+    world.RegisterScene(scene_names::kMerge, [](engine::Scene&) { BuildBoardScene(); });
     world.RegisterScene(scene_names::kEvent1001, [](engine::Scene&) { BuildEvent1001Scene(); });
     world.RegisterScene(scene_names::kLoading, [](engine::Scene&) { BuildLoadingScene(); });
     world.RegisterScene(scene_names::kReset, [](engine::Scene&) { BuildResetScene(); });

@@ -14,6 +14,10 @@ public:
     void AddSubcriber(RuvoMessageType type, IMessageHandle* handler);
     void RemoveSubcriber(RuvoMessageType type, IMessageHandle* handler);
     void SendMessage(const Message& message);
+    // Sends through the bus in use; nothing when there is none.
+    static void Send(const Message& message) {
+        if (MessageManager* bus = Instance()) bus->SendMessage(message);
+    }
     // Sends `message` after `delay` seconds of game time.
     void SendMessageWithDelay(Message message, float delay);
 

@@ -1,10 +1,20 @@
 #include "core/ResourceHelper.h"
 
+#include <algorithm>
+
+#include "core/DataController.h"
 #include "engine/Log.h"
 
 void ResourceHelper::Start() {
     // The gem values are fixed whatever a scene sets.
     GemItem = {1, 3, 7, 16};
+    DataController* data = DataController::Instance();
+    IsDoneTask0_1_12 = data && data->IsDoneTask("0_1_12");
+}
+
+bool ResourceHelper::CanEffectItemHightLightBlue(const std::string& id) const {
+    return std::find(EffectItemHightLightBlue.begin(), EffectItemHightLightBlue.end(), id) !=
+           EffectItemHightLightBlue.end();
 }
 
 const std::vector<int>* ResourceHelper::TableOf(int itemTypeId) const {

@@ -1,15 +1,40 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Manager.h"
 
-// The per-level amount tables that decide what a consumable item is worth:
-// entry k is the amount for an item of level k + 1 of that item type id.
+namespace engine {
+class Prefab;
+}
+class BoardController;
+class CheatController;
+class GamePlayState;
+
+// The registry of what the board screens share (the board in play, its
+// screen state, the testers' cheat bar, the ids shown with the blue
+// highlight), and the per-level amount tables that decide what a consumable
+// item is worth: entry k is the amount for an item of level k + 1 of that
+// item type id.
 class ResourceHelper : public engine::Manager<ResourceHelper> {
 public:
+    ::GamePlayState* GamePlayState = nullptr;
+    CheatController* cc = nullptr;
+    std::vector<std::string> EffectItemHightLightBlue;
+    // Task "0_1_12" was done when the registry started.
+    bool IsDoneTask0_1_12 = false;
+    // The board in play; a board stores itself here when it starts.
+    ::BoardController* BoardController = nullptr;
+    // Templates of the board's item views: their overlays by ITEM_EFFECT,
+    // the secondary-drop and recharge components, the recipe marker.
+    std::vector<std::shared_ptr<const engine::Prefab>> ItemsEffect;
+    std::shared_ptr<const engine::Prefab> pfSubTypeController;
+    std::shared_ptr<const engine::Prefab> pfItemSourceController;
+    std::shared_ptr<const engine::Prefab> pfItemType8Effect;
+
     std::vector<int> EnergyItem{1, 6, 15, 40, 100};                         // 202, energy
     std::vector<int> UnlimitedEnergyItem{300, 600, 900, 1800, 3600, 7200};  // 210, seconds
     std::vector<int> GoldItem{1, 3, 8, 20, 50, 120};                        // 204, coins
@@ -24,6 +49,7 @@ public:
     // What an item of that type id and level is worth. An unknown type or a
     // level outside its table is a catalogue error: logged, and none.
     std::optional<int> AmountOf(int itemTypeId, int itemLevel) const;
+    bool CanEffectItemHightLightBlue(const std::string& id) const;
 
 protected:
     void Start() override;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Manager.h"
 
 // The daily orders. Until they are built, each operation records that it
-// was asked for.
+// was asked for, and no order is drawn: nothing is asked for by one.
 class DailyTasksManager : public engine::Manager<DailyTasksManager> {
 public:
     // Reads the daily-order tables.
@@ -18,4 +20,8 @@ public:
     void CheckNewDailyUnlock();
     // Notes which item types the open tasks ask for.
     void SetUpListItemTaskRequiredType();
+    // A current daily order names the item.
+    bool DailyTaskConditionContainItem(const std::string&) const { return false; }
+    // The main tasks still need items of that item type id.
+    bool IsMainTaskRequiredItemTypeID(int) const { return false; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Manager.h"
+#include "engine/Math.h"
 
 // The top bar of the restaurant and board screens; absent elsewhere. Until
 // it is built, what it is asked to show is recorded.
@@ -8,4 +9,9 @@ class TopBarController : public engine::Manager<TopBarController> {
 public:
     // Shows or hides the unlimited-energy display.
     void ActiveUnlimitedEnergyUI(bool active);
+    // Currency fly-ins from a world position to the bar's counter.
+    void SpawnEarnGoldEffect(engine::Vec2 spawnPos, int amount);
+    void SpawnEarnRubyEffect(engine::Vec2 spawnPos, int amount);
+    void SpawnEarnEnergyEffect(engine::Vec2 spawnPos, int amount);
+    void SpawnEarnUnlimitEnergyEffect(engine::Vec2 spawnPos);
 };

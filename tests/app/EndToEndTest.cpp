@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -145,4 +146,48 @@ TEST(EndToEnd, WithoutADisplayTheWindowedGameRunsOffscreen) {
                 "SDL_VIDEODRIVER=offscreen ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+}
+
+TEST(EndToEnd, ADragOnTheBoardMergesTwoEqualItemsAndTheSaveKeepsTheMergedOne) {
+    testing_support::TempDir dir;
+    auto script = dir.path() / "merge.txt";
+    // The first board holds an Ice Cube Tray at 3_2 and a cobwebbed one at 5_2;
+    // the board saves every 10 s.
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\ndrag-cell 3_2 5_2\nwait 11\nquit\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Merge", 0), 0u) << r.output;
+
+    ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
+                                    (dir.path() / "data.dat").string() + " 2>/dev/null");
+    ASSERT_EQ(decoded.exitCode, 0);
+    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << decoded.output;
+    std::map<std::pair<int, int>, std::pair<std::string, int>> board;
+    for (const auto& item : record["IIDOnBoard"]) {
+        board[{item["Point"]["X"], item["Point"]["Y"]}] = {item["ID"], item["ITEM_STATUS"]};
+    }
+    EXPECT_EQ(board.count({3, 2}), 0u);
+    EXPECT_EQ(board[std::make_pair(5, 2)], std::make_pair(std::string("1_1_2"), 0));
+}
+
+TEST(EndToEnd, CellCommandsNameTheLineOfACellThatIsNotThere) {
+    testing_support::TempDir dir;
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    for (const Case& c : {Case{"tap-cell 3-2\n", "line 1: '3-2' is not a cell X_Y"},
+                          Case{"tap-cell 3_2\n", "line 1: no board is shown"},
+                          Case{"wait 5\npress Play\nwait 3\ndrag-cell 3_2 9_2\n",
+                               "line 4: cell 9_2 is not on the board"}}) {
+        SCOPED_TRACE(c.script);
+        auto script = dir.path() / "cells.txt";
+        std::ofstream(script) << c.script;
+        GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " +
+                            dir.path().string());
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
+    }
 }

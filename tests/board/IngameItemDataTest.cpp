@@ -129,7 +129,8 @@ TEST(IngameItemDataTest, RechargeEdgeCasesStayInRange) {
     for (const Case& c : std::initializer_list<Case>{
              {"a new generator fills at once", 600, 2, 3, 0, 0, 800'000'000, 6, 1,
               800'000'000 - 800'000'000 % 600},
-             {"a period of 0 counts as 1 s", 0, 1, 5, 0, 10, 13, 3, 1, 13},
+             {"a period of 0 never recharges", 0, 1, 5, 0, 10, 13, 0, 0, 10},
+             {"a period of 1 s", 1, 1, 5, 0, 10, 13, 3, 1, 13},
              {"empty and nothing passed", 600, 2, 3, 0, 100, 200, 0, 0, 100},
              {"negative charges rise to 0", 600, 2, 3, -5, 100, 200, 0, 0, 100},
              {"huge tables do not overflow", 1, kBig, kBig, 0, 0, 1e12, kBig, 1,

@@ -208,9 +208,8 @@ TEST_F(PlayerDataFixture, LevelTasksWaitForTheirUnlockRequirements) {
     EXPECT_FALSE(data().CheckTaskCanDone(levelTask));
 }
 
+// The board re-marking its items 100 ms later is a board test.
 TEST_F(PlayerDataFixture, FinishingATaskOpensTheLevelsNextOnesOnce) {
-    auto* board = engine::GameObject::Create("Board")->AddComponent<GamePlayController>();
-    ASSERT_TRUE(board);
     data().ListGameTasks = {Task("0_1_1", {}), Task("0_1_2", {}), Task("0_1_3", {})};
     record().CurrentTasks = {"0_1_1"};
     data().ReSetListGameCurrentTasks();
@@ -223,9 +222,6 @@ TEST_F(PlayerDataFixture, FinishingATaskOpensTheLevelsNextOnesOnce) {
     EXPECT_TRUE(data().CanPreLoadRanking());
     EXPECT_EQ(RecordedCalls("DailyTasksManager::SetUpListItemTaskRequiredType"), 1u);
     EXPECT_EQ(RecordedCalls("APIController::TrackTask"), 3u);  // each task's start once
-    EXPECT_EQ(RecordedCalls("GamePlayController::CheckItemOnBoardTask"), 0u);
-    w.RunFor(0.2);  // the board check follows 100 ms later
-    EXPECT_EQ(RecordedCalls("GamePlayController::CheckItemOnBoardTask"), 1u);
 
     data().ReCheckGameTask();  // nothing new to open
     EXPECT_EQ(record().CurrentTasks.size(), 2u);
@@ -359,8 +355,7 @@ TEST_F(PlayerDataFixture, TheQueueAndTheChestMarkTellTheBoardScreen) {
     EXPECT_EQ(record().CurrentUnlockChest, "abc");
     data().CheckCurrentUnlockChest("abc");
     EXPECT_EQ(record().CurrentUnlockChest, "");
-    EXPECT_THAT(RecordedArguments("GamePlayController::EnableAllChestCanOpen"),
-                ElementsAre(nlohmann::json{{"enable", false}}, nlohmann::json{{"enable", true}}));
+    // What the board's chests show meanwhile is a board test.
 }
 
 TEST_F(PlayerDataFixture, DiscoveriesAndBubbleLinks) {

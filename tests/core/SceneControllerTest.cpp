@@ -217,6 +217,8 @@ TEST_F(ScenesFixture, TwoRequestsInOneFrameGiveOneChange) {
 
 TEST_F(ScenesFixture, TheBoardGetsTenSecondsOfRealTimeToReportItIsBuilt) {
     OpenRestaurant();
+    // A board scene that reports only when the test says so.
+    w.world().RegisterScene(names::kMerge, [](engine::Scene&) {});
     struct Case {
         const char* what;
         double readyAfter;  // < 0: never

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Prefab;
+}
+class BoardController;
+class ResourceHelper;
+
+// The board's own generated art (atlas "Board": bubbles, cobwebs, sealed
+// cartons, the selection frame and the badges of the item markers) and the
+// templates of an item view and of everything taken from the pool for it.
+namespace board_art {
+
+inline constexpr const char* kAtlas = "Board";
+
+struct Templates {
+    std::shared_ptr<const engine::Prefab> item;
+    // One per ITEM_EFFECT slot.
+    std::vector<std::shared_ptr<const engine::Prefab>> effects;
+    std::shared_ptr<const engine::Prefab> clock;
+    std::shared_ptr<const engine::Prefab> itemSource;
+    std::shared_ptr<const engine::Prefab> subType;
+    std::shared_ptr<const engine::Prefab> itemType8Effect;
+};
+
+// Made once; registers the atlas on first use.
+const Templates& BoardTemplates();
+
+// Hands the templates to the registry and to the board.
+void Install(ResourceHelper& resources, BoardController& board);
+
+}  // namespace board_art
