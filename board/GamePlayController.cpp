@@ -225,10 +225,11 @@ void GamePlayController::InitInQueueItem() {
     }
     UIController* hub = UIController::Instance();
     engine::GameObject* anchor = hub ? hub->tfInQueue.Get() : nullptr;
-    if (!anchor || !pfInQueueItem) return;
+    ResourceHelper* resources = ResourceHelper::Instance();
+    if (!anchor || !resources || !resources->pfInQueueItem) return;
     anchor->SetActive(static_cast<bool>(head));
     if (!head) return;
-    button = pfInQueueItem->Instantiate(anchor)->GetComponent<ItemInQueueController>();
+    button = resources->pfInQueueItem->Instantiate(anchor)->GetComponent<ItemInQueueController>();
     goInQueue = button;
     button->SetUpData(head);
 }

@@ -57,8 +57,6 @@ public:
     engine::Ref<engine::GameObject> BtnInventory;
     // The item-queue button shown, or none.
     engine::Ref<ItemInQueueController> goInQueue;
-    // The template of the queue button.
-    std::shared_ptr<const engine::Prefab> pfInQueueItem;
     // The floating notice of the board screen.
     InGameNotification* FloatNotification = nullptr;
     BoardTutorialSteps tutorials;

@@ -43,7 +43,7 @@ namespace ui = engine::art::ui;
 
 constexpr float kCell = 164;
 constexpr float kStep = kCell + 16;
-constexpr int kVisibleRows = 5;
+constexpr int kVisibleRows = 3;
 constexpr const char* kOrderInfoTutorial = "TutShowOrderInfo";
 constexpr int kOrderInfoTutorialLevel = 3;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
 #include "board/GamePlayState.h"
 #include "board/IHolder.h"
@@ -11,10 +12,15 @@
 #include "core/DataController.h"
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
+#include "core/ScreenArt.h"
 #include "core/ui/DOScaleAnimation.h"
 #include "core/ui/DisplayItem.h"
+#include "engine/Controls.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
+#include "engine/Image.h"
+#include "engine/Prefab.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "online/APIController.h"
 
@@ -30,7 +36,53 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+constexpr float kButtonSize = 176;
+
+void BuildButton(engine::GameObject& root) {
+    using engine::Color;
+    namespace ui = engine::art::ui;
+    board_screen_art::Register();
+    root.AddComponent<engine::RectTransform>()->Anchor({0.5f, 0.5f}, {}, {kButtonSize, kButtonSize});
+    engine::AddImage(&root, engine::art::kUiAtlas, ui::kFrame, engine::Image::Type::Sliced)->color =
+        Color::Bytes(0xFF, 0xF1, 0xC9);
+    auto* controller = root.AddComponent<ItemInQueueController>();
+    DisplayItem* picture =
+        DisplayItem::Create(&root, "Picture", {}, {kButtonSize - 28, kButtonSize - 28});
+    picture->backGround->SetEnabled(false);
+    picture->txtText->gameObject().parent()->SetActive(false);
+    picture->iconNameText->gameObject().SetActive(false);
+    controller->picture = picture;
+
+    engine::GameObject* badge =
+        engine::CreateUiObject("Badge", &root, {1, 1}, {-16, -16}, {64, 64});
+    engine::AddImage(badge, engine::art::kUiAtlas, ui::kBadge)->raycastTarget = false;
+    controller->txtNumber = AddLabel(engine::CreateStretchedUiObject("Count", badge), "", 34,
+                                     Color::White(), Color::Bytes(0x7A, 0x14, 0x14));
+    badge->SetActive(false);
+    controller->notification = badge;
+
+    engine::GameObject* hand =
+        engine::CreateUiObject("Hand", &root, {0.5f, 1}, {40, 30}, {88, 112});
+    engine::AddImage(hand, board_screen_art::kAtlas, board_screen_art::kHand)->raycastTarget =
+        false;
+    hand->transform().localRotation = 160;
+    hand->SetActive(false);
+    controller->goHand = hand;
+
+    controller->anim = root.AddComponent<DOScaleAnimation>();
+    root.AddComponent<engine::Button>()->onClick.Add(
+        [controller] {
+            controller->PlayAnim();
+            controller->OnClick();
+        },
+        controller);
+}
+
 }  // namespace
+
+std::shared_ptr<const engine::Prefab> ItemInQueueController::CreateTemplate() {
+    return std::make_shared<engine::Prefab>("InQueueItem", BuildButton);
+}
 
 void ItemInQueueController::SetUpData(std::shared_ptr<IngameItemData> item) {
     iid = std::move(item);

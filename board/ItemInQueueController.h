@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Prefab;
 class Text;
 }  // namespace engine
 class DisplayItem;
@@ -33,6 +34,10 @@ public:
     engine::Ref<engine::GameObject> goHand;
     engine::Ref<DOScaleAnimation> anim;
     bool action = false;  // the hand hint runs
+
+    // The button's template: the item on a framed disc, its count badge and
+    // a small pointing hand above it.
+    static std::shared_ptr<const engine::Prefab> CreateTemplate();
 
     void SetUpData(std::shared_ptr<IngameItemData> item);
     // Counts the queued items of either board or of the board in play.

@@ -10,6 +10,7 @@ class GameObject;
 }
 class EventLeaderboardTaskController;
 class EventMergeCollectTaskController;
+class EventRushTaskController;
 
 // The order strip of the board screen. Until its order cards are built it
 // holds none, so no order can take an item now, and what it is asked to
@@ -20,6 +21,7 @@ public:
     engine::Ref<engine::GameObject> TaskContainer;
     EventLeaderboardTaskController* EventLBTask = nullptr;
     EventMergeCollectTaskController* EventCollectTask = nullptr;
+    EventRushTaskController* EventRushTask = nullptr;
 
     // Builds the strip; called once the board has filled.
     void SetUpData();
