@@ -119,6 +119,7 @@ void AddShelf(GameObject* screen, GamePlayController& board, GamePlayState& stat
     inventory->GetComponent<engine::Button>()->onClick.Add([holder] { holder->OnPointerClick(); },
                                                           holder);
     holder->ipc = panel;
+    hub.InventoryPanelController = panel;
     holder->txtSlot = bag.caption;
     GameObject* glow = engine::CreateUiObject("Effect", inventory, {0.5f, 0.5f}, {}, {260, 260});
     engine::AddImage(glow, engine::art::kUiAtlas, ui::kGlow)->raycastTarget = false;
@@ -133,6 +134,18 @@ void AddShelf(GameObject* screen, GamePlayController& board, GamePlayState& stat
     holder->newTag = newTag;
     board.BtnInventory = inventory;
     panel->BtnInventory = inventory;
+}
+
+// The toast of the hub: a dark pill over the top of the board, hidden.
+void AddToast(GameObject* screen, UIController& hub) {
+    GameObject* toast = engine::CreateUiObject("Notification", screen, {0.5f, 0.5f},
+                                               {0, kTrayPosition.y + 300}, {820, 120});
+    engine::AddImage(toast, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)->color =
+        Color(0.12f, 0.1f, 0.16f, 0.85f);
+    AddLabel(engine::CreateStretchedUiObject("Text", toast, {30, 30, 10, 10}), "", 44,
+             Color::White(), Color::Clear());
+    toast->SetActive(false);
+    hub.goNotification = toast;
 }
 
 }  // namespace
@@ -160,6 +173,7 @@ void BuildBoardScene() {
     board_art::Install(*resources, *board);
     AddShelf(screen, *board, *state, *hub);
 
+    AddToast(screen, *hub);
     state->handTutorial = board_screen_art::CreateHand(screen, "Hand");
     stateObject->SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include "board/IngameItemData.h"
 #include "board/InventoryHolder.h"
 #include "core/DataController.h"
+#include "core/DeveloperTools.h"
 #include "core/FirebaseServiceController.h"
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
@@ -111,8 +112,7 @@ engine::Routine GamePlayState::Enter() {
     if (data && data->IsDoneTask("0_1_1") && data->Level() <= kGeneratorHintLastLevel) {
         StartRoutine(GeneratorHint());
     }
-    APIController* api = APIController::Instance();
-    SetShown(cheat, api && api->isTester);
+    SetShown(cheat, DeveloperTools::IsAvailable());
 }
 
 void GamePlayState::OnDisable() {
