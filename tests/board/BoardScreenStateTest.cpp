@@ -62,7 +62,8 @@ struct ClockedBoard : BoardScreen {
     // Frames until the game clock has ticked once more.
     void Tick() {
         const int before = counter.ticks;
-        for (int frame = 0; frame < 120 && counter.ticks == before; ++frame) w.Frame();
+        // Coarse frames: a visit of many ticks stays quick.
+        for (int frame = 0; frame < 8 && counter.ticks == before; ++frame) w.Frame(0.25);
         ASSERT_GT(counter.ticks, before) << "the game clock did not tick";
     }
 };
