@@ -62,7 +62,7 @@ void BuildButton(engine::GameObject& root) {
     controller->notification = badge;
 
     engine::GameObject* hand =
-        engine::CreateUiObject("Hand", &root, {0.5f, 1}, {40, 30}, {88, 112});
+        engine::CreateUiObject("Hand", &root, {0.5f, 1}, {-30, 40}, {88, 112});
     engine::AddImage(hand, board_screen_art::kAtlas, board_screen_art::kHand)->raycastTarget =
         false;
     hand->transform().localRotation = 160;

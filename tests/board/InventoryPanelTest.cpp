@@ -131,7 +131,9 @@ TEST(InventoryPanelTest, CellsSlotsAndNewTags) {
     s.panel().SetUpData();
     s.w.Frame();
     for (InventoryItemController* cell : s.Cells()) {
-        if (cell->newTag) EXPECT_FALSE(cell->newTag->activeSelf());
+        if (cell->newTag) {
+            EXPECT_FALSE(cell->newTag->activeSelf());
+        }
     }
 }
 
@@ -151,7 +153,9 @@ TEST(InventoryPanelTest, BuyingASlotSpendsGemsOrOpensTheShop) {
         EXPECT_EQ(s.holder().txtSlot->text, bought ? "0/4" : "0/3");
         auto shop = RecordedArguments("TopBarController::OnClickOpenShop");
         ASSERT_EQ(shop.size(), bought ? 0u : 1u);
-        if (!bought) EXPECT_EQ(shop[0]["focusRegion"], "GemsShop");
+        if (!bought) {
+            EXPECT_EQ(shop[0]["focusRegion"], "GemsShop");
+        }
     }
 }
 
