@@ -11,8 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/CheckValidItemdatabase.h"
-#include "core/CheckValidTask.h"
+#include "core/TableChecks.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 
@@ -38,13 +37,7 @@ int main(int argc, char** argv) {
     });
 
     const std::filesystem::path assets = argv[1];
-    auto itemData = ReadTable(assets, "Item_Data");
-    auto taskData = ReadTable(assets, "task_data");
-    auto dailyTask = ReadTable(assets, "DailyTask");
-    CheckValidItemdatabase items;
-    if (itemData && items.Run(*itemData) && taskData && dailyTask) {
-        CheckValidTask().CheckData(items, *taskData, *dailyTask);
-    }
+    TableChecks().Run([&](const std::string& id) { return ReadTable(assets, id); });
     if (errors > 0) {
         std::cerr << "tarnvale-check-tables: " << errors << " error(s) in the tables of "
                   << assets.string() << "\n";

@@ -3,14 +3,19 @@
 #include "Script.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
+#include "core/DeveloperTools.h"
 #include "core/ui/MessagePanel.h"
 #include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "online/APIController.h"
 
 namespace app {
 namespace {
 constexpr int kMaxMessageWords = 100;
 constexpr double kCellDragSeconds = 0.25;
+// The drop target of drag-cell that stands for the board's inventory button.
+constexpr const char* kInventoryTarget = "inventory";
 
 // A cell written as "X_Y" (two whole numbers).
 bool ParseCell(const std::string& text, Point& cell) {
@@ -29,6 +34,7 @@ bool ValidateCells(const std::vector<std::string>& args, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         bool seconds = i == 2;
         double d;
+        if (i == 1 && args[i] == kInventoryTarget) continue;
         if (seconds ? (ParseDouble(args[i], d) && d >= 0) : ParseCell(args[i], cell)) continue;
         error = "'" + args[i] + (seconds ? "' is not a number of seconds" : "' is not a cell X_Y");
         return false;
@@ -54,6 +60,25 @@ bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& er
     return true;
 }
 
+// The screen point of a cell, or of the inventory button.
+bool DropTargetOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
+    if (text != kInventoryTarget) return CellOnScreen(text, screen, error);
+    GamePlayController* board = GamePlayController::Instance();
+    engine::GameObject* button = board ? board->BtnInventory.Get() : nullptr;
+    if (!button || !button->activeInHierarchy()) {
+        error = "no inventory button is shown";
+        return false;
+    }
+    screen = engine::WorldToScreenPoint(*button, button->transform().Position());
+    return true;
+}
+
+bool OnOrOff(const std::vector<std::string>& args, std::string& error) {
+    if (args[0] == "on" || args[0] == "off") return true;
+    error = "expected on or off, not '" + args[0] + "'";
+    return false;
+}
+
 }  // namespace
 
 void RegisterGameCommands() {
@@ -77,7 +102,7 @@ void RegisterGameCommands() {
         "drag-cell",
         {2, 3, ValidateCells, [](ScriptContext& context, auto& args, std::string& error) {
              engine::Vec2 from, to;
-             if (!CellOnScreen(args[0], from, error) || !CellOnScreen(args[1], to, error)) {
+             if (!CellOnScreen(args[0], from, error) || !DropTargetOnScreen(args[1], to, error)) {
                  return false;
              }
              double seconds = kCellDragSeconds;
@@ -85,6 +110,19 @@ void RegisterGameCommands() {
              context.Drag(from, to, seconds);
              return true;
          }});
+    if (DeveloperTools::kBuilt) {
+        // Stands in for the backend's answer that places the installation in
+        // its tester environment.
+        commands.Add("tester", {1, 1, OnOrOff, [](ScriptContext&, auto& args, std::string& error) {
+                                    APIController* api = APIController::Instance();
+                                    if (!api) {
+                                        error = "the backend facade is not running";
+                                        return false;
+                                    }
+                                    api->isTester = args[0] == "on";
+                                    return true;
+                                }});
+    }
 }
 
 }  // namespace app

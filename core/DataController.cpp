@@ -234,13 +234,15 @@ void DataController::OnResetLevel(int level) {
     }
 }
 
-void DataController::RegenerateEnergy(double now) {
-    if (Energy() >= ENERGY_MAX) return;
+int DataController::RegenerateEnergy(double now) {
+    const int before = Energy();
+    if (before >= ENERGY_MAX) return 0;
     const double periods = std::trunc((now - gameData_.EnergyTimeStamp) / ENERGY_COOLDOWN);
-    if (!(periods >= 1)) return;  // also a clock set back, or no finite result
-    const double energy = std::min<double>(ENERGY_MAX, Energy() + periods);
+    if (!(periods >= 1)) return 0;  // also a clock set back, or no finite result
+    const double energy = std::min<double>(ENERGY_MAX, before + periods);
     SetEnergy(std::max(0, static_cast<int>(energy)));
     gameData_.EnergyTimeStamp = now;
+    return Energy() - before;
 }
 
 void DataController::OnTick() {

@@ -116,8 +116,8 @@ public:
     // Energy regeneration for the time since GameData.EnergyTimeStamp: one
     // point per whole ENERGY_COOLDOWN seconds up to ENERGY_MAX, the stamp moved
     // to `now` when a point was added. Energy above the most stays, and a
-    // clock set back adds nothing and takes nothing.
-    void RegenerateEnergy(double now);
+    // clock set back adds nothing and takes nothing. Returns the points added.
+    int RegenerateEnergy(double now);
 
     // --- level and experience ---
 

@@ -68,6 +68,8 @@ public:
 
     // --- analytics (usable without an instance) ---
     static void LogEvent(const std::string& name);
+    // Sets a user property of the player ("days_played", "retent_type", ...).
+    static void SetUserProperty(const std::string& name, const std::string& value);
     static void LogErrorBoard();
     // The save text itself never leaves the device: only its length and a
     // short hash are reported.

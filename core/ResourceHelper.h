@@ -34,6 +34,8 @@ public:
     std::shared_ptr<const engine::Prefab> pfSubTypeController;
     std::shared_ptr<const engine::Prefab> pfItemSourceController;
     std::shared_ptr<const engine::Prefab> pfItemType8Effect;
+    // The template of the board screen's item-queue button.
+    std::shared_ptr<const engine::Prefab> pfInQueueItem;
 
     std::vector<int> EnergyItem{1, 6, 15, 40, 100};                         // 202, energy
     std::vector<int> UnlimitedEnergyItem{300, 600, 900, 1800, 3600, 7200};  // 210, seconds

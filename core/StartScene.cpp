@@ -4,6 +4,8 @@
 
 #include "core/AudioController.h"
 #include "core/DataController.h"
+#include "core/DeveloperTools.h"
+#include "core/FPSDisplay.h"
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MainThreadQueue.h"
@@ -119,4 +121,5 @@ void BuildStartScene() {
     // The managers and the loading screen live for the whole run.
     GameObject::DontDestroyOnLoad(managers);
     GameObject::DontDestroyOnLoad(splash);
+    if (DeveloperTools::kBuilt) FPSDisplay::Create();
 }

@@ -57,6 +57,10 @@ void FirebaseServiceController::LogEvent(const std::string& name) {
     Send(name);
 }
 
+void FirebaseServiceController::SetUserProperty(const std::string& name, const std::string& value) {
+    platform::FirebaseAnalytics::SetUserProperty(name, value);
+}
+
 void FirebaseServiceController::LogErrorBoard() {
     Send("NoItemOnBoard");
 }

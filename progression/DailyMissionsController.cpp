@@ -10,3 +10,7 @@ void DailyMissionsController::OnAddDailyMissionsDataValue(int id, int value) {
     ServiceCalls::Record("DailyMissionsController::OnAddDailyMissionsDataValue",
                          {{"id", id}, {"value", value}});
 }
+
+void DailyMissionsController::CheckNotification() {
+    ServiceCalls::Record("DailyMissionsController::CheckNotification");
+}

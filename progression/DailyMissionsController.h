@@ -8,4 +8,6 @@ public:
     static void ReSetDailyMissions();
     // Counts `value` towards daily mission `id`.
     static void OnAddDailyMissionsDataValue(int id, int value);
+    // Refreshes the badge of the daily missions' button.
+    static void CheckNotification();
 };

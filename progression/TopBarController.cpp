@@ -14,6 +14,10 @@ void TopBarController::ActiveUnlimitedEnergyUI(bool active) {
     ServiceCalls::Record("TopBarController::ActiveUnlimitedEnergyUI", {{"active", active}});
 }
 
+void TopBarController::OnClickOpenShop(const std::string& focusRegion) {
+    ServiceCalls::Record("TopBarController::OnClickOpenShop", {{"focusRegion", focusRegion}});
+}
+
 void TopBarController::SpawnEarnGoldEffect(engine::Vec2 spawnPos, int amount) {
     RecordFlyIn("TopBarController::SpawnEarnGoldEffect", spawnPos, amount);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Manager.h"
 #include "engine/Math.h"
 
@@ -9,6 +11,9 @@ class TopBarController : public engine::Manager<TopBarController> {
 public:
     // Shows or hides the unlimited-energy display.
     void ActiveUnlimitedEnergyUI(bool active);
+    // Opens the shop on the tab named `focusRegion` ("CoinShop", "GemsShop",
+    // "ItemsShop").
+    void OnClickOpenShop(const std::string& focusRegion);
     // Currency fly-ins from a world position to the bar's counter.
     void SpawnEarnGoldEffect(engine::Vec2 spawnPos, int amount);
     void SpawnEarnRubyEffect(engine::Vec2 spawnPos, int amount);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/ServiceCalls.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -19,6 +21,19 @@ void Arrive(int amount, const std::function<void()>& callBack) {
 }
 
 }  // namespace
+
+void UIController::ShowNotification(const std::string& text) {
+    engine::GameObject* toast = goNotification.Get();
+    if (!toast || toast->activeSelf()) return;
+    if (auto* label = toast->GetComponentInChildren<engine::Text>(true)) label->text = text;
+    toast->SetActive(true);
+    StartRoutine(HideNotification());
+}
+
+engine::Routine UIController::HideNotification() {
+    co_await engine::WaitForSecondsRealtime(kNotificationSeconds);
+    if (engine::GameObject* toast = goNotification.Get()) toast->SetActive(false);
+}
 
 void UIController::ShowBuyEnergy() {
     ServiceCalls::Record("UIController::ShowBuyEnergy");

@@ -6,11 +6,14 @@
 #include "core/SceneInstance.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class GameObject;
 }
 class InfoDetailController;
+class InventoryPanelController;
 
 // The UI hub of the board and restaurant screens, one per scene. Until its
 // panels and fly-ins are drawn, what it is asked to show is recorded; a
@@ -20,8 +23,18 @@ class UIController : public engine::Component, public SceneInstance<UIController
 public:
     bool IsInGameplay = false;  // this is the board scene's hub
     bool IsInEvent1001 = false;
-    // The board screen's item info bar, or null.
+    // The board screen's panels, or null.
+    ::InventoryPanelController* InventoryPanelController = nullptr;
     ::InfoDetailController* InfoDetailController = nullptr;
+    // The anchor of the item-queue button on the board screen.
+    engine::Ref<engine::GameObject> tfInQueue;
+    // The toast; its text is the Text of a child.
+    engine::Ref<engine::GameObject> goNotification;
+    static constexpr double kNotificationSeconds = 1.333;
+
+    // Shows the toast with `text` for kNotificationSeconds of real time;
+    // nothing while it shows.
+    void ShowNotification(const std::string& text);
 
     // Opens the energy popup.
     void ShowBuyEnergy();
@@ -38,4 +51,7 @@ public:
 
 protected:
     void Awake() override { TakeInstancePlace(); }
+
+private:
+    engine::Routine HideNotification();
 };

@@ -71,6 +71,9 @@ void PopAnimation::Awake() {
     group_ = gameObject().GetComponent<engine::CanvasGroup>();
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) {
         animator->stateEntered.Add([this](const std::string& state) { Play(state); }, this);
+        // An object first shown after it was built wakes its animator, which
+        // enters its first state, before this: play that entry now.
+        if (animator->CurrentStateName() == showState) Play(showState);
     }
 }
 

@@ -102,6 +102,7 @@ void EventSystem::Process(const PointerEvent& event, double now) {
                 Release(it->second);
                 pointers_.erase(it);
             }
+            if (!multiTouchEnabled && !pointers_.empty()) break;
             PointerEventData& data = pointers_[event.pointerId];
             data.pointerId = event.pointerId;
             data.position = data.pressPosition = event.position;

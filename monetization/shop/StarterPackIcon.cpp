@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataController.h"
+#include "core/ServiceCalls.h"
 
 bool StarterPackIcon::IsStarterPackActive() const {
     DataController* data = DataController::Instance();
@@ -15,4 +16,18 @@ bool StarterPackIcon::IsStarterPackActive() const {
 bool StarterPackIcon::IsPackActive() const {
     DataController* data = DataController::Instance();
     return IsStarterPackActive() || (data && data->GetGameData().ProgressPackTimeStamp != -1);
+}
+
+void StarterPackIcon::OnClick(std::function<void()> callbackWhenClose) {
+    ServiceCalls::Record("StarterPackIcon::OnClick",
+                         {{"callbackWhenClose", static_cast<bool>(callbackWhenClose)}});
+}
+
+bool StarterPackIcon::SpwanMiniPack(engine::GameObject*) {
+    ServiceCalls::Record("StarterPackIcon::SpwanMiniPack");
+    return false;
+}
+
+void StarterPackIcon::SpawnInventoryPack() {
+    ServiceCalls::Record("StarterPackIcon::SpawnInventoryPack");
 }

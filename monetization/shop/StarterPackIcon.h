@@ -1,12 +1,18 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/Manager.h"
 
+namespace engine {
+class GameObject;
+}
+
 // The icon and opener of the time-limited pack offers; absent in scenes
-// without it.
+// without it. Until the offers are built, what it is asked to open is
+// recorded.
 class StarterPackIcon : public engine::Manager<StarterPackIcon> {
 public:
     const std::array<std::string, 2> packIds{"halvex.tarnvale.starter1",
@@ -17,4 +23,12 @@ public:
     bool IsStarterPackActive() const;
     // A starter pack or a level progress pack is on offer.
     bool IsPackActive() const;
+    // Opens the offer on show; `callbackWhenClose`, when given, runs when it
+    // closes.
+    void OnClick(std::function<void()> callbackWhenClose);
+    // Places a small version of the offer under `parent`; false when it
+    // placed none.
+    bool SpwanMiniPack(engine::GameObject* parent);
+    // Opens the inventory pack offer when its cooldown has passed.
+    void SpawnInventoryPack();
 };

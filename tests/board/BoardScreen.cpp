@@ -138,11 +138,19 @@ void BoardScreen::Tap(Point at) {
 }
 
 void BoardScreen::Drag(Point from, Point to, const std::vector<Point>& via) {
-    using Type = engine::PointerEvent::Type;
     std::vector<engine::Vec2> path;
     for (Point p : via) path.push_back(ScreenOf(p));
     path.push_back(ScreenOf(to));
-    engine::Vec2 at = ScreenOf(from);
+    DragAlong(ScreenOf(from), path);
+}
+
+void BoardScreen::DragToInventory(Point from) {
+    engine::GameObject* button = board().BtnInventory.Get();
+    DragAlong(ScreenOf(from), {engine::WorldToScreenPoint(*button, button->transform().Position())});
+}
+
+void BoardScreen::DragAlong(engine::Vec2 at, const std::vector<engine::Vec2>& path) {
+    using Type = engine::PointerEvent::Type;
     w.Pointer(Type::Down, at);
     w.Frame();
     for (engine::Vec2 next : path) {

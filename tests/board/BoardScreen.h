@@ -68,10 +68,16 @@ public:
     void Tap(Point at);
     // Picks the item up at `from`, passes over `via` and lets go over `to`.
     void Drag(Point from, Point to, const std::vector<Point>& via = {});
+    // Picks the item up at `from` and lets go over the inventory button.
+    void DragToInventory(Point from);
     // Lets the tweens and glides finish.
     void Settle();
 
     // The effects played since the board opened.
     std::vector<std::string> Sounds() const;
     engine::AudioRecorder* audio = nullptr;
+
+private:
+    // A press at `at`, moves through `path` and a release at its end.
+    void DragAlong(engine::Vec2 at, const std::vector<engine::Vec2>& path);
 };

@@ -11,6 +11,7 @@
 #include "core/ResourceHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Skeleton.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -328,10 +329,8 @@ TEST(MergeHintTest, AFullBoardWithoutAPairPointsAtTheInventory) {
         s.board().ResetPassiveTutorial();
         s.w.RunFor(7);
         GamePlayState* screen = ResourceHelper::Instance()->GamePlayState;
-        EXPECT_EQ(testing_support::RecordedCalls("GamePlayState::PassiveDropInventory"),
-                  items == 63 ? 1u : 0u);
-        if (items == 63) {  // the last plain chain item in spawn order
-            EXPECT_EQ(screen->itemInventory, s.board().ItemControllers.back());
-        }
+        // The hand walks the last plain chain item in spawn order to the bag.
+        EXPECT_EQ(screen->itemInventory, items == 63 ? s.board().ItemControllers.back() : nullptr);
+        EXPECT_EQ(screen->handTutorial->gameObject().activeSelf(), items == 63);
     }
 }

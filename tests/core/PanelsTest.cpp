@@ -15,6 +15,7 @@
 #include "core/ui/Popup.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -133,6 +134,31 @@ TEST_F(PanelTest, AMessagePanelPopsInAndLeavesNothingBehindHalfASecondAfterItsCl
     EXPECT_THAT(Effects(), ElementsAre("ui_popup_open", "ui_click", "ui_popup_close"));
     w.RunFor(4);
     EXPECT_FALSE(overlay->activeSelf()) << "the purchase overlay closed itself";
+}
+
+TEST_F(PanelTest, APopupBuiltHiddenPopsInWhenFirstShown) {
+    GameObject::Create("Audio")->AddComponent<AudioController>();
+    // Built with its scene, its parts wake only when it is first shown.
+    PopupParts popup;
+    w.world().RegisterScene("WithPopup", [&popup](engine::Scene&) {
+        popup = CreatePopup("Hidden", {600, 400}, "Title");
+        popup.root->SetActive(false);
+    });
+    w.world().LoadSceneNow("WithPopup", engine::LoadSceneMode::Additive);
+    w.Frame();
+    EXPECT_THAT(Effects(), ElementsAre());
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        popup.root->SetActive(true);
+        w.RunFor(0.4);
+        EXPECT_EQ(popup.root->GetComponent<engine::CanvasGroup>()->alpha, 1);
+        EXPECT_EQ(popup.window->transform().localScale, (engine::Vec2{1, 1}));
+        popup.root->GetComponent<engine::Animator>()->Play("Disappear");
+        w.RunFor(0.4);
+        popup.root->SetActive(false);
+    }
+    EXPECT_THAT(Effects(),
+                ElementsAre("ui_popup_open", "ui_popup_close", "ui_popup_open", "ui_popup_close"));
 }
 
 TEST_F(PanelTest, EveryPopupClosesByDisappearingAndGoesHalfASecondLater) {

@@ -5,7 +5,6 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
-#include "board/GamePlayController.h"
 #include "core/DataController.h"
 #include "core/GlobalTimer.h"
 #include "core/PlayerLevel.h"
@@ -340,15 +339,14 @@ TEST_F(PlayerDataFixture, BoardItemsAreFoundCountedAndRemovedByIdentity) {
     EXPECT_EQ(data().GetRandomIngameItemData("3_1_1"), b);
 }
 
-TEST_F(PlayerDataFixture, TheQueueAndTheChestMarkTellTheBoardScreen) {
+TEST_F(PlayerDataFixture, TheQueueAndTheChestMark) {
     data().AddItemInQueue(Item("204_4_1"), true);  // no board screen: nothing to tell
-    auto* board = engine::GameObject::Create("Board")->AddComponent<GamePlayController>();
-    ASSERT_TRUE(board);
     data().AddItemInQueue(Item("204_4_1"), false);
     data().AddItemInQueue(Item("202_4_1"), true);
     EXPECT_EQ(data().CountItemInQueue(), 3);
     data().RemoveItemInQueue(record().ListItemInQueue[0].get());
-    EXPECT_EQ(RecordedCalls("GamePlayController::InitInQueueItem"), 2u);
+    EXPECT_EQ(data().CountItemInQueue(), 2);
+    // The queue button the board screen shows meanwhile is a board test.
 
     data().SetCurrentUnlockChest("abc");
     data().CheckCurrentUnlockChest("xyz");

@@ -7,6 +7,8 @@
 #include "TestWorld.h"
 #include "core/CheckValidItemdatabase.h"
 #include "core/CheckValidTask.h"
+#include "core/TableChecks.h"
+#include "engine/GameObject.h"
 #include "engine/Storage.h"
 
 using testing::ElementsAre;
@@ -141,4 +143,33 @@ TEST(TableCheckFixturesTest, TheFixtureTablesPassAndTheBrokenDropTableFails) {
         check("broken_drop"),
         ElementsAre("Invalid 101_2_1 DropItemPoint Total", "DropItem Invalid ItemID 209_4_1",
                     "Invalid 102_2_1 DropItemPoint NOT CONTAIN ItemID 209_4_1"));
+}
+
+TEST(TableCheckFixturesTest, TheGameChecksItsOwnTablesWhenTheCheckStarts) {
+    for (const char* folder : {"valid", "broken_drop"}) {
+        SCOPED_TRACE(folder);
+        testing_support::TestWorld w("2026-01-05T10:00:00", 0,
+                                     std::string(TARNVALE_FIXTURES_DIR) + "/tables/" + folder);
+        w.OpenEmptyScene();
+        testing_support::LogCapture log;
+        ErrorLines errors;
+        auto* check = engine::GameObject::Create("Check")->AddComponent<TableCheckController>();
+        w.Frame();
+        EXPECT_TRUE(log.Contains("Passs Check ItemDataBase"));
+        EXPECT_TRUE(log.Contains("Pass CheckValidTask DailyTask"));
+        EXPECT_EQ(errors.lines.size(), std::string(folder) == "valid" ? 0u : 3u);
+        EXPECT_FALSE(check->checks.items.ItemDataBases.empty());
+        EXPECT_FALSE(check->checks.tasks.ListGameTasks.empty());
+    }
+}
+
+TEST(TableCheckFixturesTest, AMissingTableIsNamed) {
+    testing_support::TestWorld w("2026-01-05T10:00:00", 0, TARNVALE_FIXTURES_DIR);
+    w.OpenEmptyScene();
+    ErrorLines errors;
+    engine::GameObject::Create("Check")->AddComponent<TableCheckController>();
+    w.Frame();
+    EXPECT_THAT(errors.lines,
+                ElementsAre("missing table config/Item_Data", "missing table config/task_data",
+                            "missing table config/DailyTask"));
 }

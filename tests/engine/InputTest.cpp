@@ -4,6 +4,7 @@
 
 #include "PresentationFixture.h"
 #include "engine/Camera.h"
+#include "engine/EventSystem.h"
 #include "engine/Gestures.h"
 #include "engine/ParticleBurst.h"
 
@@ -153,6 +154,22 @@ TEST_F(InputTest, SceneTapsIgnoreTouchesThatBeganOnTheInterface) {
     world.Tap({540, 1200});
     EXPECT_EQ(sceneTaps, 1);
     EXPECT_EQ(allTaps, 2);
+}
+
+TEST_F(InputTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
+    Panel("T", {540, 960}, {240, 240})->AddComponent<PointerJournal>(&journal);
+    engine::EventSystem::Current()->multiTouchEnabled = false;
+    world.Pointer(Type::Down, {540, 960}, 0);
+    world.Frame();
+    world.Pointer(Type::Down, {560, 960}, 1);
+    world.Frame();
+    world.Pointer(Type::Up, {560, 960}, 1);
+    world.Pointer(Type::Up, {540, 960}, 0);
+    world.Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "T.click"), 1);
+    // Alone, a later finger is heard again.
+    world.Tap({540, 960}, 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "T.click"), 2);
 }
 
 TEST_F(InputTest, TwoFingersSpreadingPinchAndTheWheelPinchesForOneFrame) {

@@ -109,6 +109,9 @@ class EventSystem {
     explicit EventSystem(World& world) : world_(world) {}
 
     float dragThreshold = kDefaultDragThreshold;
+    // While false, a finger that goes down while another one is down is
+    // ignored until it lifts.
+    bool multiTouchEnabled = true;
 
     static EventSystem* Current();
 

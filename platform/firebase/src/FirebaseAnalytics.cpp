@@ -6,8 +6,17 @@ void FirebaseAnalytics::LogEvent(const std::string& name, nlohmann::json paramet
     Events().Record(name, std::move(parameters));
 }
 
+void FirebaseAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
+    UserProperties().Record(name, {{"value", value}});
+}
+
 CallJournal& FirebaseAnalytics::Events() {
     static CallJournal journal("analytics_events.jsonl");
+    return journal;
+}
+
+CallJournal& FirebaseAnalytics::UserProperties() {
+    static CallJournal journal("analytics_user_properties.jsonl");
     return journal;
 }
 

@@ -14,6 +14,7 @@ void ResetStandIns() {
     AdMediation::Reset();
     Attribution::Events().Clear();
     FirebaseAnalytics::Events().Clear();
+    FirebaseAnalytics::UserProperties().Clear();
     FirebaseApp::Reset();
     Permissions::Reset();
     RemoteConfig::DefaultInstance().Reset();

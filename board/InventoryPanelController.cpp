@@ -1,0 +1,311 @@
+#include "board/InventoryPanelController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/BoardScreenArt.h"
+#include "board/GamePlayController.h"
+#include "board/IHolder.h"
+#include "board/IngameItemData.h"
+#include "board/InventoryItemController.h"
+#include "board/InventoryRules.h"
+#include "core/AudioController.h"
+#include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
+#include "core/GlobalTimer.h"
+#include "core/MessageManager.h"
+#include "core/PlayerPrefController.h"
+#include "core/ScreenArt.h"
+#include "core/ui/DisplayItem.h"
+#include "core/ui/Popup.h"
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/Controls.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GeneratedArt.h"
+#include "engine/Image.h"
+#include "engine/Prefab.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "monetization/shop/StarterPackIcon.h"
+#include "online/APIController.h"
+#include "progression/TopBarController.h"
+#include "restaurant/TutorialSteps.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::art::ui;
+
+constexpr float kCell = 164;
+constexpr float kStep = kCell + 16;
+constexpr int kVisibleRows = 3;
+constexpr const char* kOrderInfoTutorial = "TutShowOrderInfo";
+constexpr int kOrderInfoTutorialLevel = 3;
+
+void PlaySound(const char* name) {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySoundGamePlay(name);
+}
+
+// The red "NEW" tag at a cell's top right, hidden.
+GameObject* AddNewTag(GameObject* cell) {
+    GameObject* tag = engine::CreateUiObject("NewTag", cell, {1, 1}, {-30, -14}, {92, 44});
+    engine::AddImage(tag, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)->color =
+        Color::Bytes(0xE8, 0x3A, 0x2E);
+    AddLabel(engine::CreateStretchedUiObject("Text", tag), engine::Texts().Get("txt_new"), 26,
+             Color::White(), Color::Bytes(0x7A, 0x14, 0x14));
+    tag->SetActive(false);
+    return tag;
+}
+
+// A slot's frame that takes taps for its controller.
+template <class Controller>
+Controller* MakeCell(GameObject& cell, Color tint) {
+    auto* rect = cell.AddComponent<engine::RectTransform>();
+    rect->Anchor({0.5f, 1}, {}, {kCell, kCell});
+    engine::AddImage(&cell, engine::art::kUiAtlas, ui::kFrame, engine::Image::Type::Sliced)->color =
+        tint;
+    auto* controller = cell.AddComponent<Controller>();
+    auto* button = cell.AddComponent<engine::Button>();
+    button->onClick.Add([controller] { controller->OnItemClick(); }, controller);
+    return controller;
+}
+
+void BuildStoredCell(GameObject& cell) {
+    auto* controller = MakeCell<InventoryItemController>(cell, Color::White());
+    DisplayItem* picture = DisplayItem::Create(&cell, "Picture", {}, {kCell - 20, kCell - 20});
+    picture->backGround->SetEnabled(false);
+    picture->txtText->gameObject().parent()->SetActive(false);
+    picture->iconNameText->gameObject().SetActive(false);
+    controller->picture = picture;
+    GameObject* mask = engine::CreateStretchedUiObject("Mask", &cell, {6, 6, 6, 6});
+    engine::AddImage(mask, engine::art::kUiAtlas, "rounded_24", engine::Image::Type::Sliced)
+        ->color = Color(0.1f, 0.08f, 0.12f, 0.55f);
+    engine::AddImage(engine::CreateUiObject("Lock", mask, {0.5f, 0.5f}, {}, {72, 72}),
+                     board_screen_art::kAtlas, board_screen_art::kLock)
+        ->raycastTarget = false;
+    mask->SetActive(false);
+    controller->mask = mask;
+    controller->newTag = AddNewTag(&cell);
+}
+
+void BuildEmptyCell(GameObject& cell) {
+    auto* controller = MakeCell<InventoryItemController>(cell, Color(1, 1, 1, 0.55f));
+    controller->newTag = AddNewTag(&cell);
+}
+
+void BuildBuySlotCell(GameObject& cell) {
+    auto* controller =
+        MakeCell<InventoryItemBuySlotController>(cell, Color::Bytes(0xD8, 0xF5, 0xC8));
+    engine::AddImage(engine::CreateUiObject("Plus", &cell, {0.5f, 0.5f}, {0, 22}, {84, 84}),
+                     board_screen_art::kAtlas, board_screen_art::kPlus)
+        ->raycastTarget = false;
+    GameObject* price = engine::CreateUiObject("Price", &cell, {0.5f, 0}, {0, 30}, {132, 46});
+    engine::AddImage(price, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    engine::AddImage(engine::CreateUiObject("Gem", price, {0, 0.5f}, {22, 0}, {40, 40}),
+                     engine::art::kItemIconAtlas, "icon_Gem")
+        ->raycastTarget = false;
+    engine::Text* cost =
+        AddLabel(engine::CreateStretchedUiObject("Cost", price, {40, 8, 2, 2}), "", 30,
+                 Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
+    controller->txtCost = cost;
+}
+
+}  // namespace
+
+InventoryPanelController* InventoryPanelController::Create() {
+    board_screen_art::Register();
+    auto& texts = engine::Texts();
+    const Vec2 viewSize{kColumns * kStep, kVisibleRows * kStep};
+    PopupParts popup = CreatePopup("InventoryPanel", {viewSize.x + 90, viewSize.y + 330},
+                                   texts.Get("txt_inventory"));
+    auto* panel = popup.root->AddComponent<InventoryPanelController>();
+    panel->animator = popup.root->GetComponent<engine::Animator>();
+    AddBodyText(popup.window, "Hint", texts.Get("txt_inventory_hint"),
+                {0, viewSize.y / 2 + 40}, {viewSize.x, 90}, 38);
+
+    GameObject* view =
+        engine::CreateUiObject("Slots", popup.window, {0.5f, 0.5f}, {0, -70}, viewSize);
+    view->AddComponent<engine::Image>()->color = Color::Clear();
+    view->AddComponent<engine::RectMask>();
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    GameObject* content = GameObject::Create("Content", view);
+    panel->content_ = content->AddComponent<engine::RectTransform>();
+    panel->content_->anchorMin = {0, 1};
+    panel->content_->anchorMax = {1, 1};
+    panel->content_->pivot = {0.5f, 1};
+    panel->content_->sizeDelta = {0, viewSize.y};
+    scroll->content = panel->content_;
+    panel->TaskContent = content;
+
+    GameObject* miniPack =
+        engine::CreateUiObject("MiniPack", popup.window, {0.5f, 0}, {0, 40}, {viewSize.x, 0});
+    miniPack->SetActive(false);
+    panel->miniPack = miniPack;
+
+    panel->pfItem = std::make_shared<engine::Prefab>("Stored", BuildStoredCell);
+    panel->pfEmpty = std::make_shared<engine::Prefab>("Empty", BuildEmptyCell);
+    panel->pfBuySlot = std::make_shared<engine::Prefab>("BuySlot", BuildBuySlotCell);
+    popup.close->onClick.Add([panel] { panel->OnHide(); }, panel);
+    popup.root->SetActive(false);
+    return panel;
+}
+
+void InventoryPanelController::OnShow() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    if (!PlayerPrefController::IsDailyInventoryAds()) {
+        PlayerPrefController::SetIsDailyInventoryAds(!data->CanPutItemInInventory());
+    }
+    StopAllRoutines();
+    gameObject().SetActive(true);
+    if (engine::Animator* look = animator.Get()) look->Play("Appear");
+    SetUpData();
+}
+
+InventoryItemController* InventoryPanelController::AddCell(const engine::Prefab& kind) {
+    GameObject* cell = kind.Instantiate(TaskContent.Get());
+    auto* controller = cell->GetComponent<InventoryItemController>();
+    controller->panel = this;
+    inventoryItemControllers.push_back(controller);
+    return controller;
+}
+
+void InventoryPanelController::SetUpData() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    for (InventoryItemController* cell : inventoryItemControllers) {
+        engine::Object::Destroy(&cell->gameObject());
+    }
+    inventoryItemControllers.clear();
+    GameData& record = data->GetGameData();
+    for (const auto& item : record.IIDInInventory) {
+        InventoryItemController* cell = AddCell(*pfItem);
+        cell->gameObject().SetName("stored_" + item->ID);
+        cell->SetUpData(item);
+    }
+    while (static_cast<int>(inventoryItemControllers.size()) < record.InventorySlot) {
+        AddCell(*pfEmpty);
+    }
+    if (const int unseen = InventoryRules::UnseenGrantedSlots(record); unseen > 0) {
+        const size_t count = inventoryItemControllers.size();
+        for (size_t i = count - std::min<size_t>(count, static_cast<size_t>(unseen)); i < count;
+             ++i) {
+            inventoryItemControllers[i]->ActiveNewTag();
+        }
+        InventoryRules::MarkGrantedSlotsSeen(record);
+    }
+    if (prices_.empty()) prices_ = InventoryRules::ReadSlotPrices();
+    BuySlotCost = InventoryRules::NextSlotPrice(record, prices_);
+    if (BuySlotCost) AddCell(*pfBuySlot)->SetUpData(std::to_string(*BuySlotCost));
+    ShowMiniPack();
+}
+
+void InventoryPanelController::ShowMiniPack() {
+    GameObject* place = miniPack.Get();
+    if (!place) return;
+    for (const auto& child : place->children()) engine::Object::Destroy(child.get());
+    StarterPackIcon* offer = StarterPackIcon::Instance();
+    if (!offer) {
+        place->SetActive(false);
+    } else if (offer->SpwanMiniPack(place)) {
+        place->SetActive(true);
+    }
+}
+
+bool InventoryPanelController::OnItemClick(const std::shared_ptr<IngameItemData>& iid) {
+    GamePlayController* board = GamePlayController::Instance();
+    DataController* data = DataController::Instance();
+    if (!board || !data || !iid) return false;
+    IHolder* cell = board->GetRandomEmptyItemHolder();
+    if (!cell) return false;
+    iid->Point = cell->GetPoint();
+    data->RemoveItemInventory(iid.get());
+    InventoryRules::ShiftClocksForTimeStored(*iid, GlobalTimer::GameNow());
+    GameObject* from = BtnInventory.Get();
+    board->SpawnItemController(iid, cell,
+                               from ? from->transform().Position() : cell->GetPosition());
+    // The new empty slot goes after the stored items, before the slot on sale.
+    InventoryItemController* empty = AddCell(*pfEmpty);
+    const int children = static_cast<int>(TaskContent->children().size());
+    empty->gameObject().SetSiblingIndex(BuySlotCost ? children - 2 : children - 1);
+    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {iid->ID, ITEM_STATUS::NONE}));
+    PlaySound("sfx_spawn_manual");
+    return true;
+}
+
+void InventoryPanelController::OnBuySlot() {
+    DataController* data = DataController::Instance();
+    if (!data || !BuySlotCost) return;
+    const int cost = *BuySlotCost;
+    if (data->Gem() < cost) {
+        if (GameObject* place = miniPack.Get()) place->SetActive(false);
+        StarterPackIcon* offer = StarterPackIcon::Instance();
+        if (offer && offer->IsPackActive()) {
+            offer->OnClick({});
+        } else if (TopBarController* top = TopBarController::Instance()) {
+            top->OnClickOpenShop("GemsShop");
+        }
+        return;
+    }
+    GameData& record = data->GetGameData();
+    record.InventorySlot += 1;
+    data->SetGem(data->Gem() - cost);
+    FirebaseServiceController::LogSpend("gem", cost, "gem_spend_inventory");
+    APIController::LogResourceSpend("gem", cost, "gameplay", "inventory_unlock");
+    MessageManager::Send(Message(RuvoMessageType::OnDataChange));
+    SetUpData();
+    PlaySound("sfx_collect_gems");
+    MessageManager::Send(Message(RuvoMessageType::OnUpdateInventory));
+}
+
+void InventoryPanelController::OnHide() {
+    StopAllRoutines();
+    StartRoutine(Hide());
+}
+
+engine::Routine InventoryPanelController::Hide() {
+    DataController* data = DataController::Instance();
+    if (data && !data->IsDoneTutorial(kOrderInfoTutorial) &&
+        data->Level() == kOrderInfoTutorialLevel) {
+        CreateTutorialStep(pfOrderInfoTutorial, kOrderInfoTutorial);
+        data->AddDoneTutorial(kOrderInfoTutorial);
+    }
+    if (GameObject* place = miniPack.Get()) {
+        for (const auto& child : place->children()) engine::Object::Destroy(child.get());
+    }
+    if (engine::Animator* look = animator.Get()) look->Play("Disappear");
+    co_await engine::WaitForSeconds(kHideSeconds);
+    if (data && !data->CanPutItemInInventory()) {
+        if (StarterPackIcon* offer = StarterPackIcon::Instance()) offer->SpawnInventoryPack();
+    }
+    if (GamePlayController* board = GamePlayController::Instance()) board->CheckCanMergeInventory();
+    gameObject().SetActive(false);
+}
+
+void InventoryPanelController::ForgetCell(const InventoryItemController* cell) {
+    std::erase(inventoryItemControllers, cell);
+}
+
+void InventoryPanelController::LateUpdate() {
+    GameObject* cells = TaskContent.Get();
+    if (!cells || !content_) return;
+    int index = 0;
+    for (const auto& child : cells->children()) {
+        if (!child->activeSelf() || child->IsDestroying()) continue;
+        if (auto* rect = child->GetComponent<engine::RectTransform>()) {
+            const int column = index % kColumns;
+            const int row = index / kColumns;
+            rect->SetAnchoredPosition(
+                {(column - (kColumns - 1) / 2.0f) * kStep, -(row + 0.5f) * kStep});
+        }
+        ++index;
+    }
+    const int rows = (index + kColumns - 1) / kColumns;
+    content_->sizeDelta = {0, std::max(kVisibleRows, rows) * kStep};
+}

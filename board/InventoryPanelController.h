@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Prefab;
+class RectTransform;
+}  // namespace engine
+class InventoryItemController;
+struct IngameItemData;
+
+// The inventory panel of the board screen: one cell per stored item (sorted
+// by item value), empty cells up to the capacity, and a cell that sells the
+// next slot for gems while one is on sale. A tap on a stored item takes it
+// out onto a random empty cell of the board, its recharge clocks moved on by
+// the time it spent stored; granted slots show a new tag the first time the
+// panel shows them.
+class InventoryPanelController : public engine::Component {
+public:
+    static constexpr int kColumns = 5;
+    static constexpr float kHideSeconds = 0.5f;
+
+    // Where items taken out fly from.
+    engine::Ref<engine::GameObject> BtnInventory;
+    std::shared_ptr<const engine::Prefab> pfItem;     // a stored item
+    std::shared_ptr<const engine::Prefab> pfEmpty;    // an empty slot
+    std::shared_ptr<const engine::Prefab> pfBuySlot;  // the slot on sale
+    // The order-information tutorial step; unset until the tutorial steps exist.
+    std::shared_ptr<const engine::Prefab> pfOrderInfoTutorial;
+    engine::Ref<engine::GameObject> TaskContent;  // the cells' parent
+    std::vector<InventoryItemController*> inventoryItemControllers;
+    // The gem price of the next slot; none while no slot is on sale.
+    std::optional<int> BuySlotCost;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::GameObject> miniPack;  // a small pack offer's place
+
+    // The panel, hidden, on its own popup canvas.
+    static InventoryPanelController* Create();
+
+    void OnShow();
+    // Rebuilds every cell.
+    void SetUpData();
+    // Takes the stored item out onto the board; false (nothing changes) on a
+    // full board.
+    bool OnItemClick(const std::shared_ptr<IngameItemData>& iid);
+    void OnBuySlot();
+    void OnHide();
+    // A cell that is going away.
+    void ForgetCell(const InventoryItemController* cell);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    InventoryItemController* AddCell(const engine::Prefab& kind);
+    void ShowMiniPack();
+    engine::Routine Hide();
+
+    std::vector<int> prices_;
+    engine::RectTransform* content_ = nullptr;
+};

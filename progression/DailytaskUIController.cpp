@@ -1,0 +1,7 @@
+#include "progression/DailytaskUIController.h"
+
+#include "core/ServiceCalls.h"
+
+void DailytaskUIController::OnBtnInfoClick() {
+    ServiceCalls::Record("DailytaskUIController::OnBtnInfoClick");
+}
