@@ -12,6 +12,7 @@
 #include "board/InventoryHolder.h"
 #include "board/InventoryPanelController.h"
 #include "board/ItemInQueueController.h"
+#include "core/CheatController.h"
 #include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
 #include "engine/Color.h"
@@ -173,6 +174,7 @@ void BuildBoardScene() {
     board_art::Install(*resources, *board);
     AddShelf(screen, *board, *state, *hub);
 
+    state->cheat = &CreateCheatBar(screen)->gameObject();
     AddToast(screen, *hub);
     state->handTutorial = board_screen_art::CreateHand(screen, "Hand");
     stateObject->SetActive(true);

@@ -113,6 +113,16 @@ void PaintPlus(Painter& p) {
     p.Fill(plus, Paint::Solid(Color::White()));
 }
 
+void PaintVideo(Painter& p) {
+    Sdf screen = sdf::RoundedBox({48, 50}, {38, 28}, 10);
+    Outlined(p, screen, Gradient(Color::Bytes(0x7C, 0xC4, 0xFF), Color::Bytes(0x2F, 0x6B, 0xD8), 22,
+                                 78), 3);
+    p.Fill(sdf::Polygon({{40, 36}, {62, 50}, {40, 64}}), Paint::Solid(Color::White()));
+    for (float x : {30.0f, 66.0f}) {
+        p.Fill(sdf::Segment({x, 84}, {x + (x < 48 ? -6 : 6), 92}, 3), Paint::Solid(kInk));
+    }
+}
+
 void PaintLock(Painter& p) {
     Sdf shackle = sdf::Subtract(sdf::RoundedBox({48, 34}, {22, 26}, 22),
                                 sdf::RoundedBox({48, 38}, {12, 18}, 12));
@@ -154,6 +164,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
         {kHand, {128, 164, PaintHand}}, {kHome, {128, 128, PaintHome}},
         {kBag, {128, 128, PaintBag}},   {kTasks, {128, 128, PaintTasks}},
         {kPlus, {96, 96, PaintPlus}},   {kLock, {96, 96, PaintLock}},
+        {kVideo, {96, 96, PaintVideo}},
         {kCheat, {128, 128, PaintWrench}},
     };
     auto it = recipes.find(name);

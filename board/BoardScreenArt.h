@@ -9,8 +9,8 @@ class SkeletonAnimation;
 
 // The board screen's own generated art (atlas "BoardScreen"): the pointing
 // hand of the hints, the icons of the home, inventory and task buttons, the
-// plus of the buy-slot cell, the lock over items of the other board and the
-// wrench of the testers' button.
+// plus of the buy-slot cell, the film of the ad cell, the lock over items of
+// the other board and the wrench of the testers' button.
 namespace board_screen_art {
 
 inline constexpr const char* kAtlas = "BoardScreen";
@@ -21,6 +21,7 @@ inline constexpr const char* kTasks = "tasks";
 inline constexpr const char* kPlus = "plus";
 inline constexpr const char* kLock = "lock";
 inline constexpr const char* kCheat = "cheat";
+inline constexpr const char* kVideo = "video";
 
 // Registers the atlas (once).
 void Register();

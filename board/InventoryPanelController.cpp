@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
@@ -25,10 +26,12 @@
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
+#include "engine/ParticleBurst.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "monetization/offers/FreeGiftConfig.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "online/APIController.h"
 #include "progression/TopBarController.h"
@@ -116,6 +119,76 @@ void BuildBuySlotCell(GameObject& cell) {
     controller->txtCost = cost;
 }
 
+void BuildAdsSlotCell(GameObject& cell) {
+    auto* controller =
+        MakeCell<InventoryItemAdsSlotController>(cell, Color::Bytes(0xCF, 0xE6, 0xFF));
+    GameObject* content = engine::CreateStretchedUiObject("Content", &cell);
+    engine::AddImage(engine::CreateUiObject("Video", content, {0.5f, 0.5f}, {0, 18}, {96, 96}),
+                     board_screen_art::kAtlas, board_screen_art::kVideo)
+        ->raycastTarget = false;
+    GameObject* progress = engine::CreateUiObject("Progress", content, {0.5f, 0}, {0, 30}, {132, 46});
+    engine::AddImage(progress, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    controller->txtProgress = AddLabel(engine::CreateStretchedUiObject("Text", progress), "", 30,
+                                       Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
+    content->SetActive(false);
+    controller->goChild = content;
+}
+
+// The overlay that counts an ad of the ad cell: the reward, a progress bar
+// and the claim button, over a veil that takes every touch, so an earned
+// slot can only be claimed. Hidden.
+void BuildAfterWatchAd(InventoryPanelController& panel, GameObject* popup) {
+    GameObject* overlay = engine::CreateStretchedUiObject("AfterWatchAd", popup);
+    overlay->AddComponent<engine::Image>()->color = Color(0.1f, 0.06f, 0.03f, 0.75f);
+    overlay->AddComponent<engine::CanvasGroup>();
+    panel.goAfterWatchAd = overlay;
+
+    GameObject* reward = engine::CreateUiObject("Reward", overlay, {0.5f, 0.5f}, {}, {220, 220});
+    engine::AddImage(reward, engine::art::kUiAtlas, ui::kGlow)->raycastTarget = false;
+    engine::AddImage(engine::CreateUiObject("Icon", reward, {0.5f, 0.5f}, {}, {170, 170}),
+                     engine::art::kItemIconAtlas,
+                     engine::art::kItemIconPrefix +
+                         std::string(InventoryItemAdsSlotController::kSlotReward))
+        ->raycastTarget = false;
+    panel.txtReward = AddLabel(
+        engine::CreateUiObject("Amount", reward, {0.5f, 0}, {0, 0}, {200, 70}), "", 56,
+        Color::White(), Color::Bytes(0x4A, 0x2C, 0x1A));
+    panel.goReward = reward;
+
+    GameObject* progress = engine::CreateUiObject("Progress", overlay, {0.5f, 0.5f}, {0, -40},
+                                                  {InventoryPanelController::kProgressWidth + 16, 56});
+    engine::AddImage(progress, engine::art::kUiAtlas, ui::kBarBack, engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    GameObject* fill = engine::CreateUiObject("Fill", progress, {0, 0.5f}, {8, 0},
+                                              {InventoryPanelController::kProgressWidth, 40});
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
+    fillRect->pivot = {0, 0.5f};
+    engine::AddImage(fill, engine::art::kUiAtlas, ui::kBarFill, engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    panel.imgProgress = fillRect;
+    panel.txtProgress = AddLabel(engine::CreateStretchedUiObject("Text", progress), "", 34,
+                                 Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
+    panel.goProgress = progress;
+
+    engine::Button* claim = AddLabelledButton(overlay, "Claim", engine::Texts().Get("txt_claim"),
+                                              ui::kButtonGreen, {0, -160}, {330, 130});
+    claim->onClick.Add([&panel] { panel.OnClickClaim(); }, &panel);
+    panel.goClaim = &claim->gameObject();
+
+    for (auto [name, field, x] :
+         {std::tuple{"Firework", &InventoryPanelController::psFirework, -150.0f},
+          std::tuple{"Firework1", &InventoryPanelController::psFirework1, 150.0f}}) {
+        auto* burst = engine::CreateUiObject(name, overlay, {0.5f, 0.5f}, {x, 120}, {0, 0})
+                          ->AddComponent<engine::ParticleBurst>();
+        burst->count = 28;
+        burst->color = x < 0 ? Color::Bytes(0xFF, 0xD5, 0x4F) : Color::Bytes(0xFF, 0x7A, 0xB0);
+        burst->unscaledTime = true;
+        panel.*field = burst;
+    }
+    overlay->SetActive(false);
+}
+
 }  // namespace
 
 InventoryPanelController* InventoryPanelController::Create() {
@@ -151,6 +224,8 @@ InventoryPanelController* InventoryPanelController::Create() {
     panel->pfItem = std::make_shared<engine::Prefab>("Stored", BuildStoredCell);
     panel->pfEmpty = std::make_shared<engine::Prefab>("Empty", BuildEmptyCell);
     panel->pfBuySlot = std::make_shared<engine::Prefab>("BuySlot", BuildBuySlotCell);
+    panel->pfAdsSlot = std::make_shared<engine::Prefab>("AdsSlot", BuildAdsSlotCell);
+    BuildAfterWatchAd(*panel, popup.root);
     popup.close->onClick.Add([panel] { panel->OnHide(); }, panel);
     popup.root->SetActive(false);
     return panel;
@@ -203,6 +278,9 @@ void InventoryPanelController::SetUpData() {
     if (prices_.empty()) prices_ = InventoryRules::ReadSlotPrices();
     BuySlotCost = InventoryRules::NextSlotPrice(record, prices_);
     if (BuySlotCost) AddCell(*pfBuySlot)->SetUpData(std::to_string(*BuySlotCost));
+    // The ad cell comes last; it goes by itself when no slot can be earned.
+    auto* adsCell = static_cast<InventoryItemAdsSlotController*>(AddCell(*pfAdsSlot));
+    isAdsSlot = adsCell->SetUpData();
     ShowMiniPack();
 }
 
@@ -230,10 +308,17 @@ bool InventoryPanelController::OnItemClick(const std::shared_ptr<IngameItemData>
     GameObject* from = BtnInventory.Get();
     board->SpawnItemController(iid, cell,
                                from ? from->transform().Position() : cell->GetPosition());
-    // The new empty slot goes after the stored items, before the slot on sale.
-    InventoryItemController* empty = AddCell(*pfEmpty);
-    const int children = static_cast<int>(TaskContent->children().size());
-    empty->gameObject().SetSiblingIndex(BuySlotCost ? children - 2 : children - 1);
+    // The new empty slot goes after the stored and empty ones, before the
+    // slot on sale and the ad cell.
+    int firstOffer = 0;
+    for (const auto& child : TaskContent->children()) {
+        if (child->GetComponent<InventoryItemBuySlotController>() ||
+            child->GetComponent<InventoryItemAdsSlotController>()) {
+            break;
+        }
+        ++firstOffer;
+    }
+    AddCell(*pfEmpty)->gameObject().SetSiblingIndex(firstOffer);
     MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {iid->ID, ITEM_STATUS::NONE}));
     PlaySound("sfx_spawn_manual");
     return true;
@@ -308,4 +393,139 @@ void InventoryPanelController::LateUpdate() {
     }
     const int rows = (index + kColumns - 1) / kColumns;
     content_->sizeDelta = {0, std::max(kVisibleRows, rows) * kStep};
+}
+
+void InventoryPanelController::OnAfterWatchAd(InventoryItemAdsSlotController* row,
+                                              engine::Vec2 position) {
+    currentGift = row;
+    StartRoutine(AfterWatchAd(position));
+}
+
+void InventoryPanelController::SetProgressWidth(float width) {
+    if (engine::RectTransform* bar = imgProgress.Get()) {
+        bar->sizeDelta = {width, bar->sizeDelta.y};
+    }
+}
+
+engine::Routine InventoryPanelController::AfterWatchAd(engine::Vec2 position) {
+    DataController* data = DataController::Instance();
+    InventoryItemAdsSlotController* row = currentGift.Get();
+    if (!data || !row || !row->freeGift) co_return;
+    const FreeGift gift = *row->freeGift;
+    const int id = row->ID;
+    int progress = data->GetFreeGiftData(id).Progress;
+    int claims = data->GetFreeGiftData(id).Quota;
+    const int needed = std::max(1, gift.Progress);
+    auto& tweens = engine::Tweens();
+
+    GameObject* overlay = goAfterWatchAd.Get();
+    overlay->SetActive(true);
+    overlay->GetComponent<engine::CanvasGroup>()->alpha = 1;
+    goClaim->SetActive(false);
+    goProgress->SetActive(false);
+    txtReward->text = "x" + gift.Reward.Value;
+    engine::Transform& reward = goReward->transform();
+    reward.SetPosition(position);
+    reward.localScale = {0.4f, 0.4f};
+    tweens.MoveLocal(reward, {0, 220}, 0.5).SetOwner(this);
+    tweens.Scale(reward, 1.0f, 0.5).SetOwner(this);
+
+    auto progressText = [needed](int watched) {
+        return std::to_string(watched) + "/" + std::to_string(needed);
+    };
+    if (needed > 1) {
+        co_await engine::WaitForSeconds(0.4);
+        engine::Transform& bar = goProgress->transform();
+        goProgress->SetActive(true);
+        bar.localScale = {0.4f, 0.4f};
+        tweens.NewSequence()
+            .Append(tweens.Scale(bar, 1.5f, 0.3))
+            .Append(tweens.Scale(bar, 1.4f, 0.2))
+            .SetOwner(this);
+        txtProgress->text = progressText(progress);
+        SetProgressWidth(progress * kProgressWidth / needed);
+        co_await engine::WaitForSeconds(0.5);
+        engine::RectTransform* fill = imgProgress.Get();
+        tweens.To(fill, [fill] { return fill->sizeDelta.x; },
+                  [this](float width) { SetProgressWidth(width); },
+                  (progress + 1) * kProgressWidth / needed, 0.5)
+            .SetOwner(this);
+        co_await engine::WaitForSeconds(0.5);
+        txtProgress->text = progressText(progress + 1);
+        co_await engine::WaitForSeconds(1);
+    } else {
+        co_await engine::WaitForSeconds(0.2);
+    }
+
+    bool claimOpen = false;
+    if (claims < gift.Quota) {
+        progress += 1;
+        if (progress >= needed) {
+            claims += 1;
+            claimOpen = true;
+        }
+    } else {
+        claimOpen = true;
+    }
+    data->SetFreeGift(id, progress, claims);
+    data->SaveData(false);
+    if (InventoryItemAdsSlotController* cell = currentGift.Get()) cell->UpdateDisplay();
+
+    if (claimOpen) {
+        tweens.Scale(goProgress->transform(), 0.4f, 0.3)
+            .OnComplete([this] {
+                if (GameObject* bar = goProgress.Get()) bar->SetActive(false);
+            })
+            .SetOwner(this);
+        co_await engine::WaitForSeconds(0.2);
+        engine::Transform& button = goClaim->transform();
+        goClaim->SetActive(true);
+        button.localScale = {0.4f, 0.4f};
+        if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(acFirework);
+        psFirework->Play();
+        psFirework1->Play();
+        tweens.NewSequence()
+            .Append(tweens.Scale(button, 1.2f, 0.3))
+            .Append(tweens.Scale(button, 1.0f, 0.2))
+            .SetOwner(this);
+        co_return;
+    }
+    co_await engine::WaitForSeconds(1);
+    HideOverlay();
+}
+
+void InventoryPanelController::HideOverlay() {
+    GameObject* overlay = goAfterWatchAd.Get();
+    if (!overlay) return;
+    auto* group = overlay->GetComponent<engine::CanvasGroup>();
+    engine::Tweens()
+        .Fade(group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0,
+              0.4)
+        .OnComplete([overlay] { overlay->SetActive(false); })
+        .SetOwner(this);
+}
+
+void InventoryPanelController::OnClickClaim() {
+    DataController* data = DataController::Instance();
+    InventoryItemAdsSlotController* row = currentGift.Get();
+    GameObject* claim = goClaim.Get();
+    // One claim per opening: the button goes at the first press.
+    if (!data || !row || !row->freeGift || !claim || !claim->activeSelf()) return;
+    claim->SetActive(false);
+    const FreeGiftData stored = data->GetFreeGiftData(row->ID);
+    if (stored.Quota == row->freeGift->Quota) {
+        data->SetFreeGift(row->ID, stored.Progress, stored.Quota + 1);
+    } else {
+        data->SetFreeGift(row->ID, 0, stored.Quota);
+    }
+    data->SaveData(false);
+    row->UpdateDisplay();
+    HideOverlay();
+    GameData& record = data->GetGameData();
+    record.InventorySlot += 1;
+    record.InventorySlotBought += 1;
+    MessageManager::Send(Message(RuvoMessageType::OnDataChange));
+    SetUpData();
+    MessageManager::Send(Message(RuvoMessageType::OnUpdateInventory));
+    FirebaseServiceController::LogEarn("inventorySlot", 1, "inventorySlot_earn_free_gift");
 }

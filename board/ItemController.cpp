@@ -468,6 +468,10 @@ void ItemController::CheckDropItemAfterMerge(const std::shared_ptr<IngameItemDat
 void ItemController::OnPointerClick(engine::PointerEventData&) {
     if (!itemData || !itemDataBase) return;
     ShowCheatText(itemDataBase->ID);
+    if (CheatController* cheat = CheatController::Editing()) {
+        cheat->OnShowCheatPanel(this);
+        return;
+    }
     if (!itemData->CanTap() || !canTap) return;
     OnSelectItem(false);
     if (GamePlayState* screen = ScreenState()) screen->OnPointer();

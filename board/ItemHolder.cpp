@@ -3,6 +3,7 @@
 #include "board/BoardController.h"
 #include "board/IItem.h"
 #include "board/IngameItemData.h"
+#include "core/CheatController.h"
 #include "core/ResourceHelper.h"
 #include "engine/GameObject.h"
 
@@ -88,4 +89,9 @@ void ItemHolder::OnDrop(engine::PointerEventData& data) {
     engine::GameObject* dropped = data.pointerDrag();
     if (!dropped || dropped->GetComponent<IItem>() != moving) return;
     if (CanMergeWith(moving)) moving->SetPlaceHolderParent(this);
+}
+
+void ItemHolder::OnPointerClick(engine::PointerEventData&) {
+    CheatController* cheat = CheatController::Editing();
+    if (cheat && IsEmptyHolder()) cheat->OnShowCheatPanel(this);
 }

@@ -7,12 +7,14 @@
 // A cell of the main board. Its point comes from its object's name ("3_5"
 // is (3, 5)). While an item is dragged, the cells it passes over choose
 // where it will land: the last empty or swappable cell the finger passed,
-// or a merge partner it was released on.
+// or a merge partner it was released on. While the testers' cheat bar edits
+// the board, a tap on an empty cell opens the cell editor.
 class ItemHolder : public engine::Component,
                    public IHolder,
                    public engine::IPointerEnterHandler,
                    public engine::IPointerExitHandler,
-                   public engine::IDropHandler {
+                   public engine::IDropHandler,
+                   public engine::IPointerClickHandler {
 public:
     // The view in the cell, or null.
     IItem* ItemController = nullptr;
@@ -32,6 +34,7 @@ public:
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
     void OnDrop(engine::PointerEventData& data) override;
+    void OnPointerClick(engine::PointerEventData& data) override;
 
 private:
     // Entering or leaving: an empty or swappable cell becomes the dragged

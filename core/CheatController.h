@@ -1,15 +1,65 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
-// The testers' cheat bar of the board screen. Until its controls are built
-// it keeps the text of its item-id field, which board items fill when they
-// are tapped or merged.
+namespace engine {
+class GameObject;
+class InputField;
+}  // namespace engine
+class IHolder;
+class IItem;
+
+// The testers' cheat bar of the board screen: an item-id field whose item
+// "Add" spawns onto a random free cell, the board-edit switch (while it is on,
+// a tap on a cell opens the cell editor instead of playing), and the button
+// of the data panel. Board items write their id into the field when they are
+// tapped or merged, so a tester copies an item by tapping it and pressing
+// "Add". Once it has started it is ResourceHelper::cc.
 class CheatController : public engine::Component {
 public:
-    std::string inputField;
+    engine::Ref<engine::InputField> inputField;
+    // The board-edit switch.
+    bool IsEdit = false;
+    // The two faces of the edit switch.
+    engine::Ref<engine::GameObject> goBtnEditOff;
+    engine::Ref<engine::GameObject> goBtnEditOn;
 
-    void SetCheatText(const std::string& id) { inputField = id; }
+    // The cheat bar of the board screen in play while its edit switch is on,
+    // else null.
+    static CheatController* Editing();
+    // The item catalogue defines `id`; an unknown id is logged.
+    static bool IsKnownItem(const std::string& id);
+
+    // Spawns the item of the field onto a random free cell, flying from the
+    // field; nothing on a full board or for an id the catalogue does not know.
+    void OnBtnAddClick();
+    void OnClickBoardCheat();
+    // Opens the cell editor for an empty cell, or for the cell of an item.
+    void OnShowCheatPanel(IHolder* holder);
+    void OnShowCheatPanel(IItem* item);
+    void OnClickCheatData();
+    void SetCheatText(const std::string& id);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowEditSwitch();
 };
+
+// The texts the testers type.
+namespace cheat_text {
+// `text` without white space at either end.
+std::string Trim(std::string_view text);
+// What is typed in `field`, trimmed; "" without a field.
+std::string Typed(const engine::Ref<engine::InputField>& field);
+}  // namespace cheat_text
+
+// Builds the cheat bar under `screen`: a compact strip across the top of the
+// screen, under its title, hidden; the board screen shows it to testers.
+CheatController* CreateCheatBar(engine::GameObject* screen);

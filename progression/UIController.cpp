@@ -39,6 +39,10 @@ void UIController::ShowBuyEnergy() {
     ServiceCalls::Record("UIController::ShowBuyEnergy");
 }
 
+void UIController::ShowLisItemByItemTypeID(const std::string& itemID) {
+    ServiceCalls::Record("UIController::ShowLisItemByItemTypeID", {{"itemID", itemID}});
+}
+
 bool UIController::ShowNotificationPermissionPanel(const std::string& itemID, float percent) {
     ServiceCalls::Record("UIController::ShowNotificationPermissionPanel",
                          {{"itemID", itemID}, {"percent", percent}});

@@ -38,6 +38,8 @@ public:
 
     // Opens the energy popup.
     void ShowBuyEnergy();
+    // Opens the item-chain catalogue of an item.
+    void ShowLisItemByItemTypeID(const std::string& itemID);
     // The notification-permission prompt for an item and the part of its
     // recharge still to wait; true when it opened (never, until it is built).
     bool ShowNotificationPermissionPanel(const std::string& itemID, float percent);

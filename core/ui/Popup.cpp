@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 
@@ -23,6 +24,10 @@ namespace ui = engine::art::ui;
 constexpr float kRibbonHeight = 132;
 
 const Color kBodyBrown = Color::Bytes(0x6B, 0x4A, 0x2E);
+const Color kPlaceholderGrey = Color::Bytes(0xA8, 0x9A, 0x8A);
+// The caption column of a form row, left of its field.
+constexpr float kCaptionWidth = 280;
+constexpr float kFormGap = 24;
 const Color kTitleOutline = Color::Bytes(0x8C, 0x2A, 0x14);
 
 // The dark edge of a button's label, matching the button's colour.
@@ -158,6 +163,52 @@ engine::Text* AddBodyText(GameObject* parent, const std::string& name, const std
     body->color = kBodyBrown;
     body->raycastTarget = false;
     return body;
+}
+
+engine::InputField* AddTextField(GameObject* parent, const std::string& name,
+                                 const std::string& placeholder, engine::Vec2 position,
+                                 engine::Vec2 size) {
+    GameObject* object = engine::CreateUiObject(name, parent, {0.5f, 0.5f}, position, size);
+    engine::AddImage(object, engine::art::kUiAtlas, ui::kInput, engine::Image::Type::Sliced);
+    auto* field = object->AddComponent<engine::InputField>();
+    auto addLine = [&](const char* part, Color color) {
+        auto* line = engine::CreateStretchedUiObject(part, object, {24, 24, 8, 8})
+                         ->AddComponent<engine::Text>();
+        line->fontSize = size.y * 0.46f;
+        line->wrap = false;
+        line->alignment = engine::TextAnchor::MiddleLeft;
+        line->color = color;
+        line->raycastTarget = false;
+        return line;
+    };
+    field->textComponent = addLine("Text", kBodyBrown);
+    field->placeholder = addLine("Placeholder", kPlaceholderGrey);
+    field->placeholder->text = placeholder;
+    return field;
+}
+
+engine::Vec2 AddFormCaption(GameObject* parent, const std::string& name, const std::string& caption,
+                            float y) {
+    const float left = -(kCaptionWidth + kFormGap + kFormControlWidth) / 2;
+    engine::Text* label = AddBodyText(parent, name + "Caption", caption,
+                                      {left + kCaptionWidth / 2, y}, {kCaptionWidth, 90}, 44);
+    label->alignment = engine::TextAnchor::MiddleRight;
+    label->bold = true;
+    return {left + kCaptionWidth + kFormGap + kFormControlWidth / 2, y};
+}
+
+engine::InputField* AddFormRow(GameObject* parent, const std::string& name,
+                               const std::string& caption, const std::string& placeholder,
+                               float y) {
+    return AddTextField(parent, name, placeholder, AddFormCaption(parent, name, caption, y),
+                        {kFormControlWidth, kFormControlHeight});
+}
+
+void SetTextFieldEditable(engine::InputField& field, bool editable) {
+    field.interactable = editable;
+    if (auto* frame = field.gameObject().GetComponent<engine::Image>()) {
+        frame->color = editable ? Color::White() : Color(0.82f, 0.8f, 0.76f);
+    }
 }
 
 void PlayDisappearAndDestroy(GameObject& popup) {

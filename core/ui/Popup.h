@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class InputField;
 class Text;
 }  // namespace engine
 
@@ -62,6 +63,24 @@ engine::Button* AddLabelledButton(engine::GameObject* parent, const std::string&
 engine::Text* AddBodyText(engine::GameObject* parent, const std::string& name,
                           const std::string& text, engine::Vec2 position, engine::Vec2 size,
                           float fontSize);
+
+// A one-line text field in the skin's input frame, pinned at `position`
+// from the centre of `parent`; `placeholder` shows, greyed, while it is empty.
+engine::InputField* AddTextField(engine::GameObject* parent, const std::string& name,
+                                 const std::string& placeholder, engine::Vec2 position,
+                                 engine::Vec2 size);
+// Rows of a form: a caption on the left and a control right of it.
+inline constexpr float kFormControlWidth = 470;
+inline constexpr float kFormControlHeight = 96;
+// The caption of a form row at height `y` of `parent`; returns where the
+// row's control is centred.
+engine::Vec2 AddFormCaption(engine::GameObject* parent, const std::string& name,
+                            const std::string& caption, float y);
+// A form row whose control is a text field.
+engine::InputField* AddFormRow(engine::GameObject* parent, const std::string& name,
+                               const std::string& caption, const std::string& placeholder, float y);
+// A field that only shows its text is greyed out and takes no typing.
+void SetTextFieldEditable(engine::InputField& field, bool editable);
 
 // The popups' close convention: the first animator in the popup's tree plays
 // "Disappear", and the popup is destroyed kPopupCloseSeconds of game time

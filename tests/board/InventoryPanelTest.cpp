@@ -12,6 +12,8 @@
 #include "core/MessageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "monetization/ads/AdsController.h"
+#include "monetization/offers/FreeGiftConfig.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "progression/UIController.h"
 
@@ -261,4 +263,73 @@ TEST(ItemQueueTest, TheBoardSwitchComesFirstAtItsLevels) {
         ASSERT_TRUE(s.board().goInQueue.Get());
         EXPECT_EQ(s.board().goInQueue->iid->ID, level == 92 ? "901_10_1" : "5001_4_1");
     }
+}
+
+TEST(InventoryAdsSlotTest, TwoAdsEarnASlotOnceADay) {
+    InventoryScreen s;
+    engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+    FreeGift slot;
+    slot.Reward = KeyValue("211_4_1", "1");
+    slot.Progress = 2;
+    slot.Quota = 1;
+    FreeGift coins;
+    coins.Reward = KeyValue("Coin", "30");
+    coins.Progress = 1;
+    coins.Quota = 2;
+    s.data().FreeGiftConfig.FreeGifts = {FreeGifts{0, {slot}}, FreeGifts{1, {coins, slot}}};
+    s.record().FreeType = 1;
+    s.Open();
+    s.holder().OnPointerClick();
+    auto adsCell = [&s]() -> InventoryItemAdsSlotController* {
+        auto cells = s.Cells();
+        return cells.empty() ? nullptr
+                             : dynamic_cast<InventoryItemAdsSlotController*>(cells.back());
+    };
+    ASSERT_TRUE(adsCell());
+    EXPECT_EQ(adsCell()->ID, 1);  // its index in today's tier
+    EXPECT_EQ(adsCell()->txtProgress->text, "0/2");
+
+    // The first ad counts one of two: the overlay shows it and goes by itself.
+    adsCell()->OnItemClick();
+    s.w.RunFor(3.5);
+    EXPECT_EQ(s.record().ListFreeGift.size(), 1u);
+    EXPECT_EQ(s.data().GetFreeGiftData(1).Progress, 1);
+    EXPECT_EQ(adsCell()->txtProgress->text, "1/2");
+    EXPECT_FALSE(s.panel().goClaim->activeSelf());
+    s.w.RunFor(1);
+    EXPECT_FALSE(s.panel().goAfterWatchAd->activeSelf());
+    EXPECT_EQ(s.record().InventorySlot, 3);
+
+    // The second one opens the claim, with fireworks; the claim takes the slot once.
+    adsCell()->OnItemClick();
+    s.w.RunFor(4);
+    ASSERT_TRUE(s.panel().goClaim->activeSelf());
+    EXPECT_EQ(s.audio->effects().back(), "sfx_firework");
+    s.panel().OnClickClaim();
+    s.panel().OnClickClaim();
+    s.w.RunFor(1);
+    EXPECT_EQ(s.record().InventorySlot, 4);
+    EXPECT_EQ(s.record().InventorySlotBought, 1);
+    EXPECT_EQ(s.data().GetFreeGiftData(1).Quota, 2);  // the last claim of the day
+    EXPECT_FALSE(s.panel().goAfterWatchAd->activeSelf());
+    // No claim is left today: the ad cell has gone; the new slot shows its tag.
+    EXPECT_FALSE(adsCell());
+    EXPECT_EQ(s.Cells().size(), 5u);  // four slots and the one on sale
+    EXPECT_TRUE(s.Cells()[3]->newTag->activeSelf());
+}
+
+TEST(InventoryAdsSlotTest, NoCellWithoutASlotGiftToday) {
+    InventoryScreen s;
+    FreeGift slot;
+    slot.Reward = KeyValue("211_4_1", "1");
+    slot.Progress = 1;
+    slot.Quota = 1;
+    s.data().FreeGiftConfig.FreeGifts = {FreeGifts{0, {slot}}};
+    s.record().FreeType = -1;  // today's tier not chosen yet
+    s.Open();
+    s.holder().OnPointerClick();
+    s.w.RunFor(0.2);
+    auto cells = s.Cells();
+    EXPECT_EQ(cells.size(), 4u);
+    EXPECT_EQ(s.panel().TaskContent->children().size(), 4u);
 }

@@ -8,6 +8,8 @@
 #include "TestWorld.h"
 #include "UiFixture.h"
 #include "core/AudioController.h"
+#include "core/CheatBoardPanelController.h"
+#include "core/CheatDataPanelController.h"
 #include "core/ui/BasePanel.h"
 #include "core/ui/HourglassCanvas.h"
 #include "core/ui/InternetPanelController.h"
@@ -174,6 +176,10 @@ TEST_F(PanelTest, EveryPopupClosesByDisappearingAndGoesHalfASecondLater) {
          [](GameObject* p) { p->GetComponent<InternetPanelController>()->OnClose(); }},
         {"hourglass", [] { return &HourglassCanvas::Spawn()->gameObject(); },
          [](GameObject* p) { p->GetComponent<HourglassCanvas>()->OnHide(); }},
+        {"cell editor", [] { return &CheatBoardPanelController::Spawn()->gameObject(); },
+         [](GameObject* p) { p->GetComponent<CheatBoardPanelController>()->OnClickClose(); }},
+        {"test data", [] { return &CheatDataPanelController::Spawn()->gameObject(); },
+         [](GameObject* p) { p->GetComponent<CheatDataPanelController>()->OnClickClose(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -205,6 +205,7 @@ TEST(SoundBank, EveryClipTheGameAsksForIsAShortAudibleWav) {
         "sfx_collect_experience",
         "sfx_lv_up_available",
         "sfx_lv_up",
+        "sfx_firework",
         "dice_coin",
         "ui_click",
     };
