@@ -47,16 +47,6 @@ constexpr int kOverlayOrder = 5;
 
 // --- sprites ---
 
-std::shared_ptr<engine::Sprite> Painted(const std::string& name, int w, int h,
-                                        std::function<void(Painter&)> paint) {
-    auto texture = std::make_shared<engine::Texture>(w, h, [w, h, paint = std::move(paint)] {
-        Painter p(w, h);
-        paint(p);
-        return p.ToBitmap();
-    });
-    return engine::Sprite::Whole(name, std::move(texture));
-}
-
 void PaintBubble(Painter& p, Color rim, Color inner) {
     const Vec2 c{64, 64};
     p.Fill(sdf::Circle(c, 58),
@@ -171,9 +161,9 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
         {"badge_lock", PaintLockBadge},
     };
     if (auto it = kPainters.find(name); it != kPainters.end())
-        return Painted(name, 128, 128, it->second);
-    if (auto it = kBadges.find(name); it != kBadges.end()) return Painted(name, 48, 48, it->second);
-    if (name == "badge_max") return Painted(name, 64, 32, PaintMaxBadge);
+        return engine::PaintedSprite(name, 128, 128, it->second);
+    if (auto it = kBadges.find(name); it != kBadges.end()) return engine::PaintedSprite(name, 48, 48, it->second);
+    if (name == "badge_max") return engine::PaintedSprite(name, 64, 32, PaintMaxBadge);
     return nullptr;
 }
 

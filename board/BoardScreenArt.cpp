@@ -145,16 +145,6 @@ void PaintWrench(Painter& p) {
     p.Fill(sdf::Circle({34, 94}, 5), Paint::Solid(kInk));
 }
 
-std::shared_ptr<engine::Sprite> Painted(const std::string& name, int w, int h,
-                                        std::function<void(Painter&)> paint) {
-    auto texture = std::make_shared<engine::Texture>(w, h, [w, h, paint = std::move(paint)] {
-        Painter p(w, h);
-        paint(p);
-        return p.ToBitmap();
-    });
-    return engine::Sprite::Whole(name, std::move(texture));
-}
-
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
     struct Recipe {
         int width, height;
@@ -169,7 +159,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
     };
     auto it = recipes.find(name);
     if (it == recipes.end()) return nullptr;
-    return Painted(name, it->second.width, it->second.height, it->second.paint);
+    return engine::PaintedSprite(name, it->second.width, it->second.height, it->second.paint);
 }
 
 }  // namespace

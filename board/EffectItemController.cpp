@@ -274,14 +274,17 @@ void EffectItemController::DOSpawnAnimation() {
 }
 
 void EffectItemController::DOSeeMeAnimation() {
+    SeeMePulse(transform(), this);
+}
+
+void EffectItemController::SeeMePulse(engine::Transform& target, const engine::Component* owner) {
     auto& tweens = engine::Tweens();
-    engine::Transform& t = transform();
     tweens.NewSequence()
-        .Append(tweens.Scale(t, 1.4f, 0.3))
-        .Append(tweens.Scale(t, 0.8f, 0.2))
-        .Append(tweens.Scale(t, 1.1f, 0.2))
-        .Append(tweens.Scale(t, 1.0f, 0.2))
-        .SetOwner(this);
+        .Append(tweens.Scale(target, 1.4f, 0.3))
+        .Append(tweens.Scale(target, 0.8f, 0.2))
+        .Append(tweens.Scale(target, 1.1f, 0.2))
+        .Append(tweens.Scale(target, 1.0f, 0.2))
+        .SetOwner(owner);
 }
 
 void EffectItemController::DOCanMergeAnimation(engine::Vec2 direction) {

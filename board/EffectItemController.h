@@ -97,6 +97,8 @@ public:
     void DOSpawnAnimation();
     // Look here: grows, shrinks, grows a little and settles.
     void DOSeeMeAnimation();
+    // The look-here pulse of the board: up to 1.4, down to 0.8, 1.1, back to 1.
+    static void SeeMePulse(engine::Transform& target, const engine::Component* owner);
     // The merge hint: the picture nudges towards `direction` until stopped;
     // a zero direction plays the hover look instead.
     void DOCanMergeAnimation(engine::Vec2 direction);

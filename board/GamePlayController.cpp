@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "board/BaseItemController.h"
+#include "board/EffectItemController.h"
 #include "board/IHolder.h"
 #include "board/IItem.h"
 #include "board/InfoDetailController.h"
@@ -269,14 +270,7 @@ engine::Routine GamePlayController::FocusItems(std::string ItemID) {
                      [&](const auto& stored) { return stored->ID == ItemID; })) {
         co_return;
     }
-    auto& tweens = engine::Tweens();
-    engine::Transform& pulse = button->transform();
-    tweens.NewSequence()
-        .Append(tweens.Scale(pulse, 1.4f, 0.3))
-        .Append(tweens.Scale(pulse, 0.8f, 0.2))
-        .Append(tweens.Scale(pulse, 1.1f, 0.2))
-        .Append(tweens.Scale(pulse, 1.0f, 0.2))
-        .SetOwner(this);
+    EffectItemController::SeeMePulse(button->transform(), this);
 }
 
 void GamePlayController::CreateTutorial(const std::shared_ptr<const engine::Prefab>& step,

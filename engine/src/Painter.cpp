@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/Fonts.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 namespace sdf {
@@ -226,6 +227,16 @@ Bitmap Painter::ToBitmap() const {
         }
     }
     return bled;
+}
+
+std::shared_ptr<Sprite> PaintedSprite(const std::string& name, int w, int h,
+                                      std::function<void(Painter&)> paint) {
+    auto texture = std::make_shared<Texture>(w, h, [w, h, paint = std::move(paint)] {
+        Painter p(w, h);
+        paint(p);
+        return p.ToBitmap();
+    });
+    return Sprite::Whole(name, std::move(texture));
 }
 
 }  // namespace engine

@@ -70,16 +70,6 @@ std::shared_ptr<Sprite> BoxSprite(const std::string& name, int w, int h, const B
     return Sprite::Whole(name, std::move(texture), BorderOf(style));
 }
 
-std::shared_ptr<Sprite> PaintedSprite(const std::string& name, int w, int h,
-                                      std::function<void(Painter&)> paint) {
-    auto texture = std::make_shared<Texture>(w, h, [w, h, paint = std::move(paint)] {
-        Painter p(w, h);
-        paint(p);
-        return p.ToBitmap();
-    });
-    return Sprite::Whole(name, std::move(texture));
-}
-
 // A raised, glossy box of one hue: buttons, ribbons.
 BoxStyle Raised(float hue, float saturation = 0.68f) {
     BoxStyle s;

@@ -18,7 +18,6 @@
 #include "platform/FirebaseAnalytics.h"
 #include "progression/UIController.h"
 
-using testing_support::LogCapture;
 using testing_support::MessageCounter;
 
 namespace {
@@ -69,28 +68,6 @@ struct ClockedBoard : BoardScreen {
 };
 
 }  // namespace
-
-TEST(BoardFillTest, ARecordOnATakenOrMissingCellGoesToTheQueue) {
-    BoardScreen s;
-    s.data().ItemDataBases->push_back(kinds::Chain("3_1_1", 3, 1, "3_1_2"));
-    auto first = s.Put("3_1_1", {2, 2});
-    auto same = s.Put("204_4_1", {2, 2});
-    auto offGrid = s.Put("3_1_1", {12, 3});
-    LogCapture log;
-    s.Open();
-
-    EXPECT_EQ(s.ViewAt({2, 2})->itemData, first);
-    EXPECT_EQ(s.record().IIDOnBoard.size(), 1u);
-    ASSERT_EQ(s.record().ListItemInQueue.size(), 2u);
-    EXPECT_EQ(s.record().ListItemInQueue[0], same);
-    EXPECT_EQ(s.record().ListItemInQueue[1], offGrid);
-    EXPECT_TRUE(log.Contains("Same Posision: "));
-    ItemInQueueController* button = s.board().goInQueue.Get();
-    ASSERT_TRUE(button);
-    EXPECT_EQ(button->iid, same);
-    EXPECT_EQ(button->txtNumber->text, "2");
-    EXPECT_TRUE(button->notification->activeSelf());
-}
 
 TEST(BoardFillTest, TheSecondBoardShowsItsOwnItemsAndSky) {
     BoardScreen s;

@@ -7,15 +7,18 @@
 #include "board/EffectItemController.h"
 #include "board/IHolder.h"
 #include "board/ItemController.h"
+#include "board/ItemInQueueController.h"
 #include "core/GlobalTimer.h"
 #include "core/SaveFile.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Storage.h"
+#include "engine/Text.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using testing_support::LogCapture;
 using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 
@@ -292,10 +295,18 @@ TEST(ItemViewTest, ARecordWhoseCellIsTakenOrOffTheBoardGoesToTheQueue) {
     auto first = s.Put("1_1_1", {2, 2});
     auto second = s.Put("1_1_1", {2, 2});
     auto outside = s.Put("1_1_1", {9, 2});
+    LogCapture log;
     s.Open();
     EXPECT_THAT(s.record().IIDOnBoard, ElementsAre(first));
     EXPECT_THAT(s.record().ListItemInQueue, ElementsAre(second, outside));
     EXPECT_EQ(s.board().ItemControllers.size(), 1u);
+    EXPECT_TRUE(log.Contains("Same Posision: "));
+    // The queue button shows the first of them and counts both.
+    ItemInQueueController* button = s.board().goInQueue.Get();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->iid, second);
+    EXPECT_EQ(button->txtNumber->text, "2");
+    EXPECT_TRUE(button->notification->activeSelf());
 }
 
 TEST(ItemViewTest, MoreThanFiveEmptyGeneratorsOfferTheNotificationPrompt) {

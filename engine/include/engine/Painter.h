@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,5 +87,11 @@ class Painter {
     int height_;
     std::vector<float> pixels_;  // premultiplied RGBA
 };
+
+// A sprite over a texture of its own, `w` x `h`, that `paint` paints the
+// first time it is drawn.
+struct Sprite;
+std::shared_ptr<Sprite> PaintedSprite(const std::string& name, int w, int h,
+                                      std::function<void(Painter&)> paint);
 
 }  // namespace engine
