@@ -24,6 +24,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
 #include "engine/Text.h"
+#include "progression/NewTaskUIController.h"
 #include "progression/UIController.h"
 
 namespace {
@@ -137,6 +138,15 @@ void AddShelf(GameObject* screen, GamePlayController& board, GamePlayState& stat
     panel->BtnInventory = inventory;
 }
 
+// The order strip between the title and the board; it holds the order cards.
+void AddOrderStrip(GameObject* screen, GamePlayController& board) {
+    GameObject* strip = engine::CreateUiObject("OrderStrip", screen, {0.5f, 0.5f},
+                                               {0, kTrayPosition.y + 590}, {1040, 280});
+    auto* orders = strip->AddComponent<NewTaskUIController>();
+    orders->TaskContainer = engine::CreateStretchedUiObject("Cards", strip);
+    board.NewTaskUIController = orders;
+}
+
 // The toast of the hub: a dark pill over the top of the board, hidden.
 void AddToast(GameObject* screen, UIController& hub) {
     GameObject* toast = engine::CreateUiObject("Notification", screen, {0.5f, 0.5f},
@@ -173,6 +183,7 @@ void BuildBoardScene() {
     board_layout::BuildTray(screen, *board, kTrayPosition);
     board_art::Install(*resources, *board);
     AddShelf(screen, *board, *state, *hub);
+    AddOrderStrip(screen, *board);
 
     state->cheat = &CreateCheatBar(screen)->gameObject();
     AddToast(screen, *hub);

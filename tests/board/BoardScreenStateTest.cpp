@@ -93,6 +93,7 @@ TEST(BoardFillTest, TheSecondBoardShowsItsOwnItemsAndSky) {
     EXPECT_EQ(s.ViewAt({4, 4})->itemData, other);
     EXPECT_FALSE(State().Background[0]->activeSelf());
     EXPECT_TRUE(State().Background[1]->activeSelf());
+    EXPECT_EQ(testing_support::RecordedCalls("NewTaskUIController::SetUpData"), 1u);
     // The head is the first queued item this board can take; the count
     // leaves out the first board's own item.
     ItemInQueueController* button = s.board().goInQueue.Get();
