@@ -13,6 +13,7 @@
 #include "board/InventoryPanelController.h"
 #include "board/ItemInQueueController.h"
 #include "core/CheatController.h"
+#include "core/FPSText.h"
 #include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
 #include "engine/Color.h"
@@ -186,6 +187,7 @@ void BuildBoardScene() {
     AddOrderStrip(screen, *board);
 
     state->cheat = &CreateCheatBar(screen)->gameObject();
+    FPSText::Create(screen, {1, 1}, {-145, -42});
     AddToast(screen, *hub);
     state->handTutorial = board_screen_art::CreateHand(screen, "Hand");
     stateObject->SetActive(true);

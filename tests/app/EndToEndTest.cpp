@@ -172,6 +172,35 @@ TEST(EndToEnd, ADragOnTheBoardMergesTwoEqualItemsAndTheSaveKeepsTheMergedOne) {
     EXPECT_EQ(board[std::make_pair(5, 2)], std::make_pair(std::string("1_1_2"), 0));
 }
 
+TEST(EndToEnd, AnItemStoredAndTakenOutIsBackOnTheBoardWhenThePlayerGoesHome) {
+    testing_support::TempDir dir;
+    auto script = dir.path() / "store.txt";
+    // The Ice Cube Tray at 3_2 goes into the bag and back onto a free cell;
+    // after the board's next save the home button leaves for the restaurant.
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\ndrag-cell 3_2 inventory\nwait 1\n"
+                             "press BtnInventory\nwait 1\npress stored_1_1_1\nwait 1\n"
+                             "press Close\nwait 11\npress BtnMenu\nwait 6\nquit\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration", 0), 0u) << r.output;
+
+    ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
+                                    (dir.path() / "data.dat").string() + " 2>/dev/null");
+    ASSERT_EQ(decoded.exitCode, 0);
+    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << decoded.output;
+    EXPECT_TRUE(record["IIDInInventory"].empty());
+    // The tray is on the board again, and it has been stored.
+    int trays = 0;
+    for (const auto& item : record["IIDOnBoard"]) {
+        if (item["ID"] != "1_1_1" || item["ITEM_STATUS"] != 0) continue;  // not the cobwebbed one
+        ++trays;
+        EXPECT_GT(item["InInventoryTimeStamp"].get<double>(), 0);
+    }
+    EXPECT_EQ(trays, 1);
+}
+
 TEST(EndToEnd, CellCommandsNameTheLineOfACellThatIsNotThere) {
     testing_support::TempDir dir;
     struct Case {
