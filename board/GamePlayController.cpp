@@ -103,13 +103,6 @@ void ReportUserProperties() {
     }
 }
 
-// The items of the queue that may go onto the board in play.
-bool BelongsToBoard(DataController& data, const IngameItemData& item) {
-    const ItemDataBase* kind = data.GetItemDataBase(item.ID);
-    const int board = kind ? kind->BoardConfig : -1;
-    return board == -1 || board == data.CurrentBoard;
-}
-
 }  // namespace
 
 void GamePlayController::Start() {
@@ -221,7 +214,7 @@ void GamePlayController::InitInQueueItem() {
     }
     if (!head) {
         auto it = std::find_if(queue.begin(), queue.end(),
-                               [&](const auto& i) { return BelongsToBoard(*data, *i); });
+                               [&](const auto& i) { return data->IsForCurrentBoard(i->ID); });
         if (it != queue.end()) head = *it;
     }
     UIController* hub = UIController::Instance();

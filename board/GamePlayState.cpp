@@ -58,10 +58,6 @@ struct Funnel {
 constexpr Funnel kLevelFunnels[] = {
     {2, "lv2_tomerge", 20}, {3, "lv3_tomerge", 29}, {4, "lv4_tomerge", 38}, {5, "lv5_tomerge", 43}};
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 // Records the done-key and starts the tutorial step.
 void StartTutorial(DataController& data, const std::shared_ptr<const engine::Prefab>& step,
                    const std::string& key) {
@@ -94,7 +90,7 @@ void GamePlayState::OnEnable() {
     DataController* data = DataController::Instance();
     const int inPlay = data ? data->CurrentBoard : 0;
     for (size_t i = 0; i < Background.size(); ++i) {
-        SetShown(Background[i], static_cast<int>(i) == inPlay);
+        engine::SetActive(Background[i], static_cast<int>(i) == inPlay);
     }
     StartRoutine(Enter());
 }
@@ -112,7 +108,7 @@ engine::Routine GamePlayState::Enter() {
     if (data && data->IsDoneTask("0_1_1") && data->Level() <= kGeneratorHintLastLevel) {
         StartRoutine(GeneratorHint());
     }
-    SetShown(cheat, DeveloperTools::IsAvailable());
+    engine::SetActive(cheat, DeveloperTools::IsAvailable());
 }
 
 void GamePlayState::OnDisable() {
@@ -249,7 +245,7 @@ void GamePlayState::CheckTaskNotification() {
             APIController::TrackTask(task.TaskID, TaskQuestStatus::candone);
         }
     }
-    SetShown(taskNotification, finishable > 0);
+    engine::SetActive(taskNotification, finishable > 0);
     if (engine::Text* count = totalTask.Get()) count->text = std::to_string(finishable);
 }
 

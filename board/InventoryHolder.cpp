@@ -11,18 +11,20 @@
 #include "core/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/GeneratedArt.h"
 #include "engine/Text.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "progression/UIController.h"
 
 namespace {
 
-// The middle number of an item id: its item type.
-std::string ItemTypeOf(const std::string& id) {
-    const size_t first = id.find('_');
-    const size_t second = id.find('_', first == std::string::npos ? first : first + 1);
-    if (first == std::string::npos || second == std::string::npos) return "";
-    return id.substr(first + 1, second - first - 1);
+constexpr int kBoardSwitchType = 10;
+constexpr int kChestType = 6;
+
+// The item type of an id ("202_4_5" is of type 4); -1 for other shapes.
+int ItemTypeOf(const std::string& id) {
+    const auto parsed = engine::art::ItemId::Parse(id);
+    return parsed ? parsed->itemType : -1;
 }
 
 void ShowNotice(const std::string& key) {
@@ -77,12 +79,12 @@ void InventoryHolder::OnDrop(engine::PointerEventData& pointer) {
     if (item && item->itemData && data) {
         const IngameItemData& record = *item->itemData;
         if (data->CanPutItemInInventory() && record.ITEM_STATUS == ITEM_STATUS::NONE) {
-            const std::string type = ItemTypeOf(record.ID);
-            if (type == "10") {
+            const int type = ItemTypeOf(record.ID);
+            if (type == kBoardSwitchType) {
                 item->IsDropInventory = false;
                 return;
             }
-            if (type == "6" && record.UnlockStart == 1) {
+            if (type == kChestType && record.UnlockStart == 1) {
                 ShowNotice("noti_cant_put_into_inventory");
                 item->IsDropInventory = false;
                 return;

@@ -35,9 +35,9 @@ void InventoryItemController::SetUpData(std::shared_ptr<IngameItemData> item) {
     DataController* data = DataController::Instance();
     idb = data ? data->GetItemDataBase(iid->ID) : nullptr;
     SetUpData(iid->ID);
-    const int board = idb ? idb->BoardConfig : -1;
-    const int inPlay = data ? data->CurrentBoard : 0;
-    if (engine::GameObject* cover = mask.Get()) cover->SetActive(board != -1 && board != inPlay);
+    if (engine::GameObject* cover = mask.Get()) {
+        cover->SetActive(data && !data->IsForCurrentBoard(iid->ID));
+    }
 }
 
 void InventoryItemController::ActiveNewTag() {

@@ -8,7 +8,6 @@
 #include "board/GamePlayState.h"
 #include "board/IHolder.h"
 #include "board/IngameItemData.h"
-#include "board/ItemDataBase.h"
 #include "core/DataController.h"
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
@@ -30,10 +29,6 @@ namespace {
 bool HintsIgnored() {
     ResourceHelper* resources = ResourceHelper::Instance();
     return resources && resources->GamePlayState && resources->GamePlayState->ignoreLoopTutorial;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 constexpr float kButtonSize = 176;
@@ -97,12 +92,10 @@ void ItemInQueueController::UpDateNumber() {
     if (!data) return;
     const IngameItemList& queue = data->GetGameData().ListItemInQueue;
     const auto usable = std::count_if(queue.begin(), queue.end(), [&](const auto& queued) {
-        const ItemDataBase* kind = data->GetItemDataBase(queued->ID);
-        const int board = kind ? kind->BoardConfig : -1;
-        return board == -1 || board == data->CurrentBoard;
+        return data->IsForCurrentBoard(queued->ID);
     });
     if (engine::Text* number = txtNumber.Get()) number->text = std::to_string(usable);
-    SetShown(notification, usable > 1);
+    engine::SetActive(notification, usable > 1);
 }
 
 void ItemInQueueController::OnClick() {
@@ -131,7 +124,7 @@ void ItemInQueueController::OnClick() {
 }
 
 void ItemInQueueController::SetHandTutOff() {
-    SetShown(goHand, false);
+    engine::SetActive(goHand, false);
 }
 
 void ItemInQueueController::PlayAnim() {
@@ -149,16 +142,19 @@ void ItemInQueueController::Update() {
 }
 
 engine::Routine ItemInQueueController::HandHint() {
-    DataController* data = DataController::Instance();
-    action = data && data->Level() < kHintLevels;
+    auto belowHintLevels = [] {
+        DataController* data = DataController::Instance();
+        return data && data->Level() < kHintLevels;
+    };
+    action = belowHintLevels();
     while (action) {
         co_await engine::WaitForSeconds(kHintEverySeconds);
         GamePlayController* board = GamePlayController::Instance();
         if (board && !board->IsFullBoard()) {
-            SetShown(goHand, !HintsIgnored());
+            engine::SetActive(goHand, !HintsIgnored());
             co_await engine::WaitForSeconds(kHintShownSeconds);
-            SetShown(goHand, false);
+            engine::SetActive(goHand, false);
         }
-        if (data->Level() >= kHintLevels) action = false;
+        if (!belowHintLevels()) action = false;
     }
 }

@@ -187,6 +187,9 @@ public:
     // --- items on the boards (both boards, the first one first) ---
 
     const ItemDataBase* GetItemDataBase(const std::string& id);
+    // The item may go on the board in play: its BoardConfig is that board or
+    // -1 (either board). An unknown item goes anywhere.
+    bool IsForCurrentBoard(const std::string& id);
     int GetItemValue(const IngameItemData& item);
     const ItemType8Config* GetType8Config(const std::string& itemID);
     const KeyValueMaxLevel* GetInfoMaxLevel(int id);

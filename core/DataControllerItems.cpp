@@ -60,6 +60,12 @@ const ItemDataBase* DataController::GetItemDataBase(const std::string& id) {
     return FindFirst(*ItemDataBases, [&](const ItemDataBase& item) { return item.ID == id; });
 }
 
+bool DataController::IsForCurrentBoard(const std::string& id) {
+    const ItemDataBase* kind = GetItemDataBase(id);
+    const int board = kind ? kind->BoardConfig : -1;
+    return board == -1 || board == CurrentBoard;
+}
+
 int DataController::GetItemValue(const IngameItemData& item) {
     const ItemDataBase* db = GetItemDataBase(item.ID);
     return db ? db->ItemTypeID * 1000 + db->ItemLevel : 0;

@@ -53,32 +53,6 @@ void WithIconAtlas(std::function<void(engine::SpriteAtlas&)> use) {
     });
 }
 
-struct ItemIdParts {
-    std::string type;
-    int level = 0;
-};
-
-// The type id and level of "type_item_level"; none for other shapes.
-std::optional<ItemIdParts> SplitItemId(const std::string& id) {
-    std::vector<std::string> parts(1);
-    for (char c : id) {
-        if (c == '_') {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    if (parts.size() < 3) return std::nullopt;
-    try {
-        size_t used = 0;
-        int level = std::stoi(parts[2], &used);
-        if (used != parts[2].size()) return std::nullopt;
-        return ItemIdParts{parts[0], level};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 engine::Text* AddWidgetLabel(engine::GameObject* object, float fontSize, engine::Color color,
                              engine::Color outline) {
     auto* label = object->AddComponent<engine::Text>();
@@ -172,11 +146,11 @@ void DisplayItem::CheckCanBuyInShop() {
 }
 
 bool DisplayItem::CanBuyInShop(const std::string& ID) {
-    std::optional<ItemIdParts> wanted = SplitItemId(ID);
+    const std::optional<engine::art::ItemId> wanted = engine::art::ItemId::Parse(ID);
     if (!wanted) return false;
     for (int slot = 0; slot < ItemFreebiesController::kSlotCount; ++slot) {
-        std::optional<ItemIdParts> offered = SplitItemId(ItemFreebiesController::OfferedItem(slot));
-        if (offered && offered->type == wanted->type &&
+        const auto offered = engine::art::ItemId::Parse(ItemFreebiesController::OfferedItem(slot));
+        if (offered && offered->typeId == wanted->typeId &&
             ItemFreebiesController::RemainingCount(slot) > 0 && wanted->level >= offered->level) {
             return true;
         }

@@ -125,4 +125,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides the object behind `object`; nothing when it is gone.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.Get()) o->SetActive(active);
+}
+
 }  // namespace engine
