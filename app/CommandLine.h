@@ -11,8 +11,8 @@ namespace app {
 // The game's command line (see README).
 struct Options {
     bool headless = false;
-    std::filesystem::path dataDir;   // empty: the default persistent folder
-    std::filesystem::path assetsDir; // empty: the built-in assets folder
+    std::filesystem::path dataDir;    // empty: the default persistent folder
+    std::filesystem::path assetsDir;  // empty: the built-in assets folder
     std::filesystem::path settings;
     std::filesystem::path remoteConfig;  // the remote configuration server's values
     std::optional<double> seconds;

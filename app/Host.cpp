@@ -10,9 +10,9 @@
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "engine/Random.h"
+#include "engine/SdlAudio.h"
 #include "engine/SdlRenderer.h"
 #include "engine/SdlWindow.h"
-#include "engine/SdlAudio.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfig.h"
@@ -27,7 +27,9 @@ constexpr engine::Vec2 kWindowSize{540, 960};
 
 std::atomic<bool> g_interrupted{false};
 
-void OnSignal(int) { g_interrupted = true; }
+void OnSignal(int) {
+    g_interrupted = true;
+}
 
 std::filesystem::path DefaultAssetsDir() {
 #ifdef TARNVALE_ASSETS_DIR
@@ -155,9 +157,8 @@ void Host::RegisterEngineCommands() {
                        app_->Quit();
                        return true;
                    }});
-    c.Add("press", {1, 1, nullptr, [this](ScriptContext&, auto& a, std::string& e) {
-                        return Press(a[0], 0, e);
-                    }});
+    c.Add("press", {1, 1, nullptr,
+                    [this](ScriptContext&, auto& a, std::string& e) { return Press(a[0], 0, e); }});
     c.Add("hold", {2, 2, ValidateSeconds, [this](ScriptContext&, auto& a, std::string& e) {
                        double d;
                        ParseDouble(a[1], d);
@@ -348,7 +349,8 @@ bool Host::Press(const std::string& name, double holdSeconds, std::string& error
     engine::IPressable* target = nullptr;
     if (object) {
         for (auto& c : object->components()) {
-            if (auto* p = dynamic_cast<engine::IPressable*>(c.get()); p && c->IsActiveAndEnabled()) {
+            if (auto* p = dynamic_cast<engine::IPressable*>(c.get());
+                p && c->IsActiveAndEnabled()) {
                 target = p;
                 break;
             }

@@ -51,12 +51,12 @@ bool ParseScript(const std::string& text, const ScriptCommands& commands,
         }
         int n = static_cast<int>(line.args.size());
         if (n < command->minArgs || n > command->maxArgs) {
-            error = "line " + std::to_string(number) + ": '" + line.command + "' takes " +
-                    (command->minArgs == command->maxArgs
-                         ? std::to_string(command->minArgs)
-                         : std::to_string(command->minArgs) + " to " +
-                               std::to_string(command->maxArgs)) +
-                    " arguments";
+            error =
+                "line " + std::to_string(number) + ": '" + line.command + "' takes " +
+                (command->minArgs == command->maxArgs ? std::to_string(command->minArgs)
+                                                      : std::to_string(command->minArgs) + " to " +
+                                                            std::to_string(command->maxArgs)) +
+                " arguments";
             return false;
         }
         std::string why;

@@ -162,7 +162,8 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
     };
     if (auto it = kPainters.find(name); it != kPainters.end())
         return engine::PaintedSprite(name, 128, 128, it->second);
-    if (auto it = kBadges.find(name); it != kBadges.end()) return engine::PaintedSprite(name, 48, 48, it->second);
+    if (auto it = kBadges.find(name); it != kBadges.end())
+        return engine::PaintedSprite(name, 48, 48, it->second);
     if (name == "badge_max") return engine::PaintedSprite(name, 64, 32, PaintMaxBadge);
     return nullptr;
 }

@@ -48,7 +48,8 @@ constexpr Color kBoardSkies[] = {Color::White(), Color::Bytes(0xE9, 0xC8, 0xF4)}
 
 void AddBackgrounds(GameObject* screen, GamePlayState& state) {
     for (size_t board = 0; board < std::size(kBoardSkies); ++board) {
-        GameObject* sky = engine::CreateStretchedUiObject("Background" + std::to_string(board), screen);
+        GameObject* sky =
+            engine::CreateStretchedUiObject("Background" + std::to_string(board), screen);
         engine::Image* image = engine::AddImage(sky, engine::art::kUiAtlas, ui::kBackground);
         image->color = kBoardSkies[board];
         image->raycastTarget = false;
@@ -94,23 +95,22 @@ engine::Text* AddBadge(GameObject* button, engine::Ref<GameObject>& badgeRef) {
 // on the right.
 void AddShelf(GameObject* screen, GamePlayController& board, GamePlayState& state,
               UIController& hub) {
-    GameObject* shelf =
-        engine::CreateUiObject("Shelf", screen, {0.5f, 0}, {0, kShelfHeight / 2 + 40},
-                               {1040, kShelfHeight});
+    GameObject* shelf = engine::CreateUiObject("Shelf", screen, {0.5f, 0},
+                                               {0, kShelfHeight / 2 + 40}, {1040, kShelfHeight});
     engine::AddImage(shelf, engine::art::kUiAtlas, ui::kBoard, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     auto& texts = engine::Texts();
 
     AddShelfButton(shelf, "BtnMenu", board_screen_art::kHome, texts.Get("txt_home"), -400,
                    [&state] { state.OnClickMenuBtn(); });
-    GameObject* tasks = AddShelfButton(shelf, "BtnTask", board_screen_art::kTasks,
-                                       texts.Get("txt_tasks"), -190,
-                                       [&state] { state.OnClickTaskBtn(); })
-                            .object;
+    GameObject* tasks =
+        AddShelfButton(shelf, "BtnTask", board_screen_art::kTasks, texts.Get("txt_tasks"), -190,
+                       [&state] { state.OnClickTaskBtn(); })
+            .object;
     state.totalTask = AddBadge(tasks, state.taskNotification);
 
-    GameObject* queue =
-        engine::CreateUiObject("InQueue", shelf, {0.5f, 0.5f}, {190, 10}, {kButtonSize, kButtonSize});
+    GameObject* queue = engine::CreateUiObject("InQueue", shelf, {0.5f, 0.5f}, {190, 10},
+                                               {kButtonSize, kButtonSize});
     queue->SetActive(false);
     hub.tfInQueue = queue;
 
@@ -120,7 +120,7 @@ void AddShelf(GameObject* screen, GamePlayController& board, GamePlayState& stat
     GameObject* inventory = bag.object;
     auto* holder = inventory->AddComponent<InventoryHolder>();
     inventory->GetComponent<engine::Button>()->onClick.Add([holder] { holder->OnPointerClick(); },
-                                                          holder);
+                                                           holder);
     holder->ipc = panel;
     hub.InventoryPanelController = panel;
     holder->txtSlot = bag.caption;

@@ -52,19 +52,19 @@ void PaintHand(Painter& p) {
     p.Fill(sdf::Segment({86, 104}, {104, 120}, 1.8f), Paint::Solid(shade));
     p.Fill(sdf::RoundedBox({52, 22}, {8, 9}, 7), Paint::Solid(Color(1, 1, 1, 0.6f)));
     Sdf cuff = sdf::RoundedBox({72, 150}, {36, 9}, 6);
-    Outlined(p, cuff, Gradient(Color::Bytes(0x7C, 0xC4, 0xFF), Color::Bytes(0x2F, 0x7B, 0xD8),
-                               140, 160));
+    Outlined(p, cuff,
+             Gradient(Color::Bytes(0x7C, 0xC4, 0xFF), Color::Bytes(0x2F, 0x7B, 0xD8), 140, 160));
 }
 
 void PaintHome(Painter& p) {
     Sdf walls = sdf::RoundedBox({64, 86}, {40, 30}, 6);
-    Outlined(p, walls, Gradient(Color::Bytes(0xFF, 0xF4, 0xDC), Color::Bytes(0xF0, 0xD2, 0xA4),
-                                56, 116));
+    Outlined(p, walls,
+             Gradient(Color::Bytes(0xFF, 0xF4, 0xDC), Color::Bytes(0xF0, 0xD2, 0xA4), 56, 116));
     Sdf chimney = sdf::RoundedBox({92, 34}, {8, 16}, 3);
     Outlined(p, chimney, Paint::Solid(Color::Bytes(0xB5, 0x5A, 0x3A)));
     Sdf roof = sdf::Grow(sdf::Polygon({{64, 14}, {114, 60}, {14, 60}}), 4);
-    Outlined(p, roof, Gradient(Color::Bytes(0xFF, 0x7A, 0x5C), Color::Bytes(0xD2, 0x3A, 0x2A),
-                               10, 64));
+    Outlined(p, roof,
+             Gradient(Color::Bytes(0xFF, 0x7A, 0x5C), Color::Bytes(0xD2, 0x3A, 0x2A), 10, 64));
     Sdf door = sdf::RoundedBox({64, 98}, {12, 18}, 6);
     p.Fill(door, Paint::Solid(Color::Bytes(0x9A, 0x5B, 0x2E)));
     p.Fill(sdf::Circle({70, 100}, 2.5f), Paint::Solid(Color::Bytes(0xFF, 0xD5, 0x4F)));
@@ -92,14 +92,15 @@ void PaintBag(Painter& p) {
 
 void PaintTasks(Painter& p) {
     Sdf board = sdf::RoundedBox({64, 68}, {40, 52}, 10);
-    Outlined(p, board, Gradient(Color::Bytes(0xC9, 0x8A, 0x4E), Color::Bytes(0x9A, 0x5E, 0x2C),
-                                16, 120));
+    Outlined(p, board,
+             Gradient(Color::Bytes(0xC9, 0x8A, 0x4E), Color::Bytes(0x9A, 0x5E, 0x2C), 16, 120));
     p.Fill(sdf::RoundedBox({64, 72}, {31, 41}, 5), Paint::Solid(Color::Bytes(0xFF, 0xFB, 0xF0)));
     Sdf clip = sdf::RoundedBox({64, 20}, {18, 9}, 5);
     Outlined(p, clip, Paint::Solid(Color::Bytes(0xB0, 0xBE, 0xC5)), 3);
     for (int row = 0; row < 3; ++row) {
         const float y = 50.0f + row * 22;
-        Sdf tick = sdf::Union(sdf::Segment({40, y}, {46, y + 6}, 3), sdf::Segment({46, y + 6}, {56, y - 6}, 3));
+        Sdf tick = sdf::Union(sdf::Segment({40, y}, {46, y + 6}, 3),
+                              sdf::Segment({46, y + 6}, {56, y - 6}, 3));
         p.Fill(tick, Paint::Solid(Color::Bytes(0x4C, 0xB0, 0x3C)));
         p.Fill(sdf::Segment({64, y}, {86, y}, 3), Paint::Solid(Color::Bytes(0xB8, 0xA8, 0x96)));
     }
@@ -107,16 +108,16 @@ void PaintTasks(Painter& p) {
 
 void PaintPlus(Painter& p) {
     Sdf disc = sdf::Circle({48, 46}, 38);
-    Outlined(p, disc, Gradient(Color::Bytes(0x9C, 0xE6, 0x6E), Color::Bytes(0x3E, 0x9E, 0x30), 8,
-                               84), 3);
+    Outlined(p, disc,
+             Gradient(Color::Bytes(0x9C, 0xE6, 0x6E), Color::Bytes(0x3E, 0x9E, 0x30), 8, 84), 3);
     Sdf plus = sdf::Union(sdf::Segment({48, 26}, {48, 66}, 7), sdf::Segment({28, 46}, {68, 46}, 7));
     p.Fill(plus, Paint::Solid(Color::White()));
 }
 
 void PaintVideo(Painter& p) {
     Sdf screen = sdf::RoundedBox({48, 50}, {38, 28}, 10);
-    Outlined(p, screen, Gradient(Color::Bytes(0x7C, 0xC4, 0xFF), Color::Bytes(0x2F, 0x6B, 0xD8), 22,
-                                 78), 3);
+    Outlined(p, screen,
+             Gradient(Color::Bytes(0x7C, 0xC4, 0xFF), Color::Bytes(0x2F, 0x6B, 0xD8), 22, 78), 3);
     p.Fill(sdf::Polygon({{40, 36}, {62, 50}, {40, 64}}), Paint::Solid(Color::White()));
     for (float x : {30.0f, 66.0f}) {
         p.Fill(sdf::Segment({x, 84}, {x + (x < 48 ? -6 : 6), 92}, 3), Paint::Solid(kInk));
@@ -128,8 +129,8 @@ void PaintLock(Painter& p) {
                                 sdf::RoundedBox({48, 38}, {12, 18}, 12));
     Outlined(p, shackle, Paint::Solid(Color::Bytes(0xC8, 0xD0, 0xD6)), 3);
     Sdf body = sdf::RoundedBox({48, 64}, {30, 24}, 8);
-    Outlined(p, body, Gradient(Color::Bytes(0xFF, 0xD5, 0x4F), Color::Bytes(0xE0, 0x9A, 0x10), 40,
-                               88), 3);
+    Outlined(p, body,
+             Gradient(Color::Bytes(0xFF, 0xD5, 0x4F), Color::Bytes(0xE0, 0x9A, 0x10), 40, 88), 3);
     p.Fill(sdf::Circle({48, 60}, 6), Paint::Solid(kInk));
     p.Fill(sdf::Segment({48, 62}, {48, 74}, 3), Paint::Solid(kInk));
 }
@@ -137,11 +138,11 @@ void PaintLock(Painter& p) {
 void PaintWrench(Painter& p) {
     const Vec2 head{84, 42};
     Sdf handle = sdf::Segment({30, 98}, head, 12);
-    Sdf jaw = sdf::Subtract(sdf::Circle(head, 26),
-                            sdf::RoundedBox(head + Vec2{8, -22}, {9, 20}, 3));
+    Sdf jaw =
+        sdf::Subtract(sdf::Circle(head, 26), sdf::RoundedBox(head + Vec2{8, -22}, {9, 20}, 3));
     Sdf wrench = sdf::Union(handle, jaw);
-    Outlined(p, wrench, Gradient(Color::Bytes(0xE3, 0xE8, 0xEC), Color::Bytes(0x90, 0x9C, 0xA6), 14,
-                                 112));
+    Outlined(p, wrench,
+             Gradient(Color::Bytes(0xE3, 0xE8, 0xEC), Color::Bytes(0x90, 0x9C, 0xA6), 14, 112));
     p.Fill(sdf::Circle({34, 94}, 5), Paint::Solid(kInk));
 }
 
@@ -154,8 +155,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
         {kHand, {128, 164, PaintHand}}, {kHome, {128, 128, PaintHome}},
         {kBag, {128, 128, PaintBag}},   {kTasks, {128, 128, PaintTasks}},
         {kPlus, {96, 96, PaintPlus}},   {kLock, {96, 96, PaintLock}},
-        {kVideo, {96, 96, PaintVideo}},
-        {kCheat, {128, 128, PaintWrench}},
+        {kVideo, {96, 96, PaintVideo}}, {kCheat, {128, 128, PaintWrench}},
     };
     auto it = recipes.find(name);
     if (it == recipes.end()) return nullptr;
@@ -184,9 +184,10 @@ engine::SkeletonAnimation* CreateHand(engine::GameObject* parent, const std::str
                            const float press = std::sin(std::min(t / 0.8f, 1.0f) * kPi);
                            pose->localScale = Vec2{1, 1} * (1 - 0.12f * press);
                        }});
-    skeleton->AddClip({"idle", 1.6f, {}, [pose](float t) {
-                           pose->localScale = Vec2{1, 1} * (1 + 0.04f * std::sin(t / 1.6f * 2 * kPi));
-                       }});
+    skeleton->AddClip(
+        {"idle", 1.6f, {}, [pose](float t) {
+             pose->localScale = Vec2{1, 1} * (1 + 0.04f * std::sin(t / 1.6f * 2 * kPi));
+         }});
     return skeleton;
 }
 

@@ -176,7 +176,8 @@ std::shared_ptr<IngameItemData> GamePlayController::PriorityQueueItem() const {
     if (!data) return nullptr;
     const IngameItemList& queue = data->GetGameData().ListItemInQueue;
     auto first = [&](auto match) -> std::shared_ptr<IngameItemData> {
-        auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& i) { return match(*i); });
+        auto it =
+            std::find_if(queue.begin(), queue.end(), [&](const auto& i) { return match(*i); });
         return it == queue.end() ? nullptr : *it;
     };
     const int level = data->Level();

@@ -343,11 +343,12 @@ engine::Routine GamePlayState::InventoryHint() {
         hand->transform().SetPosition(itemInventory->GetTransform().Position());
         hand->SetAnimation("idle", true);
         tweenInventory.Kill();
-        tweenInventory = engine::Tweens()
-                             .Move(hand->transform(), InventoryButtonPosition(), kInventoryHintGlide)
-                             .SetDelay(kInventoryHintDelay)
-                             .SetEase(engine::Ease::InQuad)
-                             .SetOwner(this);
+        tweenInventory =
+            engine::Tweens()
+                .Move(hand->transform(), InventoryButtonPosition(), kInventoryHintGlide)
+                .SetDelay(kInventoryHintDelay)
+                .SetEase(engine::Ease::InQuad)
+                .SetOwner(this);
         co_await engine::WaitForSecondsRealtime(kInventoryHintPass);
     }
     if (!OnBoard(itemInventory)) itemInventory = nullptr;

@@ -61,7 +61,7 @@ public:
     // One per board index; the one of the board in play is shown.
     std::vector<engine::Ref<engine::GameObject>> Background;
     engine::Ref<engine::SkeletonAnimation> handTutorial;  // clips "tap" and "idle"
-    bool isFocusItem = false;  // a tap hint is showing
+    bool isFocusItem = false;                             // a tap hint is showing
     engine::Tween tweenInventory;
     // The board item the drag-to-inventory hint points at, or null.
     IItem* itemInventory = nullptr;

@@ -28,7 +28,8 @@ int ItemTypeOf(const std::string& id) {
 }
 
 void ShowNotice(const std::string& key) {
-    if (UIController* hub = UIController::Instance()) hub->ShowNotification(engine::Texts().Get(key));
+    if (UIController* hub = UIController::Instance())
+        hub->ShowNotification(engine::Texts().Get(key));
 }
 
 }  // namespace
@@ -60,8 +61,8 @@ void InventoryHolder::UpdateDisplay() {
     engine::Text* label = txtSlot.Get();
     if (!data || !label) return;
     const GameData& record = data->GetGameData();
-    label->text = std::to_string(record.IIDInInventory.size()) + "/" +
-                  std::to_string(record.InventorySlot);
+    label->text =
+        std::to_string(record.IIDInInventory.size()) + "/" + std::to_string(record.InventorySlot);
 }
 
 void InventoryHolder::OnPointerClick() {

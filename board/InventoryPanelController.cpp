@@ -113,9 +113,8 @@ void BuildBuySlotCell(GameObject& cell) {
     engine::AddImage(engine::CreateUiObject("Gem", price, {0, 0.5f}, {22, 0}, {40, 40}),
                      engine::art::kItemIconAtlas, "icon_Gem")
         ->raycastTarget = false;
-    engine::Text* cost =
-        AddLabel(engine::CreateStretchedUiObject("Cost", price, {40, 8, 2, 2}), "", 30,
-                 Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
+    engine::Text* cost = AddLabel(engine::CreateStretchedUiObject("Cost", price, {40, 8, 2, 2}), "",
+                                  30, Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
     controller->txtCost = cost;
 }
 
@@ -126,7 +125,8 @@ void BuildAdsSlotCell(GameObject& cell) {
     engine::AddImage(engine::CreateUiObject("Video", content, {0.5f, 0.5f}, {0, 18}, {96, 96}),
                      board_screen_art::kAtlas, board_screen_art::kVideo)
         ->raycastTarget = false;
-    GameObject* progress = engine::CreateUiObject("Progress", content, {0.5f, 0}, {0, 30}, {132, 46});
+    GameObject* progress =
+        engine::CreateUiObject("Progress", content, {0.5f, 0}, {0, 30}, {132, 46});
     engine::AddImage(progress, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     controller->txtProgress = AddLabel(engine::CreateStretchedUiObject("Text", progress), "", 30,
@@ -146,18 +146,19 @@ void BuildAfterWatchAd(InventoryPanelController& panel, GameObject* popup) {
 
     GameObject* reward = engine::CreateUiObject("Reward", overlay, {0.5f, 0.5f}, {}, {220, 220});
     engine::AddImage(reward, engine::art::kUiAtlas, ui::kGlow)->raycastTarget = false;
-    engine::AddImage(engine::CreateUiObject("Icon", reward, {0.5f, 0.5f}, {}, {170, 170}),
-                     engine::art::kItemIconAtlas,
-                     engine::art::kItemIconPrefix +
-                         std::string(InventoryItemAdsSlotController::kSlotReward))
+    engine::AddImage(
+        engine::CreateUiObject("Icon", reward, {0.5f, 0.5f}, {}, {170, 170}),
+        engine::art::kItemIconAtlas,
+        engine::art::kItemIconPrefix + std::string(InventoryItemAdsSlotController::kSlotReward))
         ->raycastTarget = false;
-    panel.txtReward = AddLabel(
-        engine::CreateUiObject("Amount", reward, {0.5f, 0}, {0, 0}, {200, 70}), "", 56,
-        Color::White(), Color::Bytes(0x4A, 0x2C, 0x1A));
+    panel.txtReward =
+        AddLabel(engine::CreateUiObject("Amount", reward, {0.5f, 0}, {0, 0}, {200, 70}), "", 56,
+                 Color::White(), Color::Bytes(0x4A, 0x2C, 0x1A));
     panel.goReward = reward;
 
-    GameObject* progress = engine::CreateUiObject("Progress", overlay, {0.5f, 0.5f}, {0, -40},
-                                                  {InventoryPanelController::kProgressWidth + 16, 56});
+    GameObject* progress =
+        engine::CreateUiObject("Progress", overlay, {0.5f, 0.5f}, {0, -40},
+                               {InventoryPanelController::kProgressWidth + 16, 56});
     engine::AddImage(progress, engine::art::kUiAtlas, ui::kBarBack, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     GameObject* fill = engine::CreateUiObject("Fill", progress, {0, 0.5f}, {8, 0},
@@ -199,8 +200,8 @@ InventoryPanelController* InventoryPanelController::Create() {
                                    texts.Get("txt_inventory"));
     auto* panel = popup.root->AddComponent<InventoryPanelController>();
     panel->animator = popup.root->GetComponent<engine::Animator>();
-    AddBodyText(popup.window, "Hint", texts.Get("txt_inventory_hint"),
-                {0, viewSize.y / 2 + 40}, {viewSize.x, 90}, 38);
+    AddBodyText(popup.window, "Hint", texts.Get("txt_inventory_hint"), {0, viewSize.y / 2 + 40},
+                {viewSize.x, 90}, 38);
 
     GameObject* view =
         engine::CreateUiObject("Slots", popup.window, {0.5f, 0.5f}, {0, -70}, viewSize);
@@ -446,9 +447,11 @@ engine::Routine InventoryPanelController::AfterWatchAd(engine::Vec2 position) {
         SetProgressWidth(progress * kProgressWidth / needed);
         co_await engine::WaitForSeconds(0.5);
         engine::RectTransform* fill = imgProgress.Get();
-        tweens.To(fill, [fill] { return fill->sizeDelta.x; },
-                  [this](float width) { SetProgressWidth(width); },
-                  (progress + 1) * kProgressWidth / needed, 0.5)
+        tweens
+            .To(
+                fill, [fill] { return fill->sizeDelta.x; },
+                [this](float width) { SetProgressWidth(width); },
+                (progress + 1) * kProgressWidth / needed, 0.5)
             .SetOwner(this);
         co_await engine::WaitForSeconds(0.5);
         txtProgress->text = progressText(progress + 1);
@@ -499,8 +502,8 @@ void InventoryPanelController::HideOverlay() {
     if (!overlay) return;
     auto* group = overlay->GetComponent<engine::CanvasGroup>();
     engine::Tweens()
-        .Fade(group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0,
-              0.4)
+        .Fade(
+            group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0, 0.4)
         .OnComplete([overlay] { overlay->SetActive(false); })
         .SetOwner(this);
 }

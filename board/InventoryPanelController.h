@@ -49,7 +49,7 @@ public:
     std::optional<int> BuySlotCost;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> miniPack;  // a small pack offer's place
-    bool isAdsSlot = false;  // the ad cell follows the slot on sale
+    bool isAdsSlot = false;                    // the ad cell follows the slot on sale
 
     // The overlay after an ad of the ad cell.
     engine::Ref<engine::GameObject> goAfterWatchAd;

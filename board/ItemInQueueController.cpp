@@ -37,7 +37,8 @@ void BuildButton(engine::GameObject& root) {
     using engine::Color;
     namespace ui = engine::art::ui;
     board_screen_art::Register();
-    root.AddComponent<engine::RectTransform>()->Anchor({0.5f, 0.5f}, {}, {kButtonSize, kButtonSize});
+    root.AddComponent<engine::RectTransform>()->Anchor({0.5f, 0.5f}, {},
+                                                       {kButtonSize, kButtonSize});
     engine::AddImage(&root, engine::art::kUiAtlas, ui::kFrame, engine::Image::Type::Sliced)->color =
         Color::Bytes(0xFF, 0xF1, 0xC9);
     auto* controller = root.AddComponent<ItemInQueueController>();

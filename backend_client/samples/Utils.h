@@ -10,7 +10,7 @@ namespace ZTR {
 // Time, text and nonce helpers of the library. Despite their names the time
 // conversions count from 2000-01-01 00:00 UTC.
 class Utils {
-  public:
+public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     // Seconds from 2000-01-01 00:00 UTC to `time`.

@@ -8,7 +8,7 @@ namespace ZTR {
 
 // The core the game uses: MessagePack for the login and the event batches.
 class ZTRCore : public ZTRCoreBase {
-  public:
+public:
     std::shared_ptr<const IZTRRequestResolver> GetRequestResolver() const override {
         return requestResolver;
     }
@@ -16,7 +16,7 @@ class ZTRCore : public ZTRCoreBase {
         return responseResolver;
     }
 
-  private:
+private:
     std::shared_ptr<const ZTRRequestResolver> requestResolver =
         std::make_shared<ZTRRequestResolver>();
     std::shared_ptr<const ZTRResponseResolver> responseResolver =

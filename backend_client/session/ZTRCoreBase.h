@@ -33,7 +33,7 @@ struct SendResult {
 // The backend client's core: one component for the whole run, holding the
 // login state and sending every request of the library.
 class ZTRCoreBase : public engine::Component {
-  public:
+public:
     using ErrorCallback = std::function<void(int64_t status, const std::string& message)>;
 
     ZTRCoreBase();
@@ -92,7 +92,7 @@ class ZTRCoreBase : public engine::Component {
     virtual void LogException(const std::exception& exception);
     virtual void LogRequestInfo(const RequestInfo& requestInfo, int64_t responseCode);
 
-  protected:
+protected:
     void Awake() override;
 
     std::unique_ptr<ResponseResolver> _responseResolver;
@@ -103,7 +103,7 @@ class ZTRCoreBase : public engine::Component {
     bool _shouldRelogin = false;
     engine::Clock::WallTime _loginTimestamp;  // local clock
 
-  private:
+private:
     using BodyHandler = std::function<void(const std::vector<uint8_t>& body)>;
 
     template <class T>

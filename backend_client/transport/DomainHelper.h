@@ -16,7 +16,7 @@ namespace ZTR {
 // slash): a default per role and environment, and the active address each
 // facade reads.
 class DomainHelper {
-  public:
+public:
     // Takes the eight hosts from the settings' "backend_client" section and
     // makes the production addresses active. The core does this when it wakes.
     static void LoadHosts(const engine::Settings& settings);
@@ -41,7 +41,7 @@ class DomainHelper {
     static inline std::string domainAnalytic;
     static inline std::string domainSessionTime;
 
-  private:
+private:
     static inline std::string _domainSSO;
     static inline std::string _domainZTRProd;
     static inline std::string _domainZTRDev;

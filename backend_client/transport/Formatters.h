@@ -16,14 +16,14 @@ namespace ZTR {
 // Turns an answer body into a T; may throw (ZTRSerializer catches).
 template <class T>
 class IResponseFormatter {
-  public:
+public:
     virtual ~IResponseFormatter() = default;
     virtual T Deserialize(const std::vector<uint8_t>& buffer) const = 0;
 };
 
 // The body as text ("" for an empty body).
 class StringFormatter final : public IResponseFormatter<std::string> {
-  public:
+public:
     std::string Deserialize(const std::vector<uint8_t>& buffer) const override {
         return std::string(buffer.begin(), buffer.end());
     }
@@ -38,7 +38,7 @@ inline constexpr bool kIsOptional<std::optional<T>> = true;
 // text keep the record's defaults, and an empty body gives nothing.
 template <class T>
 class JsonFormatter final : public IResponseFormatter<T> {
-  public:
+public:
     T Deserialize(const std::vector<uint8_t>& buffer) const override {
         if (buffer.empty()) return T{};
         auto json = nlohmann::json::parse(buffer.begin(), buffer.end());
@@ -56,7 +56,7 @@ class JsonFormatter final : public IResponseFormatter<T> {
 // A MessagePack body holding one T.
 template <class T>
 class MessagePackFormatter final : public IResponseFormatter<T> {
-  public:
+public:
     T Deserialize(const std::vector<uint8_t>& buffer) const override {
         return MessagePack::Deserialize<T>(buffer);
     }
@@ -66,7 +66,7 @@ namespace Formatters {
 
 // The mail list, which travels as a JSON array: an empty body gives an empty list.
 class MailBoxItemFormatter final : public IResponseFormatter<MailBoxItems> {
-  public:
+public:
     MailBoxItems Deserialize(const std::vector<uint8_t>& buffer) const override;
 };
 

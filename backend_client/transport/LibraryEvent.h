@@ -14,7 +14,7 @@ namespace ZTR {
 // raises the event, in the order they subscribed.
 template <class... Args>
 class LibraryEvent {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     // Returns the id that Remove takes.
@@ -44,7 +44,7 @@ class LibraryEvent {
         for (auto& entry : handlers) SafeCall("an event subscriber", entry.second, args...);
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<std::pair<int, Handler>> handlers_;
     int nextId_ = 1;

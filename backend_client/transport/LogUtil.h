@@ -13,7 +13,7 @@ class ZTRCoreBase;
 
 // The library's log lines, written to the engine's log.
 class LogUtil {
-  public:
+public:
     static void Log(std::string_view message);
     static void LogError(std::string_view message);
     static void LogWarning(std::string_view message);

@@ -17,7 +17,7 @@ inline constexpr std::string_view kMessagePackContentType = "application/x-msgpa
 
 // One request to the backend, built by a facade and handed to a sender of the core.
 class RequestInfo {
-  public:
+public:
     using Callback = std::function<void(const std::string& body)>;
 
     // `apiUrl` must be an absolute address; otherwise `uri` stays empty (and

@@ -11,7 +11,7 @@ namespace ZTR {
 
 // Fills a request's body (and its content type when it changes).
 class IZTRRequestResolver {
-  public:
+public:
     virtual ~IZTRRequestResolver() = default;
     virtual void Resolve(RequestInfo& requestInfo, const std::vector<EventItem>& events) const = 0;
     virtual void Resolve(RequestInfo& requestInfo, const LoginInfo& loginInfo) const = 0;
@@ -21,7 +21,7 @@ class IZTRRequestResolver {
 
 // Event batches and the login as MessagePack; other records as JSON text.
 class ZTRRequestResolver final : public IZTRRequestResolver {
-  public:
+public:
     void Resolve(RequestInfo& requestInfo, const std::vector<EventItem>& events) const override;
     void Resolve(RequestInfo& requestInfo, const LoginInfo& loginInfo) const override;
     void Resolve(RequestInfo& requestInfo, const nlohmann::ordered_json& record) const override;

@@ -13,7 +13,7 @@ namespace ZTR {
 
 // The formatters of the answers that are not plain JSON.
 class IZTRResponseResolver {
-  public:
+public:
     virtual ~IZTRResponseResolver() = default;
     virtual std::shared_ptr<const IResponseFormatter<std::optional<LoginResponse>>>
     GetLoginResponseFormatter() const = 0;
@@ -23,7 +23,7 @@ class IZTRResponseResolver {
 
 // The login answer is MessagePack; the mail list a JSON array.
 class ZTRResponseResolver final : public IZTRResponseResolver {
-  public:
+public:
     std::shared_ptr<const IResponseFormatter<std::optional<LoginResponse>>>
     GetLoginResponseFormatter() const override {
         return loginResponseJsonFormatter;
@@ -33,7 +33,7 @@ class ZTRResponseResolver final : public IZTRResponseResolver {
         return mailboxFormatter;
     }
 
-  private:
+private:
     // MessagePack despite its name.
     std::shared_ptr<const MessagePackFormatter<std::optional<LoginResponse>>>
         loginResponseJsonFormatter =
@@ -45,7 +45,7 @@ class ZTRResponseResolver final : public IZTRResponseResolver {
 // Chooses the formatter of an answer by the type asked for: text, the login
 // answer and the mail list have their own; everything else is JSON.
 class ResponseResolver {
-  public:
+public:
     explicit ResponseResolver(std::shared_ptr<const IZTRResponseResolver> resolver)
         : responseResolver(std::move(resolver)) {}
 
@@ -62,7 +62,7 @@ class ResponseResolver {
         }
     }
 
-  private:
+private:
     std::shared_ptr<const IZTRResponseResolver> responseResolver;
 };
 

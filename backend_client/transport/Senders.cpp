@@ -16,7 +16,7 @@ constexpr auto kReloginInterval = std::chrono::seconds(5);
 
 // The awaited result keeps its transfer, so dropping the result abandons it.
 class PendingSend final : public engine::AsyncResult<SendResult> {
-  public:
+public:
     std::shared_ptr<engine::HttpOperation> transfer;
 };
 

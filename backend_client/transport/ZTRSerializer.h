@@ -26,7 +26,7 @@ struct ZTRSerializer {
         return T{};
     }
 
-  private:
+private:
     static void LogFailure(const std::type_info& type, std::string_view message);
 };
 

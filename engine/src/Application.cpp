@@ -46,7 +46,9 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 void Application::RunWorker() {
     for (;;) {
@@ -130,7 +132,8 @@ void Application::Frame() {
     world_.StartPending();
 
     fixedAccumulator_ += deltaTime_;
-    for (int steps = 0; fixedAccumulator_ >= fixedDelta_ && steps < kMaxFixedStepsPerFrame; ++steps) {
+    for (int steps = 0; fixedAccumulator_ >= fixedDelta_ && steps < kMaxFixedStepsPerFrame;
+         ++steps) {
         fixedAccumulator_ -= fixedDelta_;
         world_.FixedUpdate();
         RunHooks(FramePhase::FixedStep);

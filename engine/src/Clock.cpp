@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Clock::WallTime SystemClock::UtcNow() const { return std::chrono::system_clock::now(); }
+Clock::WallTime SystemClock::UtcNow() const {
+    return std::chrono::system_clock::now();
+}
 
 int SystemClock::UtcOffsetSeconds() const {
     std::time_t now = std::time(nullptr);

@@ -7,9 +7,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

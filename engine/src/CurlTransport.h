@@ -11,7 +11,7 @@ namespace engine {
 
 // Transfers through libcurl's multi interface, driven from the main thread.
 class CurlTransport final : public HttpTransport {
-  public:
+public:
     CurlTransport();
     ~CurlTransport() override;
 
@@ -20,7 +20,7 @@ class CurlTransport final : public HttpTransport {
     Finished Poll() override;
     void Wait(std::chrono::milliseconds timeout) override;
 
-  private:
+private:
     struct Transfer;
 
     CURLM* multi_;

@@ -37,7 +37,7 @@ std::string FindFile(const std::array<const char*, 2>& candidates) {
 }
 
 class FontLibrary {
-  public:
+public:
     static FontLibrary& Instance() {
         static FontLibrary library;
         return library;
@@ -72,7 +72,7 @@ class FontLibrary {
         if (available_) TTF_Quit();
     }
 
-  private:
+private:
     FontLibrary() {
         regular_ = FindFile(kRegularFiles);
         bold_ = FindFile(kBoldFiles);

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-World& CurrentWorld() { return Application::Current()->world(); }
+World& CurrentWorld() {
+    return Application::Current()->world();
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool active
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->parent_) {
-        log::Warning(Cat("DontDestroyOnLoad needs a root object; '", object->name_, "' has a parent"));
+        log::Warning(
+            Cat("DontDestroyOnLoad needs a root object; '", object->name_, "' has a parent"));
         return;
     }
     CurrentWorld().MoveToPersistent(object);
@@ -108,8 +111,12 @@ void GameObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + to, std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     std::string_view head = path.substr(0, path.find('/'));

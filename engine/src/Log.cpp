@@ -25,9 +25,12 @@ LogState& State() {
 
 std::string_view LevelName(Level level) {
     switch (level) {
-        case Level::Log: return "LOG";
-        case Level::Warning: return "WARNING";
-        case Level::Error: return "ERROR";
+        case Level::Log:
+            return "LOG";
+        case Level::Warning:
+            return "WARNING";
+        case Level::Error:
+            return "ERROR";
     }
     return "LOG";
 }

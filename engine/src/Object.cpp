@@ -11,7 +11,9 @@ std::atomic<uint64_t> g_nextId{1};
 
 Object::Object() : id_(g_nextId++), life_(std::make_shared<bool>(true)), life_constView_(life_) {}
 
-Object::~Object() { *life_ = false; }
+Object::~Object() {
+    *life_ = false;
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object) return;

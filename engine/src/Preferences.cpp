@@ -10,7 +10,9 @@ namespace engine {
 
 using nlohmann::json;
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void Preferences::Load() {
     std::error_code ec;
@@ -66,11 +68,19 @@ void Preferences::Set(const std::string& key, Value value) {
     dirty_ = true;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
-void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
-bool Preferences::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;

@@ -26,7 +26,9 @@ void Random::SetGlobalSeed(std::optional<uint64_t> seed) {
     Shared() = ForStream("shared");
 }
 
-std::optional<uint64_t> Random::GlobalSeed() { return g_seed; }
+std::optional<uint64_t> Random::GlobalSeed() {
+    return g_seed;
+}
 
 Random Random::ForStream(std::string_view name) {
     if (g_seed) return Random(Mix(*g_seed ^ Fnv1a(name)));
@@ -51,6 +53,8 @@ float Random::Range(float min, float max) {
     return d(engine_);
 }
 
-double Random::Value() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+double Random::Value() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+}
 
 }  // namespace engine

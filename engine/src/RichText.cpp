@@ -35,7 +35,7 @@ std::optional<Color> TagColor(std::string_view value) {
 }
 
 class SpanBuilder {
-  public:
+public:
     explicit SpanBuilder(bool bold) : baseBold_(bold) {}
 
     void Text(std::string_view text) {
@@ -75,7 +75,7 @@ class SpanBuilder {
     }
     std::vector<TextSpan> Take() { return std::move(spans_); }
 
-  private:
+private:
     bool baseBold_;
     int boldDepth_ = 0;
     std::vector<Color> colors_;

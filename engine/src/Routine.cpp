@@ -67,12 +67,18 @@ detail::WaitAwaiter MakeWait(RoutineWait::Kind kind, double seconds = 0) {
 }
 }  // namespace
 
-detail::WaitAwaiter NextFrame() { return MakeWait(RoutineWait::Kind::NextFrame); }
-detail::WaitAwaiter WaitForSeconds(double s) { return MakeWait(RoutineWait::Kind::GameSeconds, s); }
+detail::WaitAwaiter NextFrame() {
+    return MakeWait(RoutineWait::Kind::NextFrame);
+}
+detail::WaitAwaiter WaitForSeconds(double s) {
+    return MakeWait(RoutineWait::Kind::GameSeconds, s);
+}
 detail::WaitAwaiter WaitForSecondsRealtime(double s) {
     return MakeWait(RoutineWait::Kind::RealSeconds, s);
 }
-detail::WaitAwaiter WaitForEndOfFrame() { return MakeWait(RoutineWait::Kind::EndOfFrame); }
+detail::WaitAwaiter WaitForEndOfFrame() {
+    return MakeWait(RoutineWait::Kind::EndOfFrame);
+}
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     auto w = MakeWait(RoutineWait::Kind::Until);
     w.wait.predicate = std::move(predicate);
@@ -149,12 +155,18 @@ bool RoutineScheduler::Ready(const Entry& e, double gameTime, double realTime) c
     using K = RoutineWait::Kind;
     switch (w.kind) {
         case K::None:
-        case K::NextFrame: return true;
-        case K::EndOfFrame: return false;
-        case K::GameSeconds: return gameTime >= w.until;
-        case K::RealSeconds: return realTime >= w.until;
-        case K::Until: return !w.predicate || w.predicate();
-        case K::Operation: return !w.operation || w.operation->isDone();
+        case K::NextFrame:
+            return true;
+        case K::EndOfFrame:
+            return false;
+        case K::GameSeconds:
+            return gameTime >= w.until;
+        case K::RealSeconds:
+            return realTime >= w.until;
+        case K::Until:
+            return !w.predicate || w.predicate();
+        case K::Operation:
+            return !w.operation || w.operation->isDone();
     }
     return true;
 }

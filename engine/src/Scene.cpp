@@ -21,7 +21,9 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 namespace {
-World& CurrentWorld() { return Application::Current()->world(); }
+World& CurrentWorld() {
+    return Application::Current()->world();
+}
 }  // namespace
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
@@ -37,13 +39,21 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(SceneHandle scene) {
     return CurrentWorld().UnloadSceneAsync(scene);
 }
-Scene* SceneManager::GetActiveScene() { return CurrentWorld().activeScene(); }
-void SceneManager::SetActiveScene(SceneHandle scene) { CurrentWorld().SetActiveScene(scene); }
-Scene* SceneManager::GetScene(SceneHandle scene) { return CurrentWorld().GetScene(scene); }
+Scene* SceneManager::GetActiveScene() {
+    return CurrentWorld().activeScene();
+}
+void SceneManager::SetActiveScene(SceneHandle scene) {
+    CurrentWorld().SetActiveScene(scene);
+}
+Scene* SceneManager::GetScene(SceneHandle scene) {
+    return CurrentWorld().GetScene(scene);
+}
 Scene* SceneManager::GetSceneByName(std::string_view name) {
     return CurrentWorld().GetSceneByName(name);
 }
-std::vector<Scene*> SceneManager::LoadedScenes() { return CurrentWorld().LoadedScenes(); }
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    return CurrentWorld().LoadedScenes();
+}
 int SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
     return CurrentWorld().AddSceneLoadedListener(std::move(listener));
 }

@@ -50,7 +50,7 @@ struct Sorted {
 };
 
 class Collector {
-  public:
+public:
     explicit Collector(Camera* camera) : camera_(camera) {}
 
     void Visit(GameObject* object, Canvas* canvas, ScreenMapping mapping, DrawState state) {
@@ -93,7 +93,7 @@ class Collector {
         return out;
     }
 
-  private:
+private:
     void Add(const Visual& visual, Graphic* graphic) {
         Sorted s{visual, visual.canvas ? 1 : 0, 0, 0, graphic ? graphic->sortingOrder : 0,
                  0,      found_.size()};

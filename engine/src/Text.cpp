@@ -91,7 +91,7 @@ void Text::Populate(DrawContext& context) const {
     // Draws every run in `tint`, or character by character where characters
     // have colours of their own (the outline follows their alpha).
     auto pass = [&](int outline, auto tint) {
-    for (auto& run : block.spans) {
+        for (auto& run : block.spans) {
             Color own = OwnColor(run.span);
             if (run.firstCharacter >= static_cast<int>(characterColors.size())) {
                 emit(run, run.span.text, 0, outline, tint(own, own));

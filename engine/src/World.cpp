@@ -13,7 +13,9 @@ World::World() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", 0)) {
     persistent_->loaded_ = true;
 }
 
-World::~World() { Shutdown(); }
+World::~World() {
+    Shutdown();
+}
 
 // --- scenes ---
 
@@ -21,7 +23,9 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     builders_[name] = std::move(builder);
 }
 
-bool World::IsRegistered(const std::string& name) const { return builders_.count(name) > 0; }
+bool World::IsRegistered(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 Scene* World::BuildScene(const std::string& name, LoadSceneMode mode) {
     auto it = builders_.find(name);
@@ -161,7 +165,9 @@ int World::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> lis
     return id;
 }
 
-void World::RemoveSceneLoadedListener(int id) { loadedListeners_.erase(id); }
+void World::RemoveSceneLoadedListener(int id) {
+    loadedListeners_.erase(id);
+}
 
 // --- objects ---
 

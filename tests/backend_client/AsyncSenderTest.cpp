@@ -13,7 +13,7 @@ constexpr const char* kBatchUrl =
     "https://log.backend.tarnvale.example/api/analytic/log/event/batch";
 
 class AsyncSender : public BackendFixture {
-  protected:
+protected:
     // Sends one request through SendRequestAsync and runs frames until it ends.
     ZTR::SendResult Send(bool forceLogin, std::vector<uint8_t> body = {}) {
         ZTR::RequestInfo request(kBatchUrl, "POST",

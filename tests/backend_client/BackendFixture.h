@@ -15,7 +15,7 @@ namespace testing_support {
 // The game's core with the login left to the test: a request for a login is
 // written to the journal, and the token can be set by hand.
 class TestCore final : public ZTR::ZTRCore {
-  public:
+public:
     void Login() override {
         if (journal) journal->push_back(IsLoggedIn() ? "Login(logged in)" : "Login(logged out)");
     }
@@ -29,7 +29,7 @@ class TestCore final : public ZTR::ZTRCore {
 // A headless world with a woken core whose HTTP client answers from a script,
 // and a journal of the library's events.
 class BackendFixture : public testing::Test {
-  protected:
+protected:
     BackendFixture() : http(FakeHttpTransport::Install(world.app())) {
         world.OpenEmptyScene();
         core = engine::GameObject::Create("ZTRObject")->AddComponent<TestCore>();
@@ -55,7 +55,7 @@ class BackendFixture : public testing::Test {
     std::vector<std::string> journal;
     LogCapture log;
 
-  private:
+private:
     int apiError = 0;
     int maintain = 0;
 };

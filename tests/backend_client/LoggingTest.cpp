@@ -19,7 +19,7 @@ struct CommaDecimals : std::numpunct<char> {
 };
 
 class RequestLog : public BackendFixture {
-  protected:
+protected:
     RequestLog() { core->SetLogRuntime(true); }
 
     // Sends `body` as JSON to `url` and returns what was logged.

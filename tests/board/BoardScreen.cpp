@@ -146,7 +146,8 @@ void BoardScreen::Drag(Point from, Point to, const std::vector<Point>& via) {
 
 void BoardScreen::DragToInventory(Point from) {
     engine::GameObject* button = board().BtnInventory.Get();
-    DragAlong(ScreenOf(from), {engine::WorldToScreenPoint(*button, button->transform().Position())});
+    DragAlong(ScreenOf(from),
+              {engine::WorldToScreenPoint(*button, button->transform().Position())});
 }
 
 void BoardScreen::DragAlong(engine::Vec2 at, const std::vector<engine::Vec2>& path) {

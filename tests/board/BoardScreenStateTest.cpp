@@ -142,11 +142,9 @@ TEST(BoardTickTest, EnergyRegenerates) {
         bool restamped;
     };
     const Case cases[] = {
-        {98, 250, 100, true},
-        {99, 400, 100, true},   // +3 is capped at the most
-        {100, 5000, 100, false},
-        {120, 5000, 120, false},  // bought energy above the most stays
-        {50, 100, 50, false},     // not a whole interval yet
+        {98, 250, 100, true},    {99, 400, 100, true},     // +3 is capped at the most
+        {100, 5000, 100, false}, {120, 5000, 120, false},  // bought energy above the most stays
+        {50, 100, 50, false},                              // not a whole interval yet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.energy);

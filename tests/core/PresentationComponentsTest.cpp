@@ -50,9 +50,7 @@ protected:
         return data;
     }
 
-    void TearDown() override {
-        engine::Screen::Reset();
-    }
+    void TearDown() override { engine::Screen::Reset(); }
 };
 
 // A text to reveal; its waits are exactly a quarter of a second (FadeSpeed 0),

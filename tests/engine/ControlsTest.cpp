@@ -13,7 +13,7 @@ using engine::Vec2;
 using Type = engine::PointerEvent::Type;
 
 class ControlsTest : public PresentationTest {
-  protected:
+protected:
     engine::Button* MakeButton(const std::string& name, Vec2 at) {
         GameObject* object = Panel(name, at, {300, 120});
         Child("Label", object, {200, 60});

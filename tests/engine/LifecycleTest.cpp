@@ -29,11 +29,11 @@ std::vector<std::string> Only(const std::vector<std::string>& journal, const std
 
 // Runs a callback from one lifecycle step.
 class Hook : public Component {
-  public:
+public:
     std::function<void()> onUpdate;
     std::function<void()> onDestroy;
 
-  protected:
+protected:
     void Update() override {
         if (onUpdate) onUpdate();
     }

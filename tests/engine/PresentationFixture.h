@@ -22,7 +22,7 @@ class PointerJournal : public engine::Component,
                        public engine::IPointerUpHandler,
                        public engine::IPointerClickHandler,
                        public engine::IDropHandler {
-  public:
+public:
     explicit PointerJournal(std::vector<std::string>* journal) : journal_(journal) {}
     int lastClickCount = 0;
 
@@ -36,10 +36,10 @@ class PointerJournal : public engine::Component,
     }
     void OnDrop(engine::PointerEventData&) override { Note("drop"); }
 
-  protected:
+protected:
     void Note(const std::string& what) { journal_->push_back(gameObject().name() + "." + what); }
 
-  private:
+private:
     std::vector<std::string>* journal_;
 };
 
@@ -49,7 +49,7 @@ class DragJournal : public PointerJournal,
                     public engine::IBeginDragHandler,
                     public engine::IDragHandler,
                     public engine::IEndDragHandler {
-  public:
+public:
     using PointerJournal::PointerJournal;
     void OnBeginDrag(engine::PointerEventData& data) override {
         Note("beginDrag");
@@ -62,7 +62,7 @@ class DragJournal : public PointerJournal,
     }
     void OnEndDrag(engine::PointerEventData&) override { Note("endDrag"); }
 
-  private:
+private:
     void Follow(const engine::PointerEventData& data) {
         transform().SetPosition(engine::ScreenToWorldPoint(gameObject(), data.position));
     }
@@ -71,7 +71,7 @@ class DragJournal : public PointerJournal,
 // A headless world with one canvas that covers the 1080x1920 screen at
 // scale 1, so a canvas point is the screen point with y flipped.
 class PresentationTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::log::SetEchoToStderr(false);
         world.OpenEmptyScene();

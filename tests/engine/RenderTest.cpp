@@ -21,7 +21,7 @@ using engine::Rect;
 using engine::Vec2;
 
 class RenderTest : public PresentationTest {
-  protected:
+protected:
     GameObject* WorldSprite(const std::string& name, Vec2 at, int sortingOrder = 0) {
         GameObject* object = GameObject::Create(name);
         object->transform().localPosition = at;

@@ -18,10 +18,10 @@ using testing_support::TestWorld;
 namespace {
 
 class Registry : public engine::Manager<Registry> {
-  public:
+public:
     int registrations = 0;
 
-  protected:
+protected:
     void OnRegistration() override { ++registrations; }
 };
 

@@ -12,7 +12,7 @@ using Type = engine::PointerEvent::Type;
 
 // A 400x600 view centred on the screen over content 2000 high.
 class ScrollTest : public PresentationTest {
-  protected:
+protected:
     template <class View>
     View* MakeView() {
         GameObject* object = Panel("View", {540, 960}, {400, 600});
@@ -91,7 +91,7 @@ TEST_F(ScrollTest, TheContentPositionCanBeReadAndSetDirectlyOrAsAFraction) {
 }
 
 class ScrollListTest : public ScrollTest {
-  protected:
+protected:
     engine::ScrollList* MakeList(int count) {
         auto* list = MakeView<engine::ScrollList>();
         list->itemExtent = 100;

@@ -11,14 +11,14 @@ using testing_support::TestWorld;
 
 namespace {
 class Step : public engine::State {
-  public:
+public:
     explicit Step(std::vector<std::string>* journal) : journal_(journal) {}
 
-  protected:
+protected:
     void OnEnterState() override { journal_->push_back("enter " + name()); }
     void OnExitState() override { journal_->push_back("exit " + name()); }
 
-  private:
+private:
     std::vector<std::string>* journal_;
 };
 }  // namespace

@@ -41,7 +41,7 @@ TEST(RichText, ParsesColourAndBoldTagsAndLeavesEverythingElseAsText) {
 }
 
 class TextLayout : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(engine::Fonts::Available()); }
     static float Width(const std::string& text) {
         return static_cast<float>(engine::Fonts::Width(text, 40, false));

@@ -20,7 +20,7 @@ namespace testing_support {
 // port the system picks, answering each route from a script and recording
 // every request it received.
 class FakeBackend {
-  public:
+public:
     struct Answer {
         int status = 200;
         std::string body;
@@ -70,7 +70,7 @@ class FakeBackend {
     void Script(const std::string& method, const std::string& path, Answer answer);
     std::vector<Received> received() const;
 
-  private:
+private:
     Answer NextAnswer(const std::string& method, const std::string& path);
 
     Protocol protocol_;

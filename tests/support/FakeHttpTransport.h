@@ -13,7 +13,7 @@ namespace testing_support {
 // network. Each request takes the next scripted answer (a request with none
 // left fails to connect) and is answered in the next frame.
 class FakeHttpTransport final : public engine::HttpTransport {
-  public:
+public:
     // Puts a new fake under `app`'s HTTP client; the client owns it.
     static FakeHttpTransport& Install(engine::Application& app);
 
@@ -30,7 +30,7 @@ class FakeHttpTransport final : public engine::HttpTransport {
     Finished Poll() override;
     void Wait(std::chrono::milliseconds) override {}
 
-  private:
+private:
     std::deque<engine::HttpResponse> script_;
     std::vector<engine::HttpRequest> requests_;
     Finished due_;

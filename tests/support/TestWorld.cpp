@@ -32,7 +32,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    engine::log::RemoveSink(sink_);
+}
 
 bool LogCapture::Contains(const std::string& text) const {
     for (auto& line : lines_) {
@@ -67,7 +69,8 @@ void TestWorld::Restart() {
     app_.reset();
     engine::AppPaths paths{data_.path(), assets_, {}};
     app_ = std::make_unique<engine::Application>(clock_, paths);
-    presentation_ = std::make_unique<engine::Presentation>(*app_, std::make_unique<engine::RecordingRenderer>());
+    presentation_ = std::make_unique<engine::Presentation>(
+        *app_, std::make_unique<engine::RecordingRenderer>());
     platform::Device::Init(data_.path());
     platform::Device::SetNetworkReachability(platform::Reachability::ViaLocalArea);
 }
@@ -125,7 +128,8 @@ void TestWorld::Drag(engine::Vec2 from, engine::Vec2 to, int steps, int pointer)
     Pointer(engine::PointerEvent::Type::Down, from, pointer);
     Frame();
     for (int i = 1; i <= steps; ++i) {
-        Pointer(engine::PointerEvent::Type::Move, engine::Vec2::Lerp(from, to, float(i) / steps), pointer);
+        Pointer(engine::PointerEvent::Type::Move, engine::Vec2::Lerp(from, to, float(i) / steps),
+                pointer);
         Frame();
     }
     Pointer(engine::PointerEvent::Type::Up, to, pointer);

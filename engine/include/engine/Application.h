@@ -38,9 +38,9 @@ enum class StartupStage { BeforeFirstScene, AfterFirstScene };
 
 // Where an application keeps its data.
 struct AppPaths {
-    std::filesystem::path persistentData;  // saves, preferences ("prefs.json"), spools
-    std::filesystem::path readOnlyData;    // assets, with "settings.json" at the top
-    std::filesystem::path settingsOverlay; // optional JSON merged over the settings
+    std::filesystem::path persistentData;   // saves, preferences ("prefs.json"), spools
+    std::filesystem::path readOnlyData;     // assets, with "settings.json" at the top
+    std::filesystem::path settingsOverlay;  // optional JSON merged over the settings
 };
 
 // The frame loop. One application runs at a time; Application::Current()

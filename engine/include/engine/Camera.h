@@ -15,7 +15,7 @@ class GameObject;
 // units. The first enabled camera is the main one; the world is drawn only
 // through it. It can follow an object, easing towards it.
 class Camera : public Component {
-  public:
+public:
     static constexpr float kDefaultSize = 5;
 
     float orthographicSize = kDefaultSize;
@@ -36,7 +36,7 @@ class Camera : public Component {
     // Moves to the follow target at once.
     void SnapToTarget();
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

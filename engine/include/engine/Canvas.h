@@ -13,7 +13,7 @@ namespace engine {
 // origin at the bottom-left corner. Canvases draw in `sortingOrder`, after
 // everything in the world; a Canvas inside another canvas is part of it.
 class Canvas : public Component {
-  public:
+public:
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit: the CanvasScaler's on this object, else 1.
@@ -23,7 +23,7 @@ class Canvas : public Component {
     // Sizes the root rectangle to the screen (the layout pass calls it).
     void FitToScreen();
 
-  protected:
+protected:
     void Awake() override;
 };
 
@@ -33,7 +33,7 @@ GameObject* CreateCanvas(std::string name, int sortingOrder = 0);
 // Scales a canvas so a layout made for `referenceResolution` fits the screen,
 // matching its width (0), its height (1) or a blend of the two.
 class CanvasScaler : public Component {
-  public:
+public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
 
@@ -43,7 +43,7 @@ class CanvasScaler : public Component {
 // Fades a subtree, and can stop it catching touches or its controls being
 // used.
 class CanvasGroup : public Component, public DrawModifier {
-  public:
+public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -53,7 +53,7 @@ class CanvasGroup : public Component, public DrawModifier {
 
 // Clips its subtree to its own rectangle (upright).
 class RectMask : public Component, public DrawModifier {
-  public:
+public:
     void ModifyDraw(DrawState& state, const ScreenMapping& mapping) const override;
 };
 

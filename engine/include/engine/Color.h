@@ -44,7 +44,7 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {1, 1, 1, 0}; }
 
-  private:
+private:
     static uint8_t Byte(float v) {
         return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
-#include "engine/Event.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-  public:
+public:
     bool interactable = true;
     float pressedScale = 1;
 
@@ -32,12 +32,12 @@ class Selectable : public Component,
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
 
-  protected:
+protected:
     void Update() override;
     void OnDisable() override;
     void Hold(bool held, bool inside);
 
-  private:
+private:
     bool held_ = false;
     bool inside_ = false;
     float pressAmount_ = 0;  // 0 at rest .. 1 fully pressed
@@ -46,31 +46,31 @@ class Selectable : public Component,
 
 // A control that acts when clicked, by a pointer or by the script's `press`.
 class Clickable : public Selectable, public IPointerClickHandler, public IPressable {
-  public:
+public:
     void OnPointerClick(PointerEventData& data) override;
     bool CanPress() const override;
     void PressDown() override;
     void PressUp(bool click) override;
 
-  protected:
+protected:
     virtual void Activate() = 0;
 };
 
 // A button: `onClick` on a click while interactable; shrinks to 0.9 while
 // pressed.
 class Button : public Clickable {
-  public:
+public:
     Event<> onClick;
     Button() { pressedScale = 0.9f; }
 
-  protected:
+protected:
     void Activate() override { onClick.Invoke(); }
 };
 
 // An on/off switch. Shows `onGraphic` while on and `offGraphic` while off
 // (either may be unset).
 class Toggle : public Clickable {
-  public:
+public:
     Ref<GameObject> onGraphic;
     Ref<GameObject> offGraphic;
     Event<bool> onValueChanged;
@@ -80,11 +80,11 @@ class Toggle : public Clickable {
     // Raises onValueChanged when the value changes and `notify` is set.
     void SetIsOn(bool on, bool notify = true);
 
-  protected:
+protected:
     void Start() override { ShowState(); }
     void Activate() override { SetIsOn(!isOn_); }
 
-  private:
+private:
     void ShowState();
     bool isOn_ = false;
 };
@@ -93,7 +93,7 @@ class Toggle : public Clickable {
 // the control's width: `fill` stretches from the left to the value, `handle`
 // sits at it.
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
-  public:
+public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -109,10 +109,10 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 
-  protected:
+protected:
     void Start() override { ShowValue(); }
 
-  private:
+private:
     void SetFromPointer(Vec2 screen);
     void ShowValue();
     float value_ = 0;
@@ -122,12 +122,12 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 // is touched, and raises `onClick` when tapped (to close the popup, say).
 // Needs a Graphic on its object to catch touches (a dimming Image).
 class ModalBlocker : public Component, public IPointerClickHandler, public IDragHandler {
-  public:
+public:
     Event<> onClick;
     void OnPointerClick(PointerEventData&) override { onClick.Invoke(); }
     void OnDrag(PointerEventData&) override {}
 
-  protected:
+protected:
     void Awake() override;
 };
 

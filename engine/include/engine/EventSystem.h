@@ -31,7 +31,7 @@ struct PointerEventData {
     // The object under the pointer belongs to a canvas.
     bool overUI = false;
 
-  private:
+private:
     friend class EventSystem;
     Ref<GameObject> enter_;
     Ref<GameObject> press_;
@@ -102,7 +102,7 @@ struct IDeselectHandler {
 // either the click (released over the pressed object, no drag) or the drop on
 // the object under the pointer, then the end of the drag, then exits.
 class EventSystem {
-  public:
+public:
     static constexpr float kDefaultDragThreshold = 20;
     static constexpr double kMultiClickSeconds = 0.3;
 
@@ -128,7 +128,7 @@ class EventSystem {
     GameObject* selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object);
 
-  private:
+private:
     void Press(PointerEventData& data, double now);
     void Move(PointerEventData& data, Vec2 position);
     void Release(PointerEventData& data);

@@ -11,7 +11,7 @@ namespace engine {
 // The game's typeface, DejaVu Sans (regular and bold), through SDL_ttf. Sizes
 // are in pixels of the surface the text lands on. Main thread only.
 class Fonts {
-  public:
+public:
     // Whether the font files were found; without them text measures as empty
     // and draws nothing (the error is logged once).
     static bool Available();

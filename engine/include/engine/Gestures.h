@@ -28,7 +28,7 @@ struct Finger {
 // each wheel step shows as two fingers spreading (zoom in) or closing for one
 // frame, centred on the screen.
 class Gestures {
-  public:
+public:
     static constexpr double kTapMaxSeconds = 0.3;
     static constexpr float kTapMaxMovement = 20;
     static constexpr double kMultiTapSeconds = 0.35;
@@ -52,7 +52,7 @@ class Gestures {
                        bool ignoreStartedOverGui = true);
     void RemoveTapListener(int id);
 
-  private:
+private:
     void Tap(Finger& finger, double now);
     void Wheel(float delta, double now);
 

@@ -28,7 +28,7 @@ struct DrawState {
 // A component that changes how its object's subtree is drawn and touched
 // (a CanvasGroup, a mask, a disabled button).
 class DrawModifier {
-  public:
+public:
     virtual ~DrawModifier() = default;
     virtual void ModifyDraw(DrawState& state, const ScreenMapping& mapping) const = 0;
 };
@@ -36,7 +36,7 @@ class DrawModifier {
 // What a drawable writes its triangles through: its object's space mapped to
 // the screen, the inherited fading, and the command being filled.
 class DrawContext {
-  public:
+public:
     DrawContext(DrawCommand& command, const Transform& transform, const ScreenMapping& mapping,
                 float alpha);
 
@@ -58,7 +58,7 @@ class DrawContext {
     void Fan(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& local,
              const std::vector<Vec2>& uvs, Color color);
 
-  private:
+private:
     DrawBatch& BatchFor(const std::shared_ptr<const Texture>& texture);
 
     DrawCommand& command_;
@@ -74,7 +74,7 @@ class DrawContext {
 // Their rectangle is their RectTransform's, or `size` centred on the object.
 // Each drawn frame tells them whether they showed on the screen.
 class Graphic : public Component {
-  public:
+public:
     Color color = Color::White();
     int sortingOrder = 0;
     // Inside a canvas: catches touches (objects behind it get none).
@@ -94,7 +94,7 @@ class Graphic : public Component {
     // it (moved off, hidden, switched off or faded out).
     Event<bool> visibilityChanged;
 
-  private:
+private:
     friend class Presentation;
     bool visible_ = false;
 };

@@ -17,7 +17,7 @@ class Application;
 
 // A multipart form for a POST: text fields and binary parts, in order.
 class HttpForm {
-  public:
+public:
     struct Part {
         std::string name;
         std::string data;
@@ -30,7 +30,7 @@ class HttpForm {
                        std::string contentType = "application/octet-stream");
     const std::vector<Part>& parts() const { return parts_; }
 
-  private:
+private:
     std::vector<Part> parts_;
 };
 
@@ -84,7 +84,7 @@ struct HttpCore;
 // routine. It completes on the main thread. Dropping the last reference to an
 // unfinished transfer aborts it.
 class HttpOperation final : public AsyncOperation {
-  public:
+public:
     HttpOperation(uint64_t id, HttpRequest request, std::weak_ptr<detail::HttpCore> core);
     ~HttpOperation() override;
 
@@ -93,7 +93,7 @@ class HttpOperation final : public AsyncOperation {
     // Finishes the transfer with `response` (the transport's answer).
     void Finish(HttpResponse response);
 
-  private:
+private:
     uint64_t id_;
     HttpRequest request_;
     HttpResponse response_;
@@ -102,7 +102,7 @@ class HttpOperation final : public AsyncOperation {
 
 // What moves the bytes. Everything is called on the main thread.
 class HttpTransport {
-  public:
+public:
     using Finished = std::vector<std::pair<uint64_t, HttpResponse>>;
 
     virtual ~HttpTransport() = default;
@@ -120,7 +120,7 @@ class HttpTransport {
 // Every transfer has a time-out and verifies certificates; plain http is
 // allowed only to this machine, and a header with a line break is refused.
 class Http {
-  public:
+public:
     explicit Http(Application& app);
     ~Http();
     Http(const Http&) = delete;
@@ -137,7 +137,7 @@ class Http {
     void WaitForActivity(std::chrono::milliseconds timeout);
     size_t inFlight() const;
 
-  private:
+private:
     Application& app_;
     int hook_;
     std::shared_ptr<detail::HttpCore> core_;

@@ -11,7 +11,7 @@ namespace engine {
 // object's rectangle: whole, nine-sliced, or partly filled (a loading bar, a
 // recharge clock). The sprite is tinted by `color`, alpha included.
 class Image : public Graphic {
-  public:
+public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Where a fill starts: Horizontal 0 left, 1 right; Vertical 0 bottom,
@@ -32,7 +32,7 @@ class Image : public Graphic {
     std::string Detail() const override { return sprite ? sprite->name : std::string(); }
     void Populate(DrawContext& context) const override;
 
-  private:
+private:
     void PopulateFilled(DrawContext& context, Rect local, Rect uv) const;
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/EventSystem.h"
 #include "engine/Event.h"
+#include "engine/EventSystem.h"
 #include "engine/TextInput.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class InputField : public Component,
                    public IPointerClickHandler,
                    public IDeselectHandler,
                    public ITextInputHandler {
-  public:
+public:
     static constexpr double kCaretBlinkSeconds = 0.5;
 
     Text* textComponent = nullptr;
@@ -39,12 +39,12 @@ class InputField : public Component,
     void OnDeselect() override;
     void OnTextInput(const TextInputEvent& event) override;
 
-  protected:
+protected:
     void Start() override { Show(); }
     void Update() override;
     void OnDisable() override;
 
-  private:
+private:
     bool CaretOn() const;
     void Show();
     std::string text_;

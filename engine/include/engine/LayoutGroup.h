@@ -12,7 +12,7 @@ namespace engine {
 // `expandChildren` shares the row's length between them and stretches them
 // across it. The layout pass arranges them every frame.
 class LayoutGroup : public Component {
-  public:
+public:
     Padding padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -20,20 +20,20 @@ class LayoutGroup : public Component {
 
     void Arrange();
 
-  protected:
+protected:
     explicit LayoutGroup(bool horizontal) : horizontal_(horizontal) {}
 
-  private:
+private:
     bool horizontal_;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-  public:
+public:
     HorizontalLayoutGroup() : LayoutGroup(true) {}
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
-  public:
+public:
     VerticalLayoutGroup() : LayoutGroup(false) {}
 };
 

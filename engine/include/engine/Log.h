@@ -23,9 +23,15 @@ namespace log {
 enum class Level { Log, Warning, Error };
 
 void Write(Level level, std::string_view message);
-inline void Info(std::string_view message) { Write(Level::Log, message); }
-inline void Warning(std::string_view message) { Write(Level::Warning, message); }
-inline void Error(std::string_view message) { Write(Level::Error, message); }
+inline void Info(std::string_view message) {
+    Write(Level::Log, message);
+}
+inline void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 // Copies every line to `path` (appending); an empty path stops the copy.
 bool SetFile(const std::filesystem::path& path);

@@ -60,7 +60,7 @@ struct Paint {
 // functions, filled, stroked or shadowed with anti-aliased edges, composited
 // "over" what is already there. Coordinates are pixels, y downwards.
 class Painter {
-  public:
+public:
     Painter(int width, int height);
 
     int width() const { return width_; }
@@ -77,7 +77,7 @@ class Painter {
 
     Bitmap ToBitmap() const;
 
-  private:
+private:
     void Blend(int x, int y, Color c, float coverage);
     void BlendBitmap(const Bitmap& glyphs, int left, int top, Color tint);
     template <class CoverageFn>

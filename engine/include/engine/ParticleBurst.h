@@ -14,7 +14,7 @@ namespace engine {
 // Particles live in the object's space. Draws nothing and catches nothing
 // when idle.
 class ParticleBurst : public Graphic {
-  public:
+public:
     int count = 16;
     float minSpeed = 300;  // local units per second
     float maxSpeed = 700;
@@ -39,11 +39,11 @@ class ParticleBurst : public Graphic {
     std::string Detail() const override;
     void Populate(DrawContext& context) const override;
 
-  protected:
+protected:
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;
@@ -57,7 +57,7 @@ class ParticleBurst : public Graphic {
 // `size` centred on the object) catches pointers for the object's handlers.
 // The way world objects (which draw with no hit area) become tappable.
 class HitBox : public Component {
-  public:
+public:
     Vec2 size{100, 100};
     Rect LocalRect() const;
 };

@@ -24,7 +24,7 @@ class SdlRenderer;
 // for the renderer. One runs at a time; Presentation::Current() reaches it.
 // It must go before its application.
 class Presentation {
-  public:
+public:
     Presentation(Application& app, std::unique_ptr<Renderer> renderer);
     ~Presentation();
     Presentation(const Presentation&) = delete;
@@ -42,7 +42,7 @@ class Presentation {
     // software renderer into a surface (no display needed).
     bool SaveScreenshot(const std::filesystem::path& path);
 
-  private:
+private:
     // Draws the scenes as they are now into a draw list, noting the
     // drawables that showed on the screen in `onScreen` when given.
     std::shared_ptr<const DrawList> BuildFrame(std::vector<Graphic*>* onScreen = nullptr);

@@ -26,7 +26,7 @@ struct Padding {
 // when something else (an animation) moves the transform, the new position is
 // taken over as the anchored position.
 class RectTransform : public Component {
-  public:
+public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -50,7 +50,7 @@ class RectTransform : public Component {
     // the parent has no RectTransform).
     Rect ParentRect() const;
 
-  private:
+private:
     void TakeOverMoves();
     Vec2 ReferencePoint() const;
 

@@ -8,7 +8,7 @@ namespace engine {
 
 // Puts each frame's draw list on a screen.
 class Renderer {
-  public:
+public:
     virtual ~Renderer() = default;
     virtual void Render(std::shared_ptr<const DrawList> frame) = 0;
 };
@@ -16,12 +16,12 @@ class Renderer {
 // The headless back end: keeps the frames' draw lists so tests can see what
 // is on screen, and draws nothing.
 class RecordingRenderer final : public Renderer {
-  public:
+public:
     void Render(std::shared_ptr<const DrawList> frame) override { last_ = std::move(frame); }
     // The last frame (empty before the first).
     const DrawList& lastFrame() const { return last_ ? *last_ : empty_; }
 
-  private:
+private:
     std::shared_ptr<const DrawList> last_;
     DrawList empty_;
 };

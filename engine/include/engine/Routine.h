@@ -32,10 +32,10 @@ public:
 
     struct promise_type {
         promise_type* root = this;
-        Handle leaf;           // kept by the root: the innermost running routine
-        Handle continuation;   // the routine awaiting this one
-        RoutineWait wait;      // kept by the root
-        bool failed = false;   // kept by the root: an exception ended it
+        Handle leaf;          // kept by the root: the innermost running routine
+        Handle continuation;  // the routine awaiting this one
+        RoutineWait wait;     // kept by the root
+        bool failed = false;  // kept by the root: an exception ended it
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -8,7 +8,7 @@ namespace engine {
 // its safe area, the part not covered by notches and rounded corners. Screen
 // coordinates start at the top-left corner, y downwards. Main thread only.
 class Screen {
-  public:
+public:
     static constexpr Vec2 kDefaultSize{1080, 1920};
 
     static Vec2 size();

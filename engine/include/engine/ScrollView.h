@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/EventSystem.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
-#include "engine/Event.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ class ScrollView : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-  public:
+public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
     RectTransform* content = nullptr;
@@ -35,7 +35,7 @@ class ScrollView : public Component,
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // speed kept after one second
-    Event<Vec2> onValueChanged;      // the content's new position
+    Event<Vec2> onValueChanged;       // the content's new position
 
     // The content's anchored position. Setting it stops any sliding.
     Vec2 contentPosition() const;
@@ -52,7 +52,7 @@ class ScrollView : public Component,
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-  protected:
+protected:
     void LateUpdate() override;
     // The viewport's rectangle, and the content's in the viewport's space
     // (grown to the viewport's size when smaller).
@@ -64,7 +64,7 @@ class ScrollView : public Component,
 
     Vec2 velocity_{};
 
-  private:
+private:
     GameObject* ViewportObject() const;
     Vec2 PointerInViewport(Vec2 screen) const;
 
@@ -79,7 +79,7 @@ class ScrollView : public Component,
 // snap to the nearest item when it comes to rest. `createItem` makes an item
 // view under the content; `bindItem` fills it for an index.
 class ScrollList : public ScrollView {
-  public:
+public:
     enum class SnapAlign { Start, Center };
 
     float itemExtent = 200;  // along the scrolling direction
@@ -105,11 +105,11 @@ class ScrollList : public ScrollView {
 
     void OnBeginDrag(PointerEventData& data) override;
 
-  protected:
+protected:
     void Start() override;
     void LateUpdate() override;
 
-  private:
+private:
     float Step() const { return itemExtent + spacing; }
     float ViewLength() const;
     float Scrolled() const;

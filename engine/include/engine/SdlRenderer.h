@@ -21,7 +21,7 @@ namespace engine {
 // the logical screen scaled to fit the output (letterboxed) and textures
 // uploaded once and kept while they are used.
 class SdlRenderer final : public Renderer {
-  public:
+public:
     // SDL's software renderer into an RGBA surface of `size` pixels: works
     // without any display.
     static std::unique_ptr<SdlRenderer> ForSurface(Vec2 size);
@@ -43,7 +43,7 @@ class SdlRenderer final : public Renderer {
     };
     static Fit FitInto(Vec2 logical, Vec2 output);
 
-  private:
+private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, SDL_Window* window);
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture, bool grayscale);
     void Submit(const DrawBatch& batch, SDL_Texture* texture, bool grayscale, const Fit& fit);

@@ -17,7 +17,7 @@ class TextInput;
 // "offscreen" video driver, and its renderer paints with the software
 // renderer into the window's surface, so the game still runs.
 class SdlWindow {
-  public:
+public:
     // Null (with the reason logged) when SDL's video cannot start at all.
     static std::unique_ptr<SdlWindow> Open(const std::string& title, Vec2 size);
     ~SdlWindow();
@@ -33,7 +33,7 @@ class SdlWindow {
     // pinches; typing goes to `text`, whose focus turns text input on and off.
     void PumpEvents(Application& app, TextInput& text);
 
-  private:
+private:
     SdlWindow(SDL_Window* window, bool offscreen) : window_(window), offscreen_(offscreen) {}
     Vec2 ToLogical(int x, int y) const;
 

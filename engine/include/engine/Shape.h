@@ -10,7 +10,7 @@ namespace engine {
 // rectangle, with an optional top-to-bottom gradient and outline. Corners
 // and outlines are anti-aliased at any size.
 class Shape : public Graphic {
-  public:
+public:
     enum class Kind { Rectangle, RoundedRectangle, Ellipse };
 
     Kind shape = Kind::RoundedRectangle;

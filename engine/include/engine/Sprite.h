@@ -39,14 +39,14 @@ struct Sprite {
 // time they are asked for and kept; a name the generator does not know gives
 // no sprite.
 class SpriteAtlas {
-  public:
+public:
     using Generator = std::function<std::shared_ptr<Sprite>(const std::string& name)>;
     SpriteAtlas(std::string name, Generator generator);
 
     const std::string& name() const { return name_; }
     std::shared_ptr<Sprite> GetSprite(const std::string& spriteName);
 
-  private:
+private:
     std::string name_;
     Generator generator_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
@@ -56,7 +56,7 @@ class SpriteAtlas {
 // item icons, "UI" for panels, buttons and frames) are always there; others
 // are registered by the code that makes them. Main thread only.
 class SpriteAtlases {
-  public:
+public:
     static void Register(const std::string& address, SpriteAtlas::Generator generator);
     // The atlas at once, or null for an unknown address.
     static std::shared_ptr<SpriteAtlas> Get(const std::string& address);

@@ -35,7 +35,7 @@ struct TextCharacter {
 // writes them): `characterColors[i]` replaces the own colour of character i
 // of Characters(), alpha included; characters past its end keep theirs.
 class Text : public Graphic {
-  public:
+public:
     std::string text;
     float fontSize = 40;  // local units
     bool bold = false;
@@ -56,7 +56,7 @@ class Text : public Graphic {
     std::string Detail() const override { return plainText(); }
     void Populate(DrawContext& context) const override;
 
-  private:
+private:
     std::vector<TextSpan> Spans() const;
     Color OwnColor(const TextSpan& span) const;
 };

@@ -27,7 +27,7 @@ struct ITextInputHandler {
 // focused text field at the start of the next frame. The window turns the
 // platform's text input on while something has the focus.
 class TextInput {
-  public:
+public:
     void Push(TextInputEvent event) { events_.push_back(std::move(event)); }
 
     void Focus(Component* receiver);
@@ -36,7 +36,7 @@ class TextInput {
     // Hands the waiting events to the focused receiver (dropped without one).
     void Deliver();
 
-  private:
+private:
     std::deque<TextInputEvent> events_;
     Ref<Component> focus_;
 };

@@ -24,7 +24,7 @@ struct Bitmap {
 // made on first use, so generated art and text cost nothing until a back end
 // that paints pixels draws them (the headless renderer never does).
 class Texture {
-  public:
+public:
     Texture(int width, int height, std::function<Bitmap()> rasterize);
 
     int width() const { return width_; }
@@ -33,7 +33,7 @@ class Texture {
     uint64_t id() const { return id_; }
     const Bitmap& Pixels() const;
 
-  private:
+private:
     int width_;
     int height_;
     uint64_t id_;

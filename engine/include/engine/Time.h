@@ -9,10 +9,10 @@ namespace engine {
 // follows the device's monotonic clock, also while the application is paused.
 class Time {
 public:
-    static double time();              // game seconds since start
-    static double deltaTime();         // game seconds of this frame
-    static double unscaledTime();      // unscaled seconds of frames run
-    static double unscaledDeltaTime(); // unscaled seconds of this frame
+    static double time();               // game seconds since start
+    static double deltaTime();          // game seconds of this frame
+    static double unscaledTime();       // unscaled seconds of frames run
+    static double unscaledDeltaTime();  // unscaled seconds of this frame
     static double realtimeSinceStartup();
     static double timeScale();
     static void SetTimeScale(double scale);

@@ -9,7 +9,7 @@ namespace engine {
 // An absolute address ("https://host/path?query"), parsed once and kept in its
 // canonical text.
 class Uri {
-  public:
+public:
     // The parsed address, or nothing when `text` is not an absolute URI.
     static std::optional<Uri> Parse(std::string_view text);
 
@@ -20,7 +20,7 @@ class Uri {
     // The host is this machine: "localhost", 127.0.0.0/8 or ::1.
     bool IsLoopback() const;
 
-  private:
+private:
     std::string text_;
     std::string scheme_;
     std::string host_;

@@ -81,9 +81,13 @@ void Device::Init(const std::filesystem::path& persistentDataPath) {
     State().info = std::move(info);
 }
 
-const DeviceInfo& Device::Info() { return State().info; }
+const DeviceInfo& Device::Info() {
+    return State().info;
+}
 
-Reachability Device::NetworkReachability() { return State().reachability; }
+Reachability Device::NetworkReachability() {
+    return State().reachability;
+}
 
 void Device::SetNetworkReachability(Reachability reachability) {
     State().reachability = reachability;
