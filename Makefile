@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= default
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test checks bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -14,7 +14,11 @@ build: deps
 play: build
 	./build/app/tarnvale
 
-test: build
+# Source checks that need no build: the layout of every C++ file.
+checks: deps
+	bash scripts/check-format.sh
+
+test: checks build
 	ctest --preset $(PRESET) -j $(JOBS)
 
 bench: build

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format git
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libmsgpack-cxx-dev
     libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
