@@ -233,6 +233,7 @@ int Host::Run(const GameSetup& game) {
     bool endless = !options_.seconds && !options_.frames;
     bool keepRunning = code == 0 && (!options_.headless || !endless || lines.empty());
     while (keepRunning && !Stopped()) Step();
+    app_->NotifyQuit();
 
     if (code == 0 && !options_.screenshot.empty()) {
         if (!screenshot_ || !screenshot_(options_.screenshot.string())) {

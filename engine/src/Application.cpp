@@ -180,6 +180,12 @@ void Application::SetPaused(bool paused) {
     }
 }
 
+void Application::NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    world_.BroadcastQuit();
+}
+
 void Application::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;

@@ -433,6 +433,10 @@ void World::BroadcastFocus(bool focused) {
     WalkBehaving([&](Component* c) { c->OnApplicationFocus(focused); }, false);
 }
 
+void World::BroadcastQuit() {
+    WalkBehaving([](Component* c) { c->OnApplicationQuit(); }, false);
+}
+
 void World::Shutdown() {
     for (auto& s : scenes_) UnloadNow(s.get());
     for (size_t i = 0; i < persistent_->roots_.size(); ++i) {

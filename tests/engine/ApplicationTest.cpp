@@ -102,3 +102,18 @@ TEST(Application, StartupHooksRunAroundTheFirstScene) {
     w.app().LoadFirstScene("First");
     EXPECT_THAT(order, ElementsAre("before", "build", "after"));
 }
+
+TEST(Application, QuitReachesActiveComponentsOnce) {
+    std::vector<std::string> journal;
+    TestWorld w;
+    w.OpenEmptyScene();
+    GameObject::Create("a")->AddComponent<Recorder>(&journal, "a");
+    auto* hidden = GameObject::Create("b");
+    hidden->AddComponent<Recorder>(&journal, "b");
+    w.Frame();
+    hidden->SetActive(false);
+    journal.clear();
+    w.app().NotifyQuit();
+    w.app().NotifyQuit();
+    EXPECT_THAT(journal, ElementsAre("a.Quit")) << "once, and not to an inactive object";
+}

@@ -21,6 +21,7 @@ protected:
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
     void OnApplicationFocus(bool f) override { Note(f ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Note("Quit"); }
 
     void Note(const std::string& what) { journal_->push_back(tag_ + "." + what); }
 

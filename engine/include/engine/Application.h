@@ -111,6 +111,9 @@ public:
     bool focused() const { return focused_; }
     void Quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // Tells every component that the application is leaving (OnApplicationQuit).
+    // The host calls it once, whatever ended the run; later calls do nothing.
+    void NotifyQuit();
 
 private:
     void DrainJobs();
@@ -136,6 +139,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     bool quit_ = false;
+    bool quitNotified_ = false;
 
     mutable std::mutex jobsMutex_;
     std::deque<std::function<void()>> jobs_;

@@ -17,7 +17,9 @@ class Transform;
 //   Start (once, before its first Update), FixedUpdate, Update, LateUpdate (per frame),
 //   OnDisable (each time it stops being enabled and active),
 //   OnDestroy (once, when destroyed, if Awake ran).
-// OnApplicationPause and OnApplicationFocus reach every awake component.
+// OnApplicationPause, OnApplicationFocus and OnApplicationQuit reach every enabled
+// component of an active object; OnApplicationQuit comes once, on every way out,
+// before anything is torn down.
 class Component : public Object {
 public:
     Component() = default;
@@ -49,6 +51,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class GameObject;

@@ -61,6 +61,7 @@ public:
     void ProcessDestroys(double gameTime);
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
+    void BroadcastQuit();
     // Tears every scene down (OnDisable, OnDestroy), as at application exit.
     void Shutdown();
 
