@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/TableChecks.h"
+#include "core/devtools/TableChecks.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 

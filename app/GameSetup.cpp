@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/DataController.h"
-#include "core/GameScenes.h"
 #include "core/SceneNames.h"
+#include "core/startup/GameScenes.h"
 #include "engine/Scene.h"
 
 namespace app {

@@ -3,8 +3,8 @@
 #include "board/BoardController.h"
 #include "board/IItem.h"
 #include "board/IngameItemData.h"
-#include "core/CheatController.h"
 #include "core/ResourceHelper.h"
+#include "core/devtools/CheatController.h"
 #include "engine/GameObject.h"
 
 ::Point ItemHolder::GetPoint() {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/CheckValidItemdatabase.h"
-#include "core/CheckValidTask.h"
+#include "core/devtools/CheckValidItemdatabase.h"
+#include "core/devtools/CheckValidTask.h"
 #include "engine/Component.h"
 
 // The text of a built-in table by its id ("Item_Data", "task_data",

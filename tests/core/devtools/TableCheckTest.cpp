@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "core/CheckValidItemdatabase.h"
-#include "core/CheckValidTask.h"
-#include "core/TableChecks.h"
+#include "core/devtools/CheckValidItemdatabase.h"
+#include "core/devtools/CheckValidTask.h"
+#include "core/devtools/TableChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Storage.h"
 

@@ -1,4 +1,4 @@
-#include "core/CheatBoardPanelController.h"
+#include "core/devtools/CheatBoardPanelController.h"
 
 #include <string>
 #include <vector>
@@ -7,9 +7,9 @@
 #include "board/IHolder.h"
 #include "board/IItem.h"
 #include "board/IngameItemData.h"
-#include "core/CheatController.h"
 #include "core/GlobalTimer.h"
 #include "core/ResourceHelper.h"
+#include "core/devtools/CheatController.h"
 #include "core/ui/CycleSelector.h"
 #include "core/ui/Popup.h"
 #include "engine/Controls.h"

@@ -1,4 +1,4 @@
-#include "core/CheckValidItemdatabase.h"
+#include "core/devtools/CheckValidItemdatabase.h"
 
 #include <algorithm>
 

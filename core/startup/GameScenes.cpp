@@ -1,4 +1,4 @@
-#include "core/GameScenes.h"
+#include "core/startup/GameScenes.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ScreenArt.h"
-#include "core/StartScene.h"
 #include "core/presentation/SkeletonControllers.h"
+#include "core/startup/StartScene.h"
 #include "engine/Canvas.h"
 #include "engine/Controls.h"
 #include "engine/Easing.h"

@@ -1,4 +1,4 @@
-#include "core/FPSDisplay.h"
+#include "core/devtools/FPSDisplay.h"
 
 #include <cstdio>
 

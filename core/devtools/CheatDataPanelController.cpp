@@ -1,4 +1,4 @@
-#include "core/CheatDataPanelController.h"
+#include "core/devtools/CheatDataPanelController.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "board/GamePlayController.h"
 #include "board/IItem.h"
 #include "board/IngameItemData.h"
-#include "core/CheatController.h"
 #include "core/DataController.h"
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
+#include "core/devtools/CheatController.h"
 #include "core/ui/Popup.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"

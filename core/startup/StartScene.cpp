@@ -1,11 +1,10 @@
-#include "core/StartScene.h"
+#include "core/startup/StartScene.h"
 
 #include <string>
 
 #include "core/AudioController.h"
 #include "core/DataController.h"
 #include "core/DeveloperTools.h"
-#include "core/FPSDisplay.h"
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MainThreadQueue.h"
@@ -13,6 +12,7 @@
 #include "core/SceneController.h"
 #include "core/ScreenArt.h"
 #include "core/SmartPool.h"
+#include "core/devtools/FPSDisplay.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

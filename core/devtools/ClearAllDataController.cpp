@@ -1,4 +1,4 @@
-#include "core/ClearAllDataController.h"
+#include "core/devtools/ClearAllDataController.h"
 
 #include "core/DataController.h"
 #include "core/SceneController.h"

@@ -1,4 +1,4 @@
-#include "core/FPSText.h"
+#include "core/devtools/FPSText.h"
 
 #include <cstdio>
 

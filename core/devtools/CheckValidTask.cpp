@@ -1,10 +1,10 @@
-#include "core/CheckValidTask.h"
+#include "core/devtools/CheckValidTask.h"
 
 #include <optional>
 #include <string>
 
-#include "core/CheckValidItemdatabase.h"
 #include "core/JsonRecord.h"
+#include "core/devtools/CheckValidItemdatabase.h"
 #include "engine/Log.h"
 
 using engine::log::Error;

@@ -1,4 +1,4 @@
-#include "core/TableChecks.h"
+#include "core/devtools/TableChecks.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
