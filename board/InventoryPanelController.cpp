@@ -35,7 +35,7 @@
 #include "monetization/shop/StarterPackIcon.h"
 #include "online/APIController.h"
 #include "progression/TopBarController.h"
-#include "restaurant/TutorialSteps.h"
+#include "restaurant/Tutorial.h"
 
 namespace {
 
@@ -359,7 +359,7 @@ engine::Routine InventoryPanelController::Hide() {
     DataController* data = DataController::Instance();
     if (data && !data->IsDoneTutorial(kOrderInfoTutorial) &&
         data->Level() == kOrderInfoTutorialLevel) {
-        CreateTutorialStep(pfOrderInfoTutorial, kOrderInfoTutorial);
+        Tutorial::Create(pfOrderInfoTutorial, kOrderInfoTutorial);
         data->AddDoneTutorial(kOrderInfoTutorial);
     }
     if (GameObject* place = miniPack.Get()) {

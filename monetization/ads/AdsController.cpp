@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "monetization/ads/PlayerClassifyController.h"
+#include "monetization/shop/RemoveAds.h"
 #include "platform/AdMediation.h"
 #include "platform/Device.h"
 
@@ -221,8 +222,8 @@ void AdsController::CheckLoadAds() {
 
 void AdsController::ShowRemoveAdsTimer(std::function<void()> onClose) {
     if (CanShowAds("remove_interstitial")) {
-        // The popup is not built yet; it counts as closed at once.
-        ServiceCalls::Record("RemoveAdsTimerPanel::Spawn");
+        RemoveAdsTimerPanel::Spawn(onClose);
+    } else if (onClose) {
+        onClose();
     }
-    if (onClose) onClose();
 }
