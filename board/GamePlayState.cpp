@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BoardController.h"
+#include "board/BoardMessages.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
 #include "board/IItem.h"
@@ -123,7 +124,8 @@ void GamePlayState::Handle(const Message& message) {
     switch (message.type) {
         case RuvoMessageType::OnItemSpawned: {
             CheckTaskNotification();
-            const std::string id = message.Get<std::string>(0).value_or("");
+            const auto spawned = ReadPayload<ItemSpawnedPayload>(message);
+            const std::string id = spawned ? spawned->id : "";
             if (id == "23_6_1" && !data->IsDoneTutorial("23_6_1")) {
                 StartTutorial(*data, tutorials.tutorial23_6_1, "23_6_1");
             }

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "board/BoardMessages.h"
 #include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
@@ -320,7 +321,7 @@ bool InventoryPanelController::OnItemClick(const std::shared_ptr<IngameItemData>
         ++firstOffer;
     }
     AddCell(*pfEmpty)->gameObject().SetSiblingIndex(firstOffer);
-    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {iid->ID, ITEM_STATUS::NONE}));
+    MessageManager::Send(MakeMessage(ItemSpawnedPayload{iid->ID, ITEM_STATUS::NONE}));
     PlaySound("sfx_spawn_manual");
     return true;
 }

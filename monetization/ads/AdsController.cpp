@@ -7,6 +7,7 @@
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "core/MessagePayloads.h"
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
@@ -187,7 +188,7 @@ void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) 
 
 void AdsController::SendBannerState(bool shown) {
     if (MessageManager* bus = MessageManager::Instance()) {
-        bus->SendMessage(Message(RuvoMessageType::OnBannerStateChange, {shown}));
+        bus->SendMessage(MakeMessage(BannerStatePayload{shown}));
     }
 }
 
