@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "board/BoardMessages.h"
 #include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
@@ -35,7 +36,7 @@
 #include "monetization/shop/StarterPackIcon.h"
 #include "online/APIController.h"
 #include "progression/TopBarController.h"
-#include "restaurant/TutorialSteps.h"
+#include "restaurant/Tutorial.h"
 
 namespace {
 
@@ -320,7 +321,7 @@ bool InventoryPanelController::OnItemClick(const std::shared_ptr<IngameItemData>
         ++firstOffer;
     }
     AddCell(*pfEmpty)->gameObject().SetSiblingIndex(firstOffer);
-    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {iid->ID, ITEM_STATUS::NONE}));
+    MessageManager::Send(MakeMessage(ItemSpawnedPayload{iid->ID, ITEM_STATUS::NONE}));
     PlaySound("sfx_spawn_manual");
     return true;
 }
@@ -359,7 +360,7 @@ engine::Routine InventoryPanelController::Hide() {
     DataController* data = DataController::Instance();
     if (data && !data->IsDoneTutorial(kOrderInfoTutorial) &&
         data->Level() == kOrderInfoTutorialLevel) {
-        CreateTutorialStep(pfOrderInfoTutorial, kOrderInfoTutorial);
+        Tutorial::Create(pfOrderInfoTutorial, kOrderInfoTutorial);
         data->AddDoneTutorial(kOrderInfoTutorial);
     }
     if (GameObject* place = miniPack.Get()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardController.h"
+#include "board/BoardMessages.h"
 #include "board/EffectItemController.h"
 #include "board/GamePlayController.h"
 #include "board/GamePlayState.h"
@@ -248,7 +249,7 @@ void ItemController::OnEndDrag(engine::PointerEventData&) {
         const std::string id = itemData->ID;
         const ITEM_STATUS status = itemData->ITEM_STATUS;
         DropIntoInventory();
-        MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, status}));
+        MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, status}));
         MessageManager::Send(Message(RuvoMessageType::OnItemOnBoardChange));
         return;
     }
@@ -270,7 +271,7 @@ void ItemController::OnEndDrag(engine::PointerEventData&) {
             OnSwap();
         } else if (otherData->CanMerge()) {
             OnMerge();
-            MessageManager::Send(Message(RuvoMessageType::OnItemMerged, {itemData->ID}));
+            MessageManager::Send(MakeMessage(ItemMergedPayload{itemData->ID}));
         } else {
             OnSwap();
         }
@@ -379,7 +380,7 @@ void ItemController::SpawnBubble(const std::string& id, IHolder* cell) {
     bubble->ITEM_STATUS = ITEM_STATUS::DOUBLE_BUBBLE;
     bubble->BubbleTimeStamp = Now();
     BoardController->SpawnItemController(bubble, cell, transform().Position());
-    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, ITEM_STATUS::DOUBLE_BUBBLE}));
+    MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, ITEM_STATUS::DOUBLE_BUBBLE}));
     PlaySound("sfx_bubble_spawn");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardMessages.h"
 #include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
 #include "board/GamePlayState.h"
@@ -119,7 +120,7 @@ void ItemInQueueController::OnClick() {
     // The board outlives this button, so the follow-up runs on it.
     board->StartRoutine([](std::string id) -> engine::Routine {
         co_await engine::WaitForSeconds(kSpawnedMessageDelay);
-        MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, ITEM_STATUS::NONE}));
+        MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, ITEM_STATUS::NONE}));
         if (GamePlayController* board = GamePlayController::Instance()) board->CheckSubTypeDrop();
     }(item->ID));
 }

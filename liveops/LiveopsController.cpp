@@ -1,10 +1,12 @@
 #include "liveops/LiveopsController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/DataController.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+#include "liveops/dice/Event1001EndPanelController.h"
 
 namespace {
 
@@ -12,10 +14,6 @@ namespace {
 const LiveopsData* Saved() {
     DataController* data = DataController::Instance();
     return data ? &data->LiveopsData() : nullptr;
-}
-
-void ShowEvent1001EndPanel(int points) {
-    ServiceCalls::Record("Event1001EndPanelController::Spawn", {{"points", points}});
 }
 
 }  // namespace
@@ -66,18 +64,17 @@ bool LiveopsController::CheckAchievementDone() const {
 }
 
 void LiveopsController::ShowEndEvent1001(const std::function<void()>& callBack) {
-    if (event1001EndPoint > 0) {
-        ShowEvent1001EndPanel(event1001EndPoint);
-        event1001EndPoint = 0;
+    if (event1001EndPoint <= 0) {
+        if (callBack) callBack();
+        return;
     }
-    if (callBack) callBack();
+    Event1001EndPanelController::Spawn(std::exchange(event1001EndPoint, 0), callBack);
 }
 
 bool LiveopsController::ShowFinishEvent1001() {
     const LiveopsData* saved = Saved();
     if (!saved || saved->Event1001.Zone != 6 || event1001EndPoint <= 0) return false;
-    ShowEvent1001EndPanel(event1001EndPoint);
-    event1001EndPoint = 0;
+    Event1001EndPanelController::Spawn(std::exchange(event1001EndPoint, 0), nullptr);
     return true;
 }
 

@@ -61,8 +61,7 @@ public:
     bool CheckAchievementDone() const;
 
     // Shows the dice-event end panel for the points the last zone left,
-    // whose close calls `callBack`; without points calls it at once. The
-    // panel is not built yet: it counts as closed when shown.
+    // whose close calls `callBack`; without points calls it at once.
     void ShowEndEvent1001(const std::function<void()>& callBack);
     // After the last zone, with points left: shows that panel and is true.
     bool ShowFinishEvent1001();

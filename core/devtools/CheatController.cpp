@@ -1,6 +1,7 @@
 #include "core/devtools/CheatController.h"
 
 #include "board/BoardController.h"
+#include "board/BoardMessages.h"
 #include "board/BoardScreenArt.h"
 #include "board/IHolder.h"
 #include "board/IItem.h"
@@ -84,7 +85,7 @@ void CheatController::OnBtnAddClick() {
     const engine::Vec2 from = inputField ? inputField->transform().Position() : engine::Vec2{};
     board->SpawnItemController(id, cell, from, ITEM_STATUS::NONE);
     board->CheckSubTypeDrop();
-    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, ITEM_STATUS::NONE}));
+    MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, ITEM_STATUS::NONE}));
     MessageManager::Send(Message(RuvoMessageType::OnItemOnBoardChange));
 }
 

@@ -1,10 +1,14 @@
-#include "core/ServiceCalls.h"
+#include "platform/ServiceCalls.h"
+
+namespace platform {
 
 void ServiceCalls::Record(std::string call, nlohmann::json arguments) {
     Journal().Record(std::move(call), std::move(arguments));
 }
 
-platform::CallJournal& ServiceCalls::Journal() {
-    static platform::CallJournal journal;
+CallJournal& ServiceCalls::Journal() {
+    static CallJournal journal;
     return journal;
 }
+
+}  // namespace platform
