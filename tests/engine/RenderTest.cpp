@@ -263,7 +263,7 @@ TEST_F(RenderTest, DrawablesHearWhenTheyComeOntoAndLeaveTheScreen) {
 }
 
 TEST_F(RenderTest, NativeSizeIsTheSpritesPixelsInACanvasAndPixelsPerUnitInTheWorld) {
-    auto icon = engine::SpriteAtlases::Find(engine::art::kItemIconAtlas, "icon_202_4_5");
+    auto icon = engine::SpriteAtlases::Find(engine::art::kUiAtlas, engine::art::ui::kKnob);
     ASSERT_TRUE(icon);
     auto* onCanvas = Box("OnCanvas", {540, 960}, {10, 10})->AddComponent<Image>();
     auto* inWorld = WorldSprite("InWorld", {0, 0})->GetComponent<Image>();
