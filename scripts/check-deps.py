@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails, naming file and line, on a `#include "..."` that goes against the layers.
+"""Fails, naming file and line, on an `#include` that goes against the layers.
 
 Layers, lowest first; a file may include its own layer and the ones below:
 
@@ -43,7 +43,7 @@ CORE = LAYERS["core"]
 GAME = LAYERS["board"]
 ALLOW_FILE = Path("scripts/check-deps.allow")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<([^>]+)>)')
 
 
 def folder_of(path):
@@ -66,13 +66,17 @@ def source_files(root):
                     yield path.relative_to(root)
 
 
-def quoted_includes(root, path):
-    """(line number, included name) of each `#include "..."` of a source."""
+def project_includes(root, path):
+    """(line number, included name) of each `#include "..."` of a source, and
+    of each `#include <...>` of a layer folder's header (others are the
+    system's and the libraries')."""
     text = (root / path).read_text(encoding="utf-8", errors="replace")
     for number, line in enumerate(text.splitlines(), start=1):
         match = INCLUDE.match(line)
-        if match:
+        if match and match.group(1):
             yield number, match.group(1)
+        elif match and folder_of(match.group(2)):
+            yield number, match.group(2)
 
 
 def resolve(root, path, name):
@@ -96,9 +100,9 @@ def read_allow(root):
         line = line.strip()
         if not line or line.startswith("#"):
             continue
-        header, _, reason = line.partition(" ")
+        header, *reason = line.split(None, 1)
         where = f"{ALLOW_FILE}:{number}"
-        if not reason.strip():
+        if not reason:
             problems.append(f"{where}: '{header}' needs its reason after it")
         elif LAYERS.get(folder_of(header)) != GAME:
             problems.append(f"{where}: '{header}' is not a header of a game folder")
@@ -115,7 +119,7 @@ def check_layers(root):
     used = set()
     for path in source_files(root):
         source = folder_of(path)
-        for number, name in quoted_includes(root, path):
+        for number, name in project_includes(root, path):
             target_path = resolve(root, path, name)
             target = folder_of(target_path)
             where = f"{path.as_posix()}:{number}"

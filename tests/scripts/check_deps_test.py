@@ -59,6 +59,11 @@ CASES = [
         ['engine/src/Http.cpp:1: engine/ may not include "platform/Device.h" of platform/'],
     ),
     (
+        "an upward include in angle brackets",
+        tree({"platform/device/src/Device.cpp": "#include <string>\n#include <core/Data.h>\n"}),
+        ['platform/device/src/Device.cpp:2: platform/ may not include "core/Data.h" of core/'],
+    ),
+    (
         "an allow entry no file uses",
         tree(allow=CLEAN_ALLOW + "online/Api.h  manager call: none any more\n"),
         ["scripts/check-deps.allow:4: 'online/Api.h' is no longer included by core/"],
