@@ -14,8 +14,6 @@
 #include "board/ItemInQueueController.h"
 #include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
-#include "core/devtools/CheatController.h"
-#include "core/devtools/FPSText.h"
 #include "engine/Color.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
@@ -162,7 +160,7 @@ void AddToast(GameObject* screen, UIController& hub) {
 
 }  // namespace
 
-void BuildBoardScene() {
+void BuildBoardScene(BoardTesterTools addTesterTools) {
     board_screen_art::Register();
     GameObject* screen = CreateScreen("Board", 0, Color::White());
 
@@ -186,8 +184,7 @@ void BuildBoardScene() {
     AddShelf(screen, *board, *state, *hub);
     AddOrderStrip(screen, *board);
 
-    state->cheat = &CreateCheatBar(screen)->gameObject();
-    FPSText::Create(screen, {1, 1}, {-145, -42});
+    if (addTesterTools) state->cheat = addTesterTools(screen);
     AddToast(screen, *hub);
     state->handTutorial = board_screen_art::CreateHand(screen, "Hand");
     stateObject->SetActive(true);

@@ -8,6 +8,7 @@
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ScreenArt.h"
+#include "core/devtools/BoardTesterTools.h"
 #include "core/presentation/SkeletonControllers.h"
 #include "core/startup/StartScene.h"
 #include "engine/Canvas.h"
@@ -155,7 +156,8 @@ void BuildResetScene() {
 void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(scene_names::kStart, [](engine::Scene&) { BuildStartScene(); });
     world.RegisterScene(scene_names::kDecoration, [](engine::Scene&) { BuildDecorationScene(); });
-    world.RegisterScene(scene_names::kMerge, [](engine::Scene&) { BuildBoardScene(); });
+    world.RegisterScene(scene_names::kMerge,
+                        [](engine::Scene&) { BuildBoardScene(AddBoardTesterTools); });
     world.RegisterScene(scene_names::kEvent1001, [](engine::Scene&) { BuildEvent1001Scene(); });
     world.RegisterScene(scene_names::kLoading, [](engine::Scene&) { BuildLoadingScene(); });
     world.RegisterScene(scene_names::kReset, [](engine::Scene&) { BuildResetScene(); });

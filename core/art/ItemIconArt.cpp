@@ -1,15 +1,26 @@
 // Item icons: a tile coloured by the item's type, shaped by its level, with an
 // emblem for its chain (the type id) and a badge with the level number.
+#include "core/art/ItemIconArt.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <vector>
 
-#include "engine/GeneratedArt.h"
 #include "engine/Painter.h"
 
-namespace engine::art {
+namespace art {
 namespace {
+
+using engine::Bitmap;
+using engine::Color;
+using engine::Paint;
+using engine::Painter;
+using engine::Sdf;
+using engine::Sprite;
+using engine::Texture;
+using engine::Vec2;
+namespace sdf = engine::sdf;
 
 constexpr int kIconSize = 160;
 constexpr float kTileRadius = 58;
@@ -319,6 +330,15 @@ std::optional<ItemId> ItemId::Parse(std::string_view id) {
     return ItemId{parts[0], parts[1], parts[2]};
 }
 
+const char* ItemIconAtlas() {
+    static const char* const address = [] {
+        constexpr const char* kAddress = "Icon_Item";
+        engine::SpriteAtlases::Register(kAddress, MakeItemIconSprite);
+        return kAddress;
+    }();
+    return address;
+}
+
 std::shared_ptr<Sprite> MakeItemIconSprite(const std::string& name) {
     std::string_view prefix = kItemIconPrefix;
     if (name.compare(0, prefix.size(), prefix) != 0) return nullptr;
@@ -336,4 +356,4 @@ std::shared_ptr<Sprite> MakeItemIconSprite(const std::string& name) {
     return Sprite::Whole(name, std::move(texture));
 }
 
-}  // namespace engine::art
+}  // namespace art
