@@ -10,7 +10,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/World.h"
+#include "monetization/ads/AdsController.h"
+#include "platform/AdMediation.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/Permissions.h"
 #include "progression/RewardPanelController.h"
@@ -245,4 +249,26 @@ TEST_F(HudFixture, TheNotificationPromptWaitsTwelveHoursAndStopsOnceGranted) {
     platform::Permissions::Grant("android.permission.POST_NOTIFICATIONS");
     EXPECT_FALSE(hub->ShowNotificationPermissionPanel("1_2_4", 0.5f));
     EXPECT_EQ(engine::Prefs().GetInt("permission_notification", 0), 1);
+}
+
+TEST_F(HudFixture, ThePopupHidesTheBannerAndOnlyTheRestaurantShowsItAgain) {
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+    for (const char* sceneName : {"Decoration", "Merge"}) {
+        SCOPED_TRACE(sceneName);
+        w.world().RegisterScene(sceneName, [](engine::Scene&) {});
+        w.world().SetActiveScene(
+            w.world().LoadSceneNow(sceneName, engine::LoadSceneMode::Additive)->handle());
+        platform::AdMediation::ShowBanner();
+        MessageCounter banner(RuvoMessageType::OnBannerStateChange);
+        Pack pack;
+        pack.Items = {{"Coin", "1"}};
+        RewardPanelController* panel = RewardPanelController::Spawn({}, pack, true);
+        EXPECT_TRUE(panel->isBannerShowed);
+        EXPECT_FALSE(ads->IsBannerShowwed());
+        EXPECT_EQ(banner.count, 1);
+        w.Frame();
+        panel->OnClickClose();
+        w.RunFor(1.5);
+        EXPECT_EQ(banner.count, std::string(sceneName) == "Decoration" ? 2 : 1);
+    }
 }
