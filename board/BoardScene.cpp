@@ -16,6 +16,7 @@
 #include "core/FPSText.h"
 #include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
+#include "engine/Animator.h"
 #include "engine/Color.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
@@ -166,7 +167,8 @@ void BuildBoardScene() {
     auto* state = stateObject->AddComponent<GamePlayState>();
     resources->GamePlayState = state;
     AddBackgrounds(screen, *state);
-    TopBarController::Create(screen);
+    hub->AniTopRight =
+        TopBarController::Create(screen)->gameObject().GetComponent<engine::Animator>();
 
     GameObject* boardObject = GameObject::Create("GamePlayController", screen);
     auto* board = boardObject->AddComponent<GamePlayController>();

@@ -1,6 +1,7 @@
 #include "progression/SceneHud.h"
 
 #include "core/ResourceHelper.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
@@ -11,5 +12,6 @@ void AddRestaurantHud(engine::GameObject* screen, engine::GameObject* playButton
     auto* hub = managers->AddComponent<UIController>();
     hub->goBtnPlay = playButton;
     hub->goNotification = UIController::AddToast(screen, {0, 300});
-    TopBarController::Create(screen);
+    hub->AniTopRight =
+        TopBarController::Create(screen)->gameObject().GetComponent<engine::Animator>();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AudioController.h"
+#include "core/ButtonClickAudio.h"
 #include "core/DataController.h"
 #include "core/MessageManager.h"
 #include "core/Numbers.h"
@@ -10,6 +11,7 @@
 #include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/ui/Popup.h"
+#include "engine/Animator.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -65,6 +67,7 @@ CounterParts AddCounterPill(GameObject* bar, const std::string& name, const std:
     engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)->color =
         Color(0.16f, 0.1f, 0.08f, 0.72f);
     pill->AddComponent<engine::Button>();
+    pill->AddComponent<ButtonClickAudio>()->btnClickAudio = "ui_click";
     engine::Image* picture = AddIcon(pill, "Icon", icon, {-width / 2 + 36, 2}, kCounterIconSize);
     engine::Text* value = AddLabel(
         engine::CreateUiObject("Value", pill, {0.5f, 0.5f}, {14, 2}, {width - 150, kPillHeight}),
@@ -119,6 +122,7 @@ void AddLevelBadge(GameObject* bar, TopBarController& top) {
     top.levelText = AddLabel(engine::CreateStretchedUiObject("Level", badge, {0, 0, 0, 6}), "1", 58,
                              Color::White(), Color::Bytes(0x12, 0x2E, 0x66));
     badge->AddComponent<engine::Button>()->onClick.Add([&top] { top.OnClickLevelBtn(); }, &top);
+    badge->AddComponent<ButtonClickAudio>()->btnClickAudio = "ui_click";
     top.txtAmount = AddCornerBadge(badge, "Mail", "0", {-6, -6}, nullptr);
 }
 
@@ -145,6 +149,47 @@ void AddEnergyCounter(GameObject* bar, TopBarController& top) {
                  32, Color::Bytes(0xB8, 0xF5, 0x6A), kCounterOutline);
     unlimited->SetActive(false);
     top.goUnlimitedEnergy = unlimited;
+}
+
+// The bar's entrance and exit for the hub's side regions: it drops in from
+// above the screen on "TopLeftOn" and rises out on "TopLeftOff".
+class BarSlide : public engine::StateMachineBehaviour {
+public:
+    BarSlide(engine::Ref<engine::RectTransform> bar, Vec2 shown)
+        : bar_(std::move(bar)), shown_(shown) {}
+
+    void OnStateEnter(engine::Animator&, const engine::AnimatorState& state) override {
+        engine::RectTransform* rect = bar_.Get();
+        if (!rect) return;
+        const bool in = state.name == "TopLeftOn";
+        engine::Ref<engine::RectTransform> bar = bar_;
+        const Vec2 shown = shown_;
+        engine::Tweens().KillTarget(rect);
+        if (in) rect->SetAnchoredPosition(shown + Vec2{0, kSlideHeight});
+        engine::Tweens()
+            .To(
+                rect, [bar] { return bar ? bar->anchoredPosition().y : 0.0f; },
+                [bar, shown](float y) {
+                    if (bar) bar->SetAnchoredPosition({shown.x, y});
+                },
+                in ? shown.y : shown.y + kSlideHeight, in ? 0.4 : 0.25)
+            .SetEase(in ? engine::Ease::OutBack : engine::Ease::InQuad);
+    }
+
+private:
+    static constexpr float kSlideHeight = 260;
+    engine::Ref<engine::RectTransform> bar_;
+    Vec2 shown_;
+};
+
+void AddSlide(GameObject* bar) {
+    auto* rect = bar->GetComponent<engine::RectTransform>();
+    auto* animator = bar->AddComponent<engine::Animator>();
+    animator->AddState({"TopLeftOn", 0.4f, ""});
+    animator->AddState({"TopLeftOff", 0.25f, ""});
+    auto slide = std::make_shared<BarSlide>(rect, rect->anchoredPosition());
+    animator->AddBehaviour("TopLeftOn", slide);
+    animator->AddBehaviour("TopLeftOff", slide);
 }
 
 // The end of the content: what waits past the last level.
@@ -187,6 +232,7 @@ TopBarController* TopBarController::Create(GameObject* screen) {
     top->rubyText = gems.value;
     top->tfRuby = gems.icon;
     AddCornerBadge(gems.pill, "GemAd", "!", {-4, 4}, &top->gemNotification);
+    AddSlide(bar);
     return top;
 }
 
