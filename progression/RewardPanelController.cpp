@@ -286,6 +286,9 @@ void RewardPanelController::FlyEntry(const RewardElement& cell, const Destinatio
         return;
     }
     if (v <= 0) return;
+    if (id->typeId != reward_rule::kEnergyItem && id->typeId != reward_rule::kUnlimitedEnergyItem) {
+        if (AudioController* audio = AudioController::Instance()) audio->PlaySfx("sfx_reward_item");
+    }
     ResourceHelper* resources = ResourceHelper::Instance();
     const int level = id->level;
     for (int unit = 0; unit < v; ++unit) {

@@ -272,3 +272,16 @@ TEST_F(HudFixture, ThePopupHidesTheBannerAndOnlyTheRestaurantShowsItAgain) {
         EXPECT_EQ(banner.count, std::string(sceneName) == "Decoration" ? 2 : 1);
     }
 }
+
+TEST_F(HudFixture, ACoinItemIsGrantedAtOnceAndItsCloseFliesTheItemNotCoins) {
+    hub->OnRewards({{"204_4_1", "2"}}, "event", false);
+    EXPECT_EQ(data().Gold(), 102);
+    w.Frame();
+    RewardPanelController* panel = OpenPanel();
+    ASSERT_TRUE(panel);
+    panel->OnClickClose();
+    w.Frame();
+    EXPECT_EQ(FlyingCount("ItemProp"), 2);
+    EXPECT_EQ(FlyingCount("PropCoin"), 0);
+    EXPECT_EQ(data().Gold(), 102);  // the close grants nothing more
+}
