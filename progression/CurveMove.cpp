@@ -1,6 +1,8 @@
 #include "progression/CurveMove.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/ui/DisplayItem.h"
@@ -84,6 +86,11 @@ engine::Routine CurveMove::Move() {
     if (!isPooling) engine::Object::Destroy(&gameObject());
 }
 
+float FlyInArc(float progress) {
+    constexpr float kBulge = 0.6f;  // world units at the middle of the flight
+    return kBulge * std::sin(std::numbers::pi_v<float> * std::clamp(progress, 0.0f, 1.0f));
+}
+
 engine::Vec2 WorldPositionOf(const engine::GameObject* object) {
     return object ? object->transform().Position() : engine::Vec2{};
 }
@@ -107,5 +114,7 @@ CurveMove* CreateFlyIcon(const std::string& name, const std::string& iconName, e
     display->SetUpData(iconName, "", true);
     icon->transform().localScale = {scale, scale};
     icon->transform().SetPosition(at);
-    return icon->AddComponent<CurveMove>();
+    auto* mover = icon->AddComponent<CurveMove>();
+    mover->animationCurve = FlyInArc;
+    return mover;
 }

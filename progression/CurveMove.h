@@ -44,6 +44,10 @@ private:
     engine::Routine Move();
 };
 
+// The fly-ins' sideways curve: a gentle arc that starts and ends on the
+// straight line, so the icon lands exactly on its target.
+float FlyInArc(float progress);
+
 // The world position of an object; the origin when there is none.
 engine::Vec2 WorldPositionOf(const engine::GameObject* object);
 

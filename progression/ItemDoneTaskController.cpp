@@ -21,7 +21,7 @@ void BuildProp(engine::GameObject& prop) {
     auto* image = prop.AddComponent<engine::Image>();
     image->raycastTarget = false;
     prop.AddComponent<DisplayItem>()->image = image;
-    prop.AddComponent<CurveMove>();
+    prop.AddComponent<CurveMove>()->animationCurve = FlyInArc;
     prop.AddComponent<ItemDoneTaskController>();
     prop.transform().localScale = {kPropScale, kPropScale};
 }

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
+#include "liveops/dice/Event1001Controller.h"
 #include "progression/CurveMove.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
@@ -196,4 +197,16 @@ TEST_F(HudFixture, TheMailBadgeShowsTheTotalAndAFailureLeavesIt) {
     EXPECT_EQ(top->txtAmount->text, "3");
     MessageManager::Send(Message(RuvoMessageType::OnUpdateMailBox, {0}));
     EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(HudFixture, DiceFlyToTheFirstTargetUnlessTheEventPlaysAnotherDice) {
+    engine::GameObject* first = engine::GameObject::Create("Dice0");
+    engine::GameObject* second = engine::GameObject::Create("Dice1");
+    hub->TfDice = {first, second};
+    auto* event = engine::GameObject::Create("Event")->AddComponent<Event1001Controller>();
+    event->CurrentDice = 1;
+    EXPECT_EQ(hub->GetTransformDice(2), first);  // outside the event's scene
+    hub->IsInEvent1001 = true;
+    EXPECT_EQ(hub->GetTransformDice(1), first);
+    EXPECT_EQ(hub->GetTransformDice(2), second);
 }
