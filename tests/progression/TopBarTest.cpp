@@ -4,12 +4,15 @@
 #include "HudFixture.h"
 #include "core/MessageManager.h"
 #include "core/ToolHelper.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
 #include "liveops/dice/Event1001Controller.h"
+#include "monetization/ads/AdsController.h"
+#include "platform/AdMediation.h"
 #include "progression/CurveMove.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
@@ -209,4 +212,32 @@ TEST_F(HudFixture, DiceFlyToTheFirstTargetUnlessTheEventPlaysAnotherDice) {
     hub->IsInEvent1001 = true;
     EXPECT_EQ(hub->GetTransformDice(1), first);
     EXPECT_EQ(hub->GetTransformDice(2), second);
+}
+
+TEST_F(HudFixture, GainedExperienceSoundsByWhetherTheLevelCanRise) {
+    auto* audio = dynamic_cast<engine::AudioRecorder*>(&engine::Sound().backend());
+    ASSERT_TRUE(audio);
+    ASSERT_TRUE(data().GetPlayerLevelData(1));
+    data().SetEXP(0);
+    MessageManager::Send(Message(RuvoMessageType::OnGainExp));
+    data().SetEXP(data().GetPlayerLevelData(1)->Exp);
+    MessageManager::Send(Message(RuvoMessageType::OnGainExp));
+    EXPECT_THAT(audio->effects(),
+                testing::ElementsAre("sfx_collect_experience", "sfx_lv_up_available"));
+}
+
+TEST_F(HudFixture, TheGemAdBadgeShowsFromLevelFiveWhenAnAdIsReadyAndIsCheckedEveryThirtySeconds) {
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+    ASSERT_TRUE(ads);
+    platform::AdMediation::script().rewardedReady = true;
+    engine::Prefs().SetInt("should_show_top_notification", 1);
+    record().Level = 5;
+    w.RunFor(20);
+    EXPECT_FALSE(top->gemNotification->activeSelf());  // checked at the start, at level 1
+    w.RunFor(11);
+    EXPECT_EQ(top->gemNotification->activeSelf(), ads->CanShowAds("Ad_Gem"));
+    EXPECT_TRUE(top->gemNotification->activeSelf());
+    record().Level = 4;
+    top->CheckNotification();
+    EXPECT_FALSE(top->gemNotification->activeSelf());
 }
