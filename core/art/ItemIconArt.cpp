@@ -294,10 +294,10 @@ Bitmap PaintNamedIcon(const std::string& name) {
         PaintGlossy(p, sdf::Grow(sdf::Star(c, r, r * 0.52f, 5), 5), blue, c, r);
         p.Text("XP", 34, true, c + Vec2{0, 6}, Color(1, 1, 1), 3, blue.dark);
     } else {
-        Emblem emblem = name == "gold"     ? Emblem::Coin
-                        : name == "Energy" ? Emblem::Energy
-                                           : Emblem::Gem;
-        float hue = name == "gold" ? 45 : name == "Energy" ? 95 : 330;
+        // "Coin" is the reward cells' name of the coin ("icon_" + the key).
+        const bool coin = name == "gold" || name == "Coin";
+        Emblem emblem = coin ? Emblem::Coin : name == "Energy" ? Emblem::Energy : Emblem::Gem;
+        float hue = coin ? 45 : name == "Energy" ? 95 : 330;
         Palette palette = FromHue(hue, 0.75f);
         Sdf shape = emblem == Emblem::Coin ? sdf::Circle(c, r) : EmblemShape(emblem, c, r);
         PaintGlossy(p, shape, palette, c, r);
@@ -307,8 +307,8 @@ Bitmap PaintNamedIcon(const std::string& name) {
 }
 
 bool IsNamedIcon(const std::string& name) {
-    return name == "QuestionMask" || name == "Exp" || name == "gold" || name == "Energy" ||
-           name == "Gem";
+    return name == "QuestionMask" || name == "Exp" || name == "gold" || name == "Coin" ||
+           name == "Energy" || name == "Gem";
 }
 
 }  // namespace

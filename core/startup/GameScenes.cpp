@@ -21,6 +21,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
 #include "engine/World.h"
+#include "progression/SceneHud.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr float kCurtainTravel = 600;
 
 // The way to the board until the restaurant's menu is built: a big green
 // button at the foot of the screen.
-void AddPlayButton(GameObject* screen) {
+GameObject* AddPlayButton(GameObject* screen) {
     GameObject* button = engine::CreateUiObject("Play", screen, {0.5f, 0}, {0, 220}, {520, 176});
     engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
     button->AddComponent<engine::Button>()->onClick.Add([] {
@@ -47,6 +48,7 @@ void AddPlayButton(GameObject* screen) {
     });
     AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}),
              engine::Texts().Get("txt_play"), 72, Color::White(), Color::Bytes(0x2D, 0x6A, 0x1E));
+    return button;
 }
 
 // The restaurant before its furniture arrives: a warm room with a tiled floor.
@@ -76,8 +78,7 @@ void BuildDecorationScene() {
     GameObject* skirting =
         engine::CreateUiObject("Skirting", screen, {0.5f, 0}, {0, kRows * kTile + 20}, {1120, 72});
     engine::AddImage(skirting, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
-    AddTitleRibbon(screen, "Restaurant");
-    AddPlayButton(screen);
+    AddRestaurantHud(screen, AddPlayButton(screen));
 }
 
 // The dice-board event before its board arrives: the track of tiles around

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -219,4 +220,77 @@ TEST(EndToEnd, CellCommandsNameTheLineOfACellThatIsNotThere) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
     }
+}
+
+namespace {
+
+// A first start's save in `dir`, changed by `edit` and written back; the
+// first run starts at `clock`.
+void MakeFixtureSave(const std::filesystem::path& dir, const std::string& clock,
+                     const std::function<void(nlohmann::json&)>& edit) {
+    ASSERT_EQ(
+        RunGame("--headless --seconds 8 --clock " + clock + " --data-dir " + dir.string()).exitCode,
+        0);
+    const std::filesystem::path save = dir / "data.dat";
+    ProgramRun decoded =
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + save.string() + " 2>/dev/null");
+    ASSERT_EQ(decoded.exitCode, 0);
+    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    ASSERT_TRUE(record.is_object());
+    edit(record);
+    const std::filesystem::path edited = dir / "fixture.json";
+    std::ofstream(edited) << record.dump();
+    ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() + " " +
+                         save.string())
+                  .exitCode,
+              0);
+}
+
+}  // namespace
+
+TEST(EndToEnd, AFirstMadeItemShowsItsDiscoveryRewardAndItsCoinsReachTheBar) {
+    testing_support::TempDir dir;
+    const std::string clock = "2026-01-05T10:00:00";
+    // Two free Milk Bottles side by side on an empty row of the first board.
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
+        nlohmann::json bottle = record["IIDOnBoard"][0];
+        bottle["ID"] = "3_1_1";
+        bottle["ITEM_STATUS"] = 0;
+        for (int x : {2, 3}) {
+            bottle["Point"] = {{"X", x}, {"Y", 1}};
+            bottle["InstanceID"] = "fixture" + std::to_string(x);
+            record["IIDOnBoard"].push_back(bottle);
+        }
+        record["ListDiscoveryID"] = nlohmann::json::array();
+    });
+    auto script = dir.path() / "discover.txt";
+    auto shot = dir.path() / "discovery.png";
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\ndrag-cell 2_1 3_1\nwait 1\nscreenshot "
+                          << shot.string() << "\npress Close\nwait 3\nquit\n";
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                        " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+    // The new game's 110 coins and the discovery's 10.
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Merge level=1 coins=120 ", 0), 0u)
+        << r.output;
+}
+
+TEST(EndToEnd, TheRestaurantsTopBarRegeneratesEnergyAsTheClockMoves) {
+    testing_support::TempDir dir;
+    const std::string clock = "2026-01-05T10:00:00";
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
+        for (auto& currency : record["collectibles"]) {
+            if (currency["id"] == 3000000) currency["amount"] = 95;
+        }
+    });
+    auto script = dir.path() / "wait.txt";
+    // The save's stamp is a little after the second run's start, so the
+    // period starts again when the save is read.
+    std::ofstream(script) << "wait 6\nclock +250\nwait 2\nquit\n";
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                        " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(LastLine(r.output).find("scene=Decoration"), std::string::npos) << r.output;
+    EXPECT_NE(LastLine(r.output).find("energy=97"), std::string::npos) << r.output;
 }

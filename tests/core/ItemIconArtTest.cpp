@@ -62,7 +62,7 @@ TEST(ItemIcons, EveryItemIdGetsItsOwnIconMadeOnRequest) {
         }
     }
     for (const char* named :
-         {"icon_QuestionMask", "icon_Exp", "icon_gold", "icon_Energy", "icon_Gem"}) {
+         {"icon_QuestionMask", "icon_Exp", "icon_gold", "icon_Coin", "icon_Energy", "icon_Gem"}) {
         EXPECT_TRUE(atlas->GetSprite(named)) << named;
     }
     EXPECT_FALSE(atlas->GetSprite("icon_nothing"));
