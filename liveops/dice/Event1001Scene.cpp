@@ -298,7 +298,7 @@ void BuildChestPopup(GameObject* screen, Event1001Controller& play) {
                            lidPose->localPosition = {-60 * k, 150 + 140 * k};
                            lidPose->localRotation = 30 * k;
                            prizePose->localScale = {k, k};
-                           prizePose->localPosition = {0, 60 + 160 * k};
+                           prizePose->localPosition = {0, 80 + 200 * k};
                            raysPose->localScale = {k, k};
                            raysPose->localRotation = 20 * t;
                        }});
