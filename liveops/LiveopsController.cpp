@@ -22,6 +22,7 @@ void ShowEvent1001EndPanel(int points) {
 
 void LiveopsController::Init() {
     ServiceCalls::Record("LiveopsController::Init");
+    CheckEvent();
 }
 
 void LiveopsController::CheckEvent() {

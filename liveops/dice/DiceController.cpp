@@ -34,7 +34,6 @@ void DiceController::Roll(EEvent1001Dice type, const std::vector<int>& faces, fl
 engine::Routine DiceController::Tumble(EEvent1001Dice type, std::vector<int> faces, float force,
                                        std::function<void()> onLanded) {
     if (AudioController* audio = AudioController::Instance()) audio->PlaySfx("dice_roll");
-    engine::Random& random = engine::Random::Shared();
     for (size_t i = 0; i < dice.size(); ++i) {
         engine::GameObject& die = dice[i]->gameObject();
         die.SetActive(i < faces.size());
@@ -53,7 +52,7 @@ engine::Routine DiceController::Tumble(EEvent1001Dice type, std::vector<int> fac
     const double end = engine::Time::time() + kRollSeconds;
     while (engine::Time::time() + kFaceChangeSeconds < end) {
         for (size_t i = 0; i < faces.size() && i < dice.size(); ++i) {
-            ShowFace(*dice[i], type, random.Range(1, 7));
+            ShowFace(*dice[i], type, tumble_.Range(1, 7));
         }
         co_await engine::WaitForSeconds(kFaceChangeSeconds);
     }

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "liveops/dice/Event1001Data.h"
 
@@ -32,6 +33,8 @@ public:
               std::function<void()> onLanded);
 
 private:
+    engine::Random tumble_ = engine::Random::ForStream("dice1001_tumble");  // the faces in flight
+
     engine::Routine Tumble(EEvent1001Dice type, std::vector<int> faces, float force,
                            std::function<void()> onLanded);
 };

@@ -39,6 +39,8 @@ constexpr double kCountSeconds = 0.7;
 constexpr double kFlySeconds = 0.55;
 constexpr double kDiceInfoSeconds = 1.4;
 constexpr double kArrowSeconds = 2;
+// Over the dice switch, pointing down at it.
+constexpr Vec2 kArrowPosition{-340, -470};
 const Color kPointText = Color::Bytes(0xFF, 0xE0, 0x5A);
 const Color kTextOutline = Color::Bytes(0x3E, 0x24, 0x1A);
 
@@ -135,6 +137,12 @@ void Event1001Controller::UpdateTextLevel() {
 }
 
 void Event1001Controller::UpdateTextCost() {
+    if (GameObject* die = goRollDie.Get()) {
+        if (auto* image = die->GetComponent<engine::Image>()) {
+            image->sprite =
+                engine::SpriteAtlases::Find(dice_art::kAtlas, dice_art::Die(CurrentDice, 6));
+        }
+    }
     if (!txtCost) return;
     txtCost->text =
         CurrentDice == EEvent1001Dice::White ? "x" + std::to_string(CostRollWhite()) : "x1";
@@ -179,11 +187,11 @@ void Event1001Controller::OnClickNextDice() {
     }
     CheckHasNextDice();
     if (GameObject* info = goDiceInfo.Get()) {
+        info->SetActive(true);
         if (auto* text = info->GetComponentInChildren<engine::Text>()) {
             text->text = engine::Texts().Get("txt_info_dice_" +
                                              std::to_string(static_cast<int>(CurrentDice)));
         }
-        info->SetActive(true);
         info->transform().localScale = {0.6f, 0.6f};
         engine::Tweens().Scale(info->transform(), 1.0f, 0.2).SetEase(engine::Ease::OutBack);
         StartRoutine(HideLater(info, kDiceInfoSeconds));
@@ -210,8 +218,8 @@ void Event1001Controller::OnClickCantRoll() {
         return;
     }
     if (goArrow || !goInterface) return;
-    GameObject* arrow =
-        engine::CreateUiObject("Arrow", goInterface.Get(), {0.5f, 0.5f}, {0, 480}, {110, 110});
+    GameObject* arrow = engine::CreateUiObject("Arrow", goInterface.Get(), {0.5f, 0.5f},
+                                               kArrowPosition, {110, 110});
     engine::AddImage(arrow, dice_art::kAtlas, dice_art::kArrow)->raycastTarget = false;
     engine::Tweens()
         .MoveLocal(arrow->transform(), arrow->transform().localPosition + Vec2{0, -30}, 0.35)

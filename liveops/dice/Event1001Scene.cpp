@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/AudioController.h"
 #include "core/ScreenArt.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
@@ -59,7 +60,10 @@ GameObject* PlateButton(GameObject* parent, const std::string& name, Vec2 at, Ve
                         const char* plate, std::function<void()> onClick) {
     GameObject* button = Ui(name, parent, at, size);
     engine::AddImage(button, engine::art::kUiAtlas, plate, Image::Type::Sliced);
-    button->AddComponent<engine::Button>()->onClick.Add(std::move(onClick));
+    button->AddComponent<engine::Button>()->onClick.Add([onClick = std::move(onClick)] {
+        if (AudioController* audio = AudioController::Instance()) audio->PlaySfx("ui_click");
+        onClick();
+    });
     return button;
 }
 
