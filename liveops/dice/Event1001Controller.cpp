@@ -14,6 +14,7 @@
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/ParticleBurst.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -41,6 +42,7 @@ constexpr double kDiceInfoSeconds = 1.4;
 constexpr double kArrowSeconds = 2;
 // Over the dice switch, pointing down at it.
 constexpr Vec2 kArrowPosition{-340, -470};
+constexpr float kFloatTextReach = 380;  // from the middle of the screen
 const Color kPointText = Color::Bytes(0xFF, 0xE0, 0x5A);
 const Color kTextOutline = Color::Bytes(0x3E, 0x24, 0x1A);
 
@@ -332,6 +334,9 @@ engine::Routine Event1001Controller::Move(dice_throw::Outcome outcome) {
             co_await engine::WaitForSeconds(0.05);
             continue;
         }
+        Confetti(kPointText);
+        FloatText(engine::Texts().Format("txt_dice_lap_done", shown_.level + 1), Color::White(),
+                  72);
         FlyIn("Level_1001", 1, PawnWorldPosition(), goLevelIcon.Get(), [this] {
             shown_.level += 1;
             UpdateTextLevel();
@@ -357,6 +362,7 @@ engine::Routine Event1001Controller::Move(dice_throw::Outcome outcome) {
             co_await engine::WaitForSeconds(0.5);
             break;
         case 2:
+            Confetti(Color::Bytes(0xFF, 0xA8, 0x3A));
             OnOpenChest(outcome);
             if (IsAutoPlay) {
                 co_await engine::WaitForSeconds(kChestAutoCloseSeconds);
@@ -411,6 +417,7 @@ void Event1001Controller::ShowRewardPopup(const std::string& itemId, int amount)
     ServiceCalls::Record("RewardPanelController::Spawn",
                          {{"Items", {{{"Key", itemId}, {"Value", amount}}}}});
     FloatText("+" + std::to_string(amount), Color::White());
+    Confetti(Color::Bytes(0x8A, 0xD8, 0xFF));
     FlyIn(itemId, std::min(amount, 5), PawnWorldPosition(), goDiceIcon.Get(), [this] {
         PlaySfx(acPoint);
         Pulse(goDiceIcon.Get());
@@ -587,13 +594,23 @@ void Event1001Controller::FlyIn(const std::string& itemId, int count, Vec2 from,
     }
 }
 
-void Event1001Controller::FloatText(const std::string& text, Color color) {
+void Event1001Controller::Confetti(Color color) {
+    if (!burst) return;
+    burst->gameObject().transform().SetPosition(PawnWorldPosition() + Vec2{0, 60});
+    burst->color = color;
+    burst->Play();
+}
+
+void Event1001Controller::FloatText(const std::string& text, Color color, float size) {
     GameObject* layer = goEffects.Get();
     if (!layer) return;
     GameObject* floater = engine::CreateUiObject("Float", layer, {0.5f, 0.5f}, {}, {300, 80});
-    engine::Text* label = AddLabel(floater, text, 56, color, kTextOutline);
+    engine::Text* label = AddLabel(floater, text, size, color, kTextOutline);
     floater->transform().SetPosition(PawnWorldPosition() + Vec2{0, 150});
-    const Vec2 up = floater->transform().localPosition + Vec2{0, 110};
+    // Kept clear of the screen's edges.
+    Vec2& at = floater->transform().localPosition;
+    at.x = std::clamp(at.x, -kFloatTextReach, kFloatTextReach);
+    const Vec2 up = at + Vec2{0, 110};
     engine::Tweens()
         .NewSequence()
         .Append(engine::Tweens().MoveLocal(floater->transform(), up, 0.8))

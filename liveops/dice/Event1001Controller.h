@@ -20,6 +20,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class ParticleBurst;
 class SkeletonAnimation;
 class Text;
 class Transform;
@@ -89,6 +90,7 @@ public:
     engine::Ref<engine::GameObject> goLevelIcon;  // where lap fly-ins land
     engine::Ref<engine::GameObject> goDiceIcon;   // where dice fly-ins land
     engine::Ref<engine::GameObject> goEffects;    // the layer of fly-ins and floating numbers
+    engine::ParticleBurst* burst = nullptr;       // confetti over the pawn
     engine::Ref<engine::GameObject> goInfoAnchor;
     engine::Ref<engine::GameObject> goDiceInfo;  // the dice info popup
     engine::Ref<engine::GameObject> goArrow;     // the special-dice hint arrow, when shown
@@ -168,7 +170,9 @@ private:
     void FlyIn(const std::string& itemId, int count, engine::Vec2 from, engine::GameObject* to,
                std::function<void()> onArrive);
     // "+n" rising from the pawn.
-    void FloatText(const std::string& text, engine::Color color);
+    void FloatText(const std::string& text, engine::Color color, float size = 56);
+    // A burst of confetti of `color` at the pawn.
+    void Confetti(engine::Color color);
     void ShowPawnAt(int cell);
     engine::Vec2 PawnWorldPosition() const;
     void ShowRewardPopup(const std::string& itemId, int amount);

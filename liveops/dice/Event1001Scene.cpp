@@ -13,8 +13,10 @@
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
+#include "engine/ParticleBurst.h"
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "liveops/dice/Chest1001RewardAnimController.h"
@@ -335,5 +337,11 @@ void BuildEvent1001Scene() {
     BuildDiceSwitcher(screen, *play);
     BuildRollControls(screen, *play);
     play->goEffects = engine::CreateStretchedUiObject("Effects", screen);
+    auto* burst =
+        Ui("Confetti", play->goEffects.Get(), {}, {10, 10})->AddComponent<engine::ParticleBurst>();
+    burst->count = 36;
+    burst->startSize = 44;
+    burst->sprite = engine::SpriteAtlases::Find(engine::art::kUiAtlas, ui::kSparkle);
+    play->burst = burst;
     BuildChestPopup(screen, *play);
 }
