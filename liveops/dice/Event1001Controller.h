@@ -55,8 +55,7 @@ public:
     bool isTester = false;
     int CheatRoll1 = 0;  // forced faces of testers; 0: none
     int CheatRoll2 = 0;
-    bool IsGDMode = false;
-    int logRoll = 0;
+    int logRoll = 0;  // white throws and special dice won, for the testers' log
     int logDice = 0;
 
     // Scene references.
@@ -80,7 +79,6 @@ public:
     std::array<engine::Ref<engine::GameObject>, 4> goNextDices;  // the next type's icon
     engine::Ref<engine::GameObject> goNextDiceIcon;              // turns when switching
     engine::Ref<engine::GameObject> goBtnMultiplier;
-    engine::Ref<engine::GameObject> goBtnRoll;
     engine::Ref<engine::GameObject> goRollDie;      // the die on the roll button, spun in auto-play
     engine::Ref<engine::GameObject> goAutoPlay;     // the auto-play marker
     engine::Ref<engine::GameObject> goTutAutoPlay;  // the hold hint
@@ -91,9 +89,8 @@ public:
     engine::Ref<engine::GameObject> goDiceIcon;   // where dice fly-ins land
     engine::Ref<engine::GameObject> goEffects;    // the layer of fly-ins and floating numbers
     engine::ParticleBurst* burst = nullptr;       // confetti over the pawn
-    engine::Ref<engine::GameObject> goInfoAnchor;
-    engine::Ref<engine::GameObject> goDiceInfo;  // the dice info popup
-    engine::Ref<engine::GameObject> goArrow;     // the special-dice hint arrow, when shown
+    engine::Ref<engine::GameObject> goDiceInfo;   // the dice info popup
+    engine::Ref<engine::GameObject> goArrow;      // the special-dice hint arrow, when shown
     engine::Ref<engine::GameObject> goInterface;
     engine::Ref<engine::GameObject> pfChestRewardPopup;  // the chest's reward popup
     engine::Image* imgChestReward = nullptr;
@@ -103,7 +100,6 @@ public:
     std::string acPoint = "dice_point";
     std::string acLevel = "dice_level";
     std::string acChest = "dice_chest";
-    std::string acClick = "ui_click";
 
     // Derived values; m is the white multiplier.
     int multiplierWhite() const { return arrMultiplier[multiplierIndex]; }

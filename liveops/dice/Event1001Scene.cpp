@@ -231,7 +231,6 @@ void BuildRollControls(GameObject* screen, Event1001Controller& play) {
     GameObject* roll = Ui("BtnDiceRoll", screen, {110, -690}, {440, 210});
     engine::AddImage(roll, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
     auto* button = roll->AddComponent<DiceButtonController>();
-    play.goBtnRoll = roll;
     Image* die =
         Picture(roll, "Die", dice_art::Die(EEvent1001Dice::White, 6), {-140, 8}, {130, 130});
     play.goRollDie = &die->gameObject();
