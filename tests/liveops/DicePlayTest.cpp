@@ -36,6 +36,7 @@ struct PlayFixture : testing::Test {
         event().Step = step;
         event().SetDice(EEvent1001Dice::White, white);
         w.OpenEmptyScene("Event1001");
+        hub = engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
         BuildEvent1001Scene();
         w.Frame();
         play = Event1001Controller::Instance();
@@ -54,8 +55,7 @@ struct PlayFixture : testing::Test {
 
     TestWorld w;
     GameScene scene{w, /*playerData=*/true};
-    LiveopsController* hub =
-        engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
+    LiveopsController* hub = nullptr;
     Event1001Controller* play = nullptr;
 };
 
@@ -200,4 +200,17 @@ TEST_F(PlayFixture, WithoutAutoPlayTheChestWaitsForThePlayer) {
     EXPECT_TRUE(play->IsChestPopupOpen());
     play->CloseChestPopup();
     EXPECT_FALSE(play->IsChestPopupOpen());
+}
+
+TEST_F(PlayFixture, TestersSeeEachThrowsDrawAndClosingGoesBack) {
+    Open(5, 20);
+    play->isTester = true;
+    LogCapture log;
+    play->OnClickRoll();
+    const dice_throw::Outcome& out = play->LastThrow();
+    EXPECT_TRUE(log.Contains(
+        "Step: " + std::to_string(out.landingCell + 1) + ", Roll: " + std::to_string(out.cells) +
+        ", Ratio: " + std::to_string(out.weight) + "/" + std::to_string(out.totalWeight)));
+    play->OnClickClose();
+    EXPECT_TRUE(hub->IsBackFromEvent1001);
 }
