@@ -335,6 +335,6 @@ GameObject* UIController::GetTransformDice(int type) const {
     if (TfDice.empty()) return nullptr;
     if (!IsInEvent1001) return TfDice[0].Get();
     Event1001Controller* dice = Event1001Controller::Instance();
-    const bool current = dice && type == dice->CurrentDice;
+    const bool current = dice && type == static_cast<int>(dice->CurrentDice);
     return (current || TfDice.size() < 2 ? TfDice[0] : TfDice[1]).Get();
 }

@@ -21,6 +21,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
 #include "engine/World.h"
+#include "liveops/dice/Event1001Scene.h"
 #include "progression/SceneHud.h"
 
 namespace {
@@ -79,24 +80,6 @@ void BuildDecorationScene() {
         engine::CreateUiObject("Skirting", screen, {0.5f, 0}, {0, kRows * kTile + 20}, {1120, 72});
     engine::AddImage(skirting, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
     AddRestaurantHud(screen, AddPlayButton(screen));
-}
-
-// The dice-board event before its board arrives: the track of tiles around
-// the event's square.
-void BuildEvent1001Scene() {
-    GameObject* screen = CreateScreen("DiceEvent", 0, Color::Bytes(0xE6, 0xD8, 0xFF));
-    GameObject* track = engine::CreateUiObject("Track", screen, {0.5f, 0.5f}, {0, -40}, {0, 0});
-    constexpr int kSide = 6;
-    for (int i = 0; i < kSide; ++i) {
-        for (int j = 0; j < kSide; ++j) {
-            if (i != 0 && j != 0 && i != kSide - 1 && j != kSide - 1) continue;
-            Vec2 at{(i - (kSide - 1) / 2.0f) * 150, (j - (kSide - 1) / 2.0f) * 150};
-            engine::AddImage(engine::CreateUiObject("Tile", track, {0.5f, 0.5f}, at, {138, 138}),
-                             engine::art::kUiAtlas, (i + j) % 2 ? ui::kButtonBlue : ui::kFrame,
-                             Image::Type::Sliced);
-        }
-    }
-    AddTitleRibbon(screen, "Dice Event");
 }
 
 // One half of the curtain: cloth with folds and a golden hem on its inner edge.

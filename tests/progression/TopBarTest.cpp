@@ -207,7 +207,7 @@ TEST_F(HudFixture, DiceFlyToTheFirstTargetUnlessTheEventPlaysAnotherDice) {
     engine::GameObject* second = engine::GameObject::Create("Dice1");
     hub->TfDice = {first, second};
     auto* event = engine::GameObject::Create("Event")->AddComponent<Event1001Controller>();
-    event->CurrentDice = 1;
+    event->CurrentDice = EEvent1001Dice::White;
     EXPECT_EQ(hub->GetTransformDice(2), first);  // outside the event's scene
     hub->IsInEvent1001 = true;
     EXPECT_EQ(hub->GetTransformDice(1), first);
