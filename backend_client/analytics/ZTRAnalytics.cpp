@@ -1,0 +1,28 @@
+#include "backend_client/analytics/ZTRAnalytics.h"
+
+#include "backend_client/session/LibraryCalls.h"
+
+namespace ZTR {
+
+void ZTRAnalytics::SessionTimeLog(bool isNewUser) {
+    LibraryCalls::Record("ZTRAnalytics::SessionTimeLog", {{"isNewUser", isNewUser}});
+}
+
+void ZTRAnalytics::TimePlayRealTimeLog(float seconds) {
+    LibraryCalls::Record("ZTRAnalytics::TimePlayRealTimeLog", {{"seconds", seconds}});
+}
+
+void EventBackgroundService::SaveEventQueueToFileSync(ZTRCoreBase&) {
+    LibraryCalls::Record("EventBackgroundService::SaveEventQueueToFileSync");
+}
+
+// Not sent yet: the spooled login stays.
+std::shared_ptr<engine::AsyncResult<bool>> EventBackgroundService::SendLoginBackGround(
+    ZTRCoreBase&, const LoginInfo&) {
+    LibraryCalls::Record("EventBackgroundService::SendLoginBackGround");
+    auto result = std::make_shared<engine::AsyncResult<bool>>();
+    result->Resolve(false);
+    return result;
+}
+
+}  // namespace ZTR

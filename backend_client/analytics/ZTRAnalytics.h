@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "backend_client/session/LoginInfo.h"
+#include "engine/AsyncOperation.h"
+
+// The analytics calls and the background sender's operations the session
+// makes. Until they are written each one records its call in LibraryCalls.
+namespace ZTR {
+
+class ZTRCoreBase;
+
+class ZTRAnalytics {
+public:
+    static void SessionTimeLog(bool isNewUser);
+    static void TimePlayRealTimeLog(float seconds);
+};
+
+class EventBackgroundService {
+public:
+    // Spools the whole event queue at once.
+    static void SaveEventQueueToFileSync(ZTRCoreBase& instance);
+    // Posts one spooled login; the result holds true when it may be forgotten.
+    static std::shared_ptr<engine::AsyncResult<bool>> SendLoginBackGround(
+        ZTRCoreBase& instance, const LoginInfo& loginData);
+};
+
+}  // namespace ZTR
