@@ -97,12 +97,14 @@ void ZTRCoreBase::Login() {
 
 engine::Routine ZTRCoreBase::SendLogin(bool afterLookup) {
     if (!_loginInfo) co_return;
-    co_await SendRequest<std::optional<LoginResponse>>(
+    // Built before the await: the compiler mishandles temporaries inside one.
+    engine::Routine send = SendRequest<std::optional<LoginResponse>>(
         LoginRequest(), [this](std::optional<LoginResponse> answer) { ProcessLoginInfo(answer); },
         [this, afterLookup](int64_t status, const std::string& error) {
             OnLoginFailed(status, error, afterLookup);
         },
         false);
+    co_await send;
 }
 
 // The country of a device that has none stored yet, then the attempt.
@@ -114,7 +116,8 @@ engine::Routine ZTRCoreBase::LookUpCountryThenLogin() {
         request.url = url;
         request.timeoutSeconds = _requestTimeOut;
         auto transfer = engine::App().http().Send(std::move(request));
-        co_await engine::WaitFor(transfer);
+        auto answered = engine::WaitFor(transfer);
+        co_await answered;
         const engine::HttpResponse& response = transfer->response();
         if (response.result == engine::HttpResult::Success && response.body) {
             auto json =
@@ -216,9 +219,10 @@ engine::Routine ZTRCoreBase::Relogin() {
             co_await engine::WaitForSecondsRealtime(kReloginCheckSeconds);
             continue;
         }
-        co_await SendRequest<std::optional<LoginResponse>>(
+        engine::Routine send = SendRequest<std::optional<LoginResponse>>(
             LoginRequest(),
             [this](std::optional<LoginResponse> answer) { ProcessLoginInfo(answer); }, {}, false);
+        co_await send;
         if (_shouldRelogin) {
             co_await engine::WaitForSecondsRealtime(backoff);
             backoff = std::min(backoff * 2, kReloginBackoffMost);

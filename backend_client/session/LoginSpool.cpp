@@ -137,7 +137,8 @@ engine::Routine ReadLoginService::ReadFile(fs::path applicationFolder, Sender se
             continue;
         }
         if (!sent) continue;
-        co_await engine::WaitFor(sent);
+        auto answered = engine::WaitFor(sent);
+        co_await answered;
         if (sent->value().value_or(false)) fs::remove(file, error);
     }
     if (result) *result = true;

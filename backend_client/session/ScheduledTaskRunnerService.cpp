@@ -23,7 +23,8 @@ void ScheduledTaskRunnerService::RequestStop() {
 }
 
 engine::Routine ScheduledTaskRunnerService::Pass(Work work, std::shared_ptr<bool> completed) {
-    co_await work();
+    engine::Routine pass = work();
+    co_await pass;
     *completed = true;
 }
 
@@ -39,7 +40,9 @@ engine::Routine ScheduledTaskRunnerService::Loop(engine::Ref<engine::Component> 
             // and not the loop.
             auto completed = std::make_shared<bool>(false);
             engine::RoutineHandle pass = owner->StartRoutine(Pass(work, completed));
-            co_await engine::WaitUntil([&routines, pass] { return !routines.IsRunning(pass); });
+            auto passEnded =
+                engine::WaitUntil([&routines, pass] { return !routines.IsRunning(pass); });
+            co_await passEnded;
             passRunning = false;
             if (!*completed) {
                 delay = failureDelayMilliseconds;
@@ -50,12 +53,13 @@ engine::Routine ScheduledTaskRunnerService::Loop(engine::Ref<engine::Component> 
             }
         }
         double until = engine::App().realtimeSinceStartup() + delay / 1000.0;
-        // Raw pointers only in the awaited predicate: the loop's parameters
-        // hold the shared state.
+        // Awaiters are built before the await: the compiler mishandles
+        // temporaries inside one.
         const Cancellation* stop = cancellation.get();
-        co_await engine::WaitUntil([stop, until] {
+        auto delayOver = engine::WaitUntil([stop, until] {
             return stop->requested || engine::App().realtimeSinceStartup() >= until;
         });
+        co_await delayOver;
     }
     finished->Complete();
 }

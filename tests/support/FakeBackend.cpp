@@ -185,6 +185,8 @@ void FakeBackend::Listen(int port) {
     }
     // Connections made before the loop starts wait in the socket's backlog.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop runs would go unheard and leave it running.
+    while (port_ > 0 && !server_->is_running()) std::this_thread::yield();
 }
 
 FakeBackend::~FakeBackend() {
