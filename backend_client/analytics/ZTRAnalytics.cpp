@@ -4,6 +4,20 @@
 
 namespace ZTR {
 
+void ZTRAnalytics::CounterLog(const std::vector<CounterItem>& counters,
+                              const std::string& counterType, const std::string& group,
+                              const std::string& subGroup, const std::string& userType,
+                              const std::string& mainLevel) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const CounterItem& item : counters) items.push_back({item.paramterName, item.value});
+    LibraryCalls::Record("ZTRAnalytics::CounterLog", {{"counters", items},
+                                                      {"counterType", counterType},
+                                                      {"group", group},
+                                                      {"subGroup", subGroup},
+                                                      {"userType", userType},
+                                                      {"mainLevel", mainLevel}});
+}
+
 void ZTRAnalytics::SessionTimeLog(bool isNewUser) {
     LibraryCalls::Record("ZTRAnalytics::SessionTimeLog", {{"isNewUser", isNewUser}});
 }

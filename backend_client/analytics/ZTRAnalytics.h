@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend_client/session/LoginInfo.h"
 #include "engine/AsyncOperation.h"
@@ -11,8 +14,17 @@ namespace ZTR {
 
 class ZTRCoreBase;
 
+// One contribution to a counter event.
+struct CounterItem {
+    std::string paramterName;
+    int64_t value = 0;
+};
+
 class ZTRAnalytics {
 public:
+    static void CounterLog(const std::vector<CounterItem>& counters, const std::string& counterType,
+                           const std::string& group, const std::string& subGroup,
+                           const std::string& userType, const std::string& mainLevel);
     static void SessionTimeLog(bool isNewUser);
     static void TimePlayRealTimeLog(float seconds);
 };

@@ -10,6 +10,7 @@
 #include "backend_client/transport/DomainHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "platform/Device.h"
 
 namespace ZTR {
@@ -37,11 +38,23 @@ ZTRCoreBase::ZTRCoreBase() {
 }
 
 void ZTRCoreBase::Awake() {
+    // Every completed scene load is counted.
+    _sceneLoadedListener = engine::SceneManager::AddSceneLoadedListener(
+        [](engine::Scene& scene, engine::LoadSceneMode) {
+            try {
+                ZTRAnalytics::CounterLog({{scene.name(), 1}}, "scene_active", "", "", "", "");
+            } catch (...) {
+            }
+        });
     if (!GetInstance()) SetInstance(this);
     _responseResolver = std::make_unique<ResponseResolver>(GetResponseResolver());
     DomainHelper::LoadHosts(engine::GameSettings());
     DomainHelper::SetDomain(_environment);
     _applicationFolder = engine::PersistentDataPath();
+}
+
+void ZTRCoreBase::OnDestroy() {
+    if (_sceneLoadedListener) engine::SceneManager::RemoveSceneLoadedListener(_sceneLoadedListener);
 }
 
 // The second counter runs while the core is enabled (routines need that).

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -189,6 +190,7 @@ protected:
     void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
     std::unique_ptr<ResponseResolver> _responseResolver;
     std::string _appId;
@@ -265,6 +267,7 @@ private:
     engine::Routine InvokeGetAdjustIdAfter(double seconds);
     void SendZtrId(const std::string& id);
     engine::RoutineHandle _relogin;
+    int _sceneLoadedListener = 0;
 
     static inline engine::Ref<ZTRCoreBase> _instance;
     static inline std::optional<ConfigResponse> _currentConfig;

@@ -95,7 +95,9 @@ TEST(BackendEndToEnd, TheShippedSettingsSendNothingOffTheMachine) {
     TempDir dir;
     GameRun run = RunGame(dir, "");
     ASSERT_EQ(run.program.exitCode, 0) << run.program.output;
-    EXPECT_NE(run.log.find("no backend host is set"), std::string::npos) << run.log;
+    size_t told = run.log.find("no backend host is set");
+    EXPECT_NE(told, std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("no backend host is set", told + 1), std::string::npos) << "said once";
     EXPECT_EQ(run.log.find("HTTP request refused"), std::string::npos)
         << "nothing even reached the HTTP client";
     EXPECT_EQ(SpooledLogins(dir), 1u) << "the login waits in the spool";

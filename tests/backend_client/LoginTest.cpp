@@ -90,6 +90,7 @@ struct AnswerCase {
     bool zeroUtcTime = false;
     nlohmann::json rest = nlohmann::json::array();  // the fields after userId
     double delaySeconds = 0;
+    FakeBackend::Delivery delivery = FakeBackend::Delivery::Whole;
     bool loggedIn = true;
     std::string storedToken = "tok-1";
     int batchSize = 10;
@@ -110,7 +111,8 @@ TEST_P(AnswerTable, SetsTheSessionOrAsksAgainInTenSeconds) {
                    {.status = 200,
                     .body = body,
                     .contentType = "application/x-msgpack",
-                    .delaySeconds = c.delaySeconds});
+                    .delaySeconds = c.delaySeconds,
+                    .delivery = c.delivery});
     engine::Prefs().SetString("CountryCode", "VN");
     auto* core = MakeCore();
     core->SetLogRuntime(true);
@@ -151,6 +153,16 @@ const AnswerCase kAnswerCases[] = {
     {.name = "GarbageAnswerCountsAsNoToken", .body = "\xc1\xc1", .loggedIn = false},
     {.name = "EmptyTokenIsNoLogin", .token = "", .loggedIn = false},
     {.name = "ControlCharacterInTheTokenIsNoLogin", .token = "tok\x01-1", .loggedIn = false},
+    {.name = "DroppedConnectionIsSpooledAndRetried",
+     .body = FakeBackend::EncodeMessagePack({"tok-1", 0, "u"}),
+     .delivery = FakeBackend::Delivery::Dropped,
+     .loggedIn = false,
+     .spooled = true},
+    {.name = "CutAnswerIsSpooledAndRetried",
+     .body = FakeBackend::EncodeMessagePack({"tok-1", 0, "user-with-a-long-id-to-cut"}),
+     .delivery = FakeBackend::Delivery::CutBody,
+     .loggedIn = false,
+     .spooled = true},
     {.name = "SlowerThanTheTimeOutIsSpooledAndRetried",
      .delaySeconds = 2.5,
      .loggedIn = false,
@@ -187,6 +199,21 @@ TEST_F(Login, ThreeAttemptsTenSecondsApartAgainstABusyServerLeaveOneSpoolFile) {
                                      "2026-01-05.jsonl");
     ASSERT_TRUE(written && expected);
     EXPECT_EQ(*written, *expected);
+}
+
+TEST_F(Login, ABackendThatComesBackIsLoggedIntoAtTheNextRetry) {
+    ScriptLogin(200, LoginAnswer("tok", DeviceTicks()));
+    engine::Prefs().SetString("CountryCode", "VN");
+    backend.Stop();
+    auto* core = MakeCore();
+    core->Init();
+    Run(1);
+    EXPECT_FALSE(core->IsLoggedIn());
+    EXPECT_EQ(FileCount(SpoolFolder(world.dataDir())), 1u);
+    backend.Restart();
+    Run(9.5);
+    EXPECT_TRUE(core->IsLoggedIn());
+    EXPECT_EQ(backend.received(kLogin).size(), 1u) << "the first attempt found the port closed";
 }
 
 TEST_F(Login, AServerErrorStopsTheAttemptsAlsoAfterRefusedTokensUntilInit) {

@@ -115,6 +115,10 @@ TEST_F(Startup, ASecondCoreDestroysItselfAndARealCoreReplacesTheDecoy) {
     world.world().LoadSceneNow("Other", engine::LoadSceneMode::Single);
     world.Frame();
     EXPECT_EQ(ZTRCore::Instance(), first);
+    auto counted = ZTR::LibraryCalls::Journal().Named("ZTRAnalytics::CounterLog");
+    ASSERT_FALSE(counted.empty()) << "every scene load is counted";
+    EXPECT_EQ(counted.back().details["counters"], nlohmann::json::parse(R"([["Other",1]])"));
+    EXPECT_EQ(counted.back().details["counterType"], "scene_active");
 }
 
 TEST_F(Startup, UnitsAreFoundByNameAndTheLaterOfTwoNamesWins) {
