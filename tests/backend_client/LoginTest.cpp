@@ -201,6 +201,18 @@ TEST_F(Login, ThreeAttemptsTenSecondsApartAgainstABusyServerLeaveOneSpoolFile) {
     EXPECT_EQ(*written, *expected);
 }
 
+TEST_F(Login, AnIdGivenByTheGameReplacesTheDevicesOwn) {
+    ScriptLogin(200, LoginAnswer("tok", DeviceTicks()));
+    engine::Prefs().SetString("CountryCode", "VN");
+    engine::Prefs().SetString("ztr_install_channel", "store-7");
+    auto* core = MakeCore();
+    core->Init("given-id");
+    ASSERT_TRUE(RunUntilRequests(kLogin, 1));
+    auto body = FakeBackend::DecodeMessagePack(backend.received(kLogin)[0].body);
+    EXPECT_EQ(body[1], "given-id");
+    EXPECT_EQ(body[16], "store-7") << "the install channel is stamped at Init";
+}
+
 TEST_F(Login, ABackendThatComesBackIsLoggedIntoAtTheNextRetry) {
     ScriptLogin(200, LoginAnswer("tok", DeviceTicks()));
     engine::Prefs().SetString("CountryCode", "VN");

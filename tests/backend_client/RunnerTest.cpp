@@ -86,6 +86,18 @@ TEST_F(Runner, TheCoreStartsItsRunnerAndStopsItOnQuit) {
     EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRTotalTimePlay::OnQuitting"), 1u);
 }
 
+TEST_F(Runner, PlayTimeIsReportedOnFixedStepsOnlyWhenSwitchedOn) {
+    world.RunFor(5);
+    auto& calls = ZTR::LibraryCalls::Journal();
+    EXPECT_EQ(calls.Count("ZTRAnalytics::TimePlayRealTimeLog"), 0u);
+    ZTR::Utilities::Constants::DelaySendTimePlay = 2;
+    world.RunFor(4.1);
+    EXPECT_EQ(calls.Count("ZTRAnalytics::TimePlayRealTimeLog"), 2u);
+    EXPECT_NEAR(
+        calls.Named("ZTRAnalytics::TimePlayRealTimeLog")[0].details["seconds"].get<double>(), 2,
+        0.05);
+}
+
 TEST_F(Runner, PauseSpoolsTheQueueAndResumeRestartsTheSession) {
     world.Frame();
     world.app().SetPaused(true);
