@@ -72,6 +72,11 @@ public:
     void SetBackgroundIntervalMax(int milliseconds) { _backgroundIntervalMax = milliseconds; }
     int GetBackgroundInterval() const { return _backgroundInterval; }
     int GetBackgroundIntervalMax() const { return _backgroundIntervalMax; }
+    // Days a spooled file is kept.
+    int GetFileLimitDay() const { return _fileLimitDay; }
+    const std::filesystem::path& GetApplicationFolder() const { return _applicationFolder; }
+    // This run has logged in at least once.
+    bool HasLoggedInThisRun() const { return _loggedInThisRun; }
     void SetRequestContentType(RequestContentType type) { _requestContentType = type; }
     RequestContentType GetRequestContentType() const { return _requestContentType; }
     // Also makes that environment's addresses active.
