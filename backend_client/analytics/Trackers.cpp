@@ -1,39 +1,39 @@
 #include "backend_client/analytics/Trackers.h"
 
-#include "backend_client/session/LibraryCalls.h"
+#include "platform/ServiceCalls.h"
 
 namespace ZTR {
 
 void ZTRDuration::OnLoadGame() {
-    LibraryCalls::Record(className_ + "::OnLoadGame");
+    platform::ServiceCalls::Record(className_ + "::OnLoadGame");
 }
 
 void ZTRDuration::OnPauseChanged(bool paused) {
-    LibraryCalls::Record(className_ + "::OnPauseChanged", {{"paused", paused}});
+    platform::ServiceCalls::Record(className_ + "::OnPauseChanged", {{"paused", paused}});
 }
 
 void ZTRDuration::OnQuitting() {
-    LibraryCalls::Record(className_ + "::OnQuitting");
+    platform::ServiceCalls::Record(className_ + "::OnQuitting");
 }
 
 void ZTRSessionTime::OnResume() {
-    LibraryCalls::Record("ZTRSessionTime::OnResume");
+    platform::ServiceCalls::Record("ZTRSessionTime::OnResume");
 }
 
 void ZTRSessionTime::MarkApplicationPause() {
-    LibraryCalls::Record("ZTRSessionTime::MarkApplicationPause");
+    platform::ServiceCalls::Record("ZTRSessionTime::MarkApplicationPause");
 }
 
 void ZTRTotalTimePlay::MarkApplicationPause() {
-    LibraryCalls::Record("ZTRTotalTimePlay::MarkApplicationPause");
+    platform::ServiceCalls::Record("ZTRTotalTimePlay::MarkApplicationPause");
 }
 
 void ZTRTotalTimePlay::OnApplicationResume() {
-    LibraryCalls::Record("ZTRTotalTimePlay::OnApplicationResume");
+    platform::ServiceCalls::Record("ZTRTotalTimePlay::OnApplicationResume");
 }
 
 float ZTRTotalTimePlay::GetTotalTimePlay() {
-    LibraryCalls::Record("ZTRTotalTimePlay::GetTotalTimePlay");
+    platform::ServiceCalls::Record("ZTRTotalTimePlay::GetTotalTimePlay");
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 // The duration trackers the core loads, pauses and stops with itself. Until
-// they are written each operation records its call in LibraryCalls.
+// they are written each operation records its call (platform::ServiceCalls).
 namespace ZTR {
 
 class ZTRDuration {

@@ -1,6 +1,6 @@
 #include "backend_client/analytics/ZTRAnalytics.h"
 
-#include "backend_client/session/LibraryCalls.h"
+#include "platform/ServiceCalls.h"
 
 namespace ZTR {
 
@@ -10,30 +10,30 @@ void ZTRAnalytics::CounterLog(const std::vector<CounterItem>& counters,
                               const std::string& mainLevel) {
     nlohmann::json items = nlohmann::json::array();
     for (const CounterItem& item : counters) items.push_back({item.paramterName, item.value});
-    LibraryCalls::Record("ZTRAnalytics::CounterLog", {{"counters", items},
-                                                      {"counterType", counterType},
-                                                      {"group", group},
-                                                      {"subGroup", subGroup},
-                                                      {"userType", userType},
-                                                      {"mainLevel", mainLevel}});
+    platform::ServiceCalls::Record("ZTRAnalytics::CounterLog", {{"counters", items},
+                                                                {"counterType", counterType},
+                                                                {"group", group},
+                                                                {"subGroup", subGroup},
+                                                                {"userType", userType},
+                                                                {"mainLevel", mainLevel}});
 }
 
 void ZTRAnalytics::SessionTimeLog(bool isNewUser) {
-    LibraryCalls::Record("ZTRAnalytics::SessionTimeLog", {{"isNewUser", isNewUser}});
+    platform::ServiceCalls::Record("ZTRAnalytics::SessionTimeLog", {{"isNewUser", isNewUser}});
 }
 
 void ZTRAnalytics::TimePlayRealTimeLog(float seconds) {
-    LibraryCalls::Record("ZTRAnalytics::TimePlayRealTimeLog", {{"seconds", seconds}});
+    platform::ServiceCalls::Record("ZTRAnalytics::TimePlayRealTimeLog", {{"seconds", seconds}});
 }
 
 void EventBackgroundService::SaveEventQueueToFileSync(ZTRCoreBase&) {
-    LibraryCalls::Record("EventBackgroundService::SaveEventQueueToFileSync");
+    platform::ServiceCalls::Record("EventBackgroundService::SaveEventQueueToFileSync");
 }
 
 // Not sent yet: the spooled login stays.
 std::shared_ptr<engine::AsyncResult<bool>> EventBackgroundService::SendLoginBackGround(
     ZTRCoreBase&, const LoginInfo&) {
-    LibraryCalls::Record("EventBackgroundService::SendLoginBackGround");
+    platform::ServiceCalls::Record("EventBackgroundService::SendLoginBackGround");
     auto result = std::make_shared<engine::AsyncResult<bool>>();
     result->Resolve(false);
     return result;

@@ -9,7 +9,7 @@
 #include "engine/AsyncOperation.h"
 
 // The analytics calls and the background sender's operations the session
-// makes. Until they are written each one records its call in LibraryCalls.
+// makes. Until they are written each one records its call (platform::ServiceCalls).
 namespace ZTR {
 
 class ZTRCoreBase;

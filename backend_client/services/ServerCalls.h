@@ -5,7 +5,7 @@
 #include "backend_client/session/AppInfo.h"
 
 // The small server calls the session makes. Until they are written each one
-// records its call in LibraryCalls.
+// records its call (platform::ServiceCalls).
 namespace ZTR {
 
 class ZTRTester {

@@ -6,12 +6,12 @@
 #include "backend_client/analytics/Trackers.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/services/ServerCalls.h"
-#include "backend_client/session/LibraryCalls.h"
 #include "backend_client/transport/DomainHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "platform/Device.h"
+#include "platform/ServiceCalls.h"
 
 namespace ZTR {
 namespace {
@@ -91,7 +91,7 @@ void ZTRCoreBase::FixedUpdate() {
 }
 
 engine::Routine ZTRCoreBase::DoWorkBackgroundAsync() {
-    LibraryCalls::Record("ZTRCoreBase::DoWorkBackgroundAsync");
+    platform::ServiceCalls::Record("ZTRCoreBase::DoWorkBackgroundAsync");
     co_return;
 }
 

@@ -366,7 +366,7 @@ TEST_F(Login, SuccessReportsVersionsEvenWhenASubscriberThrowsAndTestersSendTheir
     EXPECT_EQ(core->UserId(), "user-7");
     ASSERT_TRUE(core->GetInstallDate());
     EXPECT_EQ(*core->GetInstallDate(), ZTR::Ticks::ToTime(639032040000000000));
-    auto& calls = ZTR::LibraryCalls::Journal();
+    auto& calls = platform::ServiceCalls::Journal();
     EXPECT_EQ(calls.Count("ZTRApp::SetSDKVersion"), 1u);
     EXPECT_EQ(calls.Count("ZTRTester::SendAppInfo"), 1u);
     EXPECT_EQ(calls.Named("ZTRApp::SetSDKVersion")[0].details["version"]["ztrSdk"], "1.2.4.0");
@@ -388,7 +388,7 @@ TEST_F(Login, TheAttributionIdIsHandedOverOnceLoggedInAndRetriedWhileUnknown) {
     Run(31);
     ASSERT_TRUE(answer);
     answer("adid-1");
-    EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRUser::SetUserProperties"), 1u);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::SetUserProperties"), 1u);
     EXPECT_EQ(core->GetZTRId(), "adid-1");
 }
 
@@ -401,7 +401,7 @@ TEST_F(Login, AKnownAttributionIdWhileLoggedOutSendsNothingAndDoesNotRetry) {
     });
     Run(100);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRUser::SetUserProperties"), 0u);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::SetUserProperties"), 0u);
 }
 
 TEST_F(Login, TheSecondCounterCountsRealSecondsFromTheWake) {

@@ -76,19 +76,20 @@ TEST_F(Runner, AFailedPassIsLoggedAndTheNextFollowsAfterTheFailureDelay) {
 
 TEST_F(Runner, TheCoreStartsItsRunnerAndStopsItOnQuit) {
     world.Frames(2);
-    EXPECT_GE(ZTR::LibraryCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"), 1u);
-    EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRTotalTimePlay::OnLoadGame"), 1u);
+    EXPECT_GE(platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"), 1u);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRTotalTimePlay::OnLoadGame"), 1u);
     world.app().NotifyQuit();
-    size_t passes = ZTR::LibraryCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync");
+    size_t passes = platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync");
     world.RunFor(12);
-    EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"), passes);
-    EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRAnalytics::SessionTimeLog"), 1u);
-    EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRTotalTimePlay::OnQuitting"), 1u);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"),
+              passes);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRAnalytics::SessionTimeLog"), 1u);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRTotalTimePlay::OnQuitting"), 1u);
 }
 
 TEST_F(Runner, PlayTimeIsReportedOnFixedStepsOnlyWhenSwitchedOn) {
     world.RunFor(5);
-    auto& calls = ZTR::LibraryCalls::Journal();
+    auto& calls = platform::ServiceCalls::Journal();
     EXPECT_EQ(calls.Count("ZTRAnalytics::TimePlayRealTimeLog"), 0u);
     ZTR::Utilities::Constants::DelaySendTimePlay = 2;
     world.RunFor(4.1);
@@ -102,7 +103,7 @@ TEST_F(Runner, PauseSpoolsTheQueueAndResumeRestartsTheSession) {
     world.Frame();
     world.app().SetPaused(true);
     world.app().SetPaused(false);
-    auto& calls = ZTR::LibraryCalls::Journal();
+    auto& calls = platform::ServiceCalls::Journal();
     EXPECT_EQ(calls.Count("EventBackgroundService::SaveEventQueueToFileSync"), 1u);
     EXPECT_EQ(calls.Count("ZTRAnalytics::SessionTimeLog"), 1u);
     EXPECT_EQ(calls.Count("ZTRLevelDuration::OnPauseChanged"), 2u);

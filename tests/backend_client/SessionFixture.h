@@ -9,11 +9,11 @@
 #include "FakeBackend.h"
 #include "TestWorld.h"
 #include "backend_client/session/Constants.h"
-#include "backend_client/session/LibraryCalls.h"
 #include "backend_client/session/Ticks.h"
 #include "backend_client/session/ZTRCore.h"
 #include "backend_client/session/ZTRInitialization.h"
 #include "engine/GameObject.h"
+#include "platform/ServiceCalls.h"
 
 namespace testing_support {
 
@@ -64,7 +64,7 @@ protected:
         ZTR::Utilities::Constants::DelayTimeSendScore = 20;
         ZTR::Utilities::Constants::DelaySendTimePlay = 0;
         ZTR::ZTRInitialization::Reset();
-        ZTR::LibraryCalls::Journal().Clear();
+        platform::ServiceCalls::Journal().Clear();
     }
 
     void PointHostsAt(const std::string& base, const std::string& geo = "") {

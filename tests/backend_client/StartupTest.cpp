@@ -115,7 +115,7 @@ TEST_F(Startup, ASecondCoreDestroysItselfAndARealCoreReplacesTheDecoy) {
     world.world().LoadSceneNow("Other", engine::LoadSceneMode::Single);
     world.Frame();
     EXPECT_EQ(ZTRCore::Instance(), first);
-    auto counted = ZTR::LibraryCalls::Journal().Named("ZTRAnalytics::CounterLog");
+    auto counted = platform::ServiceCalls::Journal().Named("ZTRAnalytics::CounterLog");
     ASSERT_FALSE(counted.empty()) << "every scene load is counted";
     EXPECT_EQ(counted.back().details["counters"], nlohmann::json::parse(R"([["Other",1]])"));
     EXPECT_EQ(counted.back().details["counterType"], "scene_active");
@@ -161,7 +161,7 @@ TEST_F(Startup, UserClassifyAndInstallChannelKeepTheirFirstAndStoredValues) {
     core->SetInstallChannel("store");
     core->SetInstallChannel("");
     EXPECT_EQ(core->GetInstallChannel(), "store");
-    EXPECT_EQ(ZTR::LibraryCalls::Journal().Count("ZTRUser::UpdateInstallChannel"), 0u)
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::UpdateInstallChannel"), 0u)
         << "not logged in";
     auto* later = MakeCore();
     EXPECT_EQ(later->GetInstallChannel(), "store") << "read back from the preferences";
