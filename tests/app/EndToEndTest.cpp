@@ -225,18 +225,21 @@ TEST(EndToEnd, CellCommandsNameTheLineOfACellThatIsNotThere) {
 
 namespace {
 
+nlohmann::json DecodeSave(const std::filesystem::path& file) {
+    ProgramRun decoded =
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + file.string() + " 2>/dev/null");
+    return nlohmann::json::parse(decoded.output, nullptr, false);
+}
+
 // A first start's save in `dir`, changed by `edit` and written back; the
-// first run starts at `clock`.
+// first run starts at `clock` (the device's time when empty).
 void MakeFixtureSave(const std::filesystem::path& dir, const std::string& clock,
                      const std::function<void(nlohmann::json&)>& edit) {
-    ASSERT_EQ(
-        RunGame("--headless --seconds 8 --clock " + clock + " --data-dir " + dir.string()).exitCode,
-        0);
+    const std::string start = clock.empty() ? "" : " --clock " + clock;
+    ASSERT_EQ(RunGame("--headless --seconds 8" + start + " --data-dir " + dir.string()).exitCode,
+              0);
     const std::filesystem::path save = dir / "data.dat";
-    ProgramRun decoded =
-        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + save.string() + " 2>/dev/null");
-    ASSERT_EQ(decoded.exitCode, 0);
-    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    nlohmann::json record = DecodeSave(save);
     ASSERT_TRUE(record.is_object());
     edit(record);
     const std::filesystem::path edited = dir / "fixture.json";
@@ -259,12 +262,6 @@ std::map<std::string, int> LastDiceState(const std::string& output) {
         state[pair.substr(0, eq)] = std::stoi(pair.substr(eq + 1));
     }
     return state;
-}
-
-nlohmann::json DecodeSave(const std::filesystem::path& file) {
-    ProgramRun decoded =
-        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + file.string() + " 2>/dev/null");
-    return nlohmann::json::parse(decoded.output, nullptr, false);
 }
 
 }  // namespace
@@ -319,19 +316,12 @@ TEST(EndToEnd, TheRestaurantsTopBarRegeneratesEnergyAsTheClockMoves) {
 TEST(EndToEnd, TheDiceEventPlaysAThrowThenAutoPlaysUntilTheDiceRunOut) {
     testing_support::TempDir dir;
     // A saved player in zone 1 of the event, on cell 5 with 60 white dice.
-    ASSERT_EQ(RunGame("--headless --seconds 8 --data-dir " + dir.path().string()).exitCode, 0);
-    nlohmann::json record = DecodeSave(dir.path() / "data.dat");
-    ASSERT_TRUE(record.is_object());
-    auto& event = record["LiveopsData"]["Event1001"];
-    event["Zone"] = 1;
-    event["Step"] = 5;
-    event["ListDice"] = nlohmann::json::array({{{"Key", 1}, {"Value", 60}}});
-    std::ofstream(dir.path() / "record.json") << record.dump();
-    ASSERT_EQ(
-        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " +
-                   (dir.path() / "record.json").string() + " " + (dir.path() / "data.dat").string())
-            .exitCode,
-        0);
+    MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
+        auto& event = record["LiveopsData"]["Event1001"];
+        event["Zone"] = 1;
+        event["Step"] = 5;
+        event["ListDice"] = nlohmann::json::array({{{"Key", 1}, {"Value", 60}}});
+    });
 
     // A board on which a throw from cell 5 can only land on cell 8 (77 points).
     nlohmann::json board = nlohmann::json::array();
