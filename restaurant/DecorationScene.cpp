@@ -1,6 +1,7 @@
 #include "restaurant/DecorationScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Shape.h"
+#include "engine/Sprite.h"
 #include "engine/StateMachine.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
@@ -56,6 +58,8 @@ constexpr int kWallRows = 2, kFloorRows = 4;
 constexpr float kPixel = 0.01f;  // bubbles and signs are laid out in pixels
 const Color kOutline = Color::Bytes(0x4A, 0x2C, 0x1A);
 
+constexpr const char* kClickSound = "ui_click";
+
 const char* const kRoomNames[] = {"Dining Hall", "Kitchen", "Garden Terrace", "Rooftop Lounge"};
 
 float RoomX(int room) {
@@ -85,28 +89,32 @@ engine::Shape* WorldShape(GameObject* parent, const std::string& name, Vec2 at, 
     return shape;
 }
 
+void AddTiles(GameObject* room, const std::string& name, const std::string& sprite, Vec2 tile,
+              Vec2 center, int columns, int rows) {
+    GameObject* object = GameObject::Create(name, room);
+    object->transform().localPosition = center;
+    auto* tiles = object->AddComponent<TileMapView>();
+    tiles->tileSprite = engine::SpriteAtlases::Find(art::kAtlas, sprite);
+    tiles->tile = tile;
+    tiles->columns = columns;
+    tiles->rows = rows;
+    tiles->sortingOrder = -100;
+}
+
 // Walls with wallpaper and windows, a tiled floor, a skirting board, the
 // room's sign and, until its first piece is renovated, dusty boxes.
 void BuildBackdrop(GameObject* room, int number, int firstPiece) {
     const float wallHeight = kRoomHeight / 2 - kWallBottom;
-    const float wallMid = kWallBottom + wallHeight / 2;
-    constexpr float kStrip = 1.2f;
-    for (int i = 0; i < 9; ++i) {
-        for (float y = kWallBottom + 1.2f; y < kRoomHeight / 2 + 1.2f; y += 2.4f) {
-            WorldImage(room, "Wallpaper", {-kRoomWidth / 2 + kStrip / 2 + i * kStrip, y},
-                       {kStrip + 0.01f, 2.41f}, art::kAtlas, art::WallStrip(number), -100);
-        }
-    }
-    (void)wallMid;
+    constexpr float kStrip = 1.2f, kStripHeight = 2.4f, kTile = 1.2f;
+    const int wallRows = static_cast<int>(std::ceil(wallHeight / kStripHeight));
+    AddTiles(room, "Wallpaper", art::WallStrip(number), {kStrip, kStripHeight},
+             {0, kWallBottom + wallRows * kStripHeight / 2}, 9, wallRows);
     for (float x : {-3.4f, 3.4f})
         WorldImage(room, "Window", {x, 7.1f}, {2.1f, 2.6f}, art::kAtlas, art::kWindow, -95);
-    constexpr float kTile = 1.2f;
-    for (float y = kWallBottom - kTile / 2; y > -kRoomHeight / 2 - kTile; y -= kTile) {
-        for (int i = 0; i < 9; ++i) {
-            WorldImage(room, "FloorTile", {-kRoomWidth / 2 + kTile / 2 + i * kTile, y},
-                       {kTile + 0.01f, kTile + 0.01f}, art::kAtlas, art::FloorTile(number), -100);
-        }
-    }
+    const float floorHeight = kWallBottom + kRoomHeight / 2;
+    const int floorRows = static_cast<int>(std::ceil(floorHeight / kTile));
+    AddTiles(room, "Floor", art::FloorTile(number), {kTile, kTile},
+             {0, kWallBottom - floorRows * kTile / 2}, 9, floorRows);
     WorldShape(room, "Skirting", {0, kWallBottom + 0.1f}, {kRoomWidth, 0.32f},
                Color::Bytes(0xB8, 0x86, 0x58), Color::Bytes(0x7A, 0x52, 0x32), -90, 0.04f);
 
@@ -164,26 +172,26 @@ GameObject* BuildTaskBubble(GameObject* piece, int id) {
 
 GameObject* BuildRenovateBubble(GameObject* piece, int id) {
     GameObject* bubble = GameObject::Create("RenovateBubble_" + std::to_string(id), piece);
-    bubble->transform().localPosition = {0, 1.0f};
+    bubble->transform().localPosition = {0, 0.95f};
     bubble->transform().localScale = {kPixel, kPixel};
     auto* pill =
         engine::AddImage(bubble, engine::art::kUiAtlas, ui::kButtonBlue, Image::Type::Sliced);
-    pill->size = {170, 84};
+    pill->size = {128, 62};
     pill->sortingOrder = 42;
-    WorldImage(bubble, "Brush", {-52, 2}, {60, 60}, art::kAtlas, art::kPaintBrush, 43);
+    WorldImage(bubble, "Brush", {-38, 2}, {44, 44}, art::kAtlas, art::kPaintBrush, 43);
     GameObject* count = GameObject::Create("Count", bubble);
-    count->transform().localPosition = {22, 2};
+    count->transform().localPosition = {16, 2};
     auto* text = count->AddComponent<engine::Text>();
-    text->fontSize = 38;
+    text->fontSize = 30;
     text->bold = true;
-    text->size = {110, 60};
+    text->size = {80, 50};
     text->outlineWidth = 3;
     text->outlineColor = Color::Bytes(0x1E, 0x3A, 0x6E);
     text->sortingOrder = 43;
-    WorldImage(bubble, "Affordable", {76, 36}, {44, 44}, art::kAtlas, art::kCoin, 44)
+    WorldImage(bubble, "Affordable", {58, 26}, {36, 36}, art::kAtlas, art::kCoin, 44)
         ->gameObject()
         .SetActive(false);
-    bubble->AddComponent<engine::HitBox>()->size = {170, 84};
+    bubble->AddComponent<engine::HitBox>()->size = {128, 62};
     bubble->AddComponent<FingerSelectable>();
     return bubble;
 }
@@ -266,7 +274,9 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, Vec2 anch
         AddLabel(engine::CreateStretchedUiObject("Label", object, {0, 0, 0, 10}), caption, font,
                  Color::White(), kOutline);
     }
-    return object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.Add([] { PlayRestaurantSound(kClickSound); }, button);
+    return button;
 }
 
 void BuildMainMenu(GameObject* canvas, MainMenuState& menu) {

@@ -20,6 +20,7 @@
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationState.h"
 #include "restaurant/FurnitureArt.h"
+#include "restaurant/FurnitureViews.h"
 #include "restaurant/MenuDecorationState.h"
 
 namespace {
@@ -173,6 +174,7 @@ void SkinElement::OnBtnBuySkinClick() {
     DecorationState* state = State();
     if (state && state->HasSkin(skin) && state->skins[skin] == DecorationState::kLocked) {
         PaySkin(*state, skin, price, "feature");
+        PlayRestaurantSound("sfx_collect_coins");
         SendPreview(furnitureId, skin);
         engine::SetActive(lockIcon, false);
         if (engine::Image* buy = btnUnlock.Get()) buy->gameObject().SetActive(false);
@@ -190,6 +192,7 @@ DecorationState* DecorationSkinPanel::decorationState() const {
 }
 
 void DecorationSkinPanel::OnEnterState() {
+    PlayRestaurantSound("ui_popup_open");
     AdsController* ads = AdsController::Instance();
     OnBannerAdsStateChange(ads && ads->IsBannerShowwed());
     if (MessageManager* bus = MessageManager::Instance()) {
@@ -199,6 +202,7 @@ void DecorationSkinPanel::OnEnterState() {
 }
 
 void DecorationSkinPanel::OnExitState() {
+    PlayRestaurantSound("ui_popup_close");
     if (engine::GameObject* cells = content.Get()) {
         for (auto it = cells->children().rbegin(); it != cells->children().rend(); ++it)
             engine::Object::Destroy(it->get());

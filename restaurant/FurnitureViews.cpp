@@ -9,6 +9,7 @@
 #include "engine/ParticleBurst.h"
 #include "engine/Prefab.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "restaurant/DecorationData.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/FingerSelectable.h"
@@ -63,19 +64,12 @@ engine::Animator* AddAnimator(GameObject& view) {
 
 // A floor view: the room's floor laid in this skin's tiles.
 void BuildFloor(GameObject& view, int id, int skin, FurnitureViewLook& look) {
-    view.AddComponent<TileMapView>();
-    auto tile = furniture_art::PieceSprite(id, skin);
-    for (int row = 0; row < kFloorRows; ++row) {
-        for (int col = 0; col < kFloorColumns; ++col) {
-            GameObject* cell = GameObject::Create("Tile", &view);
-            cell->transform().localPosition = {(col - (kFloorColumns - 1) / 2.0f) * kFloorTile,
-                                               (row - (kFloorRows - 1) / 2.0f) * kFloorTile};
-            auto* image = cell->AddComponent<engine::Image>();
-            image->sprite = tile;
-            image->size = {kFloorTile + 0.01f, kFloorTile + 0.01f};
-            image->sortingOrder = -60;
-        }
-    }
+    auto* tiles = view.AddComponent<TileMapView>();
+    tiles->tileSprite = furniture_art::PieceSprite(id, skin);
+    tiles->columns = kFloorColumns;
+    tiles->rows = kFloorRows;
+    tiles->tile = {kFloorTile, kFloorTile};
+    tiles->sortingOrder = -60;
     look.dust = AddBurst(&view, "Dust", Color(0.6f, 0.56f, 0.5f, 0.8f), Color(0.6f, 0.56f, 0.5f, 0),
                          24, 500, engine::art::ui::kDot);
     look.sparkles = AddBurst(&view, "Sparkles", Color::Bytes(0xFF, 0xE8, 0x8A), Color(1, 1, 1, 0),
@@ -252,6 +246,35 @@ std::shared_ptr<engine::Sprite> MakeRoomSprite(const std::string& name) {
 
 }  // namespace
 
+std::string TileMapView::Detail() const {
+    return tileSprite ? tileSprite->name : std::string();
+}
+
+void TileMapView::Populate(engine::DrawContext& context) const {
+    if (columns <= 0 || rows <= 0) return;
+    auto texture = tileSprite ? tileSprite->texture : nullptr;
+    const float w = tileSprite ? tileSprite->texture->width() : 1;
+    const float h = tileSprite ? tileSprite->texture->height() : 1;
+    const engine::Rect uv =
+        tileSprite ? engine::Rect{tileSprite->region.x / w, tileSprite->region.y / h,
+                                  tileSprite->region.width / w, tileSprite->region.height / h}
+                   : engine::Rect{0, 0, 1, 1};
+    const Vec2 origin{-columns * tile.x / 2, -rows * tile.y / 2};
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            // A hair of overlap so no seam shows between tiles.
+            context.Quad(
+                texture,
+                {origin.x + col * tile.x, origin.y + row * tile.y, tile.x + 0.01f, tile.y + 0.01f},
+                uv, color);
+        }
+    }
+}
+
+void PlayRestaurantSound(const std::string& clip) {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(clip);
+}
+
 void FurnitureViewLook::Start() {
     if (engine::Animator* a = animator.Get()) {
         a->stateEntered.Add([this](const std::string& state) { OnState(state); }, this);
@@ -263,7 +286,7 @@ void FurnitureViewLook::OnState(const std::string& state) {
     if (state == "Appear") {
         if (BigFuniture* group = pictures.Get()) group->PlayAnimOn();
         if (engine::ParticleBurst* burst = sparkles.Get()) burst->Play();
-        if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(kRenovateSound);
+        PlayRestaurantSound(kRenovateSound);
     } else if (state == "Disappear") {
         if (BigFuniture* group = pictures.Get()) group->PlayAnimOff();
         if (engine::ParticleBurst* burst = dust.Get()) burst->Play();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Graphic.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -11,13 +13,25 @@ class Animator;
 class GameObject;
 class ParticleBurst;
 class Prefab;
+struct Sprite;
 }  // namespace engine
 class BigFuniture;
 
-// The tile-map renderer of a floor view: a grid of tiles drawn as one floor.
-// A view holding one swaps without a gap (the old floor stays until the new
-// one is in place).
-class TileMapView : public engine::Component {};
+// A tile-map renderer: one sprite laid `columns` x `rows` times, `tile` units
+// each, centred on the object, drawn as one batch. A furniture view holding
+// one swaps without a gap (the old floor stays until the new one is in
+// place).
+class TileMapView : public engine::Graphic {
+public:
+    std::shared_ptr<engine::Sprite> tileSprite;
+    int columns = 1;
+    int rows = 1;
+    engine::Vec2 tile{1, 1};
+
+    engine::DrawKind kind() const override { return engine::DrawKind::Image; }
+    std::string Detail() const override;
+    void Populate(engine::DrawContext& context) const override;
+};
 
 // Plays a furniture view's look from its animator: "Appear" pops the
 // pictures in with sparkles and the renovation sound, "Disappear" lifts
@@ -39,6 +53,10 @@ private:
     void OnState(const std::string& state);
     bool focused_ = false;
 };
+
+// Plays an effect of the restaurant through the audio controller (so the
+// player's sound switch applies); silent without one.
+void PlayRestaurantSound(const std::string& clip);
 
 namespace furniture_art {
 
