@@ -153,8 +153,7 @@ GameObject* BuildTaskBubble(GameObject* piece, int id) {
     auto* back = engine::AddImage(bubble, art::kAtlas, art::kTaskBubble);
     back->size = {112, 128};
     back->sortingOrder = 40;
-    auto* hammer = WorldImage(bubble, "Hammer", {0, 10}, {72, 72}, art::kAtlas, art::kHammer, 41);
-    (void)hammer;
+    WorldImage(bubble, "Hammer", {0, 10}, {72, 72}, art::kAtlas, art::kHammer, 41);
     WorldImage(bubble, "Tick", {0, 10}, {72, 72}, art::kAtlas, art::kTick, 41)
         ->gameObject()
         .SetActive(false);
@@ -279,7 +278,7 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, Vec2 anch
     return button;
 }
 
-void BuildMainMenu(GameObject* canvas, MainMenuState& menu) {
+void BuildMainMenu(MainMenuState& menu) {
     GameObject* root = &menu.gameObject();
     auto* play = AddButton(root, "Play", {0.5f, 0}, {0, 220}, {520, 176}, ui::kButtonGreen,
                            engine::Texts().Get("txt_play"), 72);
@@ -302,7 +301,6 @@ void BuildMainMenu(GameObject* canvas, MainMenuState& menu) {
     auto* counterText = AddLabel(engine::CreateStretchedUiObject("Text", counter), "", 36,
                                  Color::White(), kOutline);
     decorate->gameObject().AddComponent<DecorationBtn>()->tmp = counterText;
-    (void)canvas;
 }
 
 void BuildDecorationMode(MenuDecorationState& mode) {
@@ -407,7 +405,7 @@ void BuildMainCanvas() {
         object->SetActive(false);
         return object;
     };
-    BuildMainMenu(canvas, *makeState("MainMenuState")->AddComponent<MainMenuState>());
+    BuildMainMenu(*makeState("MainMenuState")->AddComponent<MainMenuState>());
     BuildDecorationMode(*makeState("MenuDecorationState")->AddComponent<MenuDecorationState>());
     BuildSkinPanel(*makeState(DecorationItem::kSkinState)->AddComponent<DecorationSkinPanel>());
 }

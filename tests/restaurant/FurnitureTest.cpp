@@ -4,12 +4,16 @@
 #include "Restaurant.h"
 #include "core/MessageManager.h"
 #include "engine/Animator.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "restaurant/DecorationData.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationItem.h"
 #include "restaurant/FingerSelectable.h"
+#include "restaurant/FunitureAnim.h"
 
 using testing::ElementsAre;
 using testing_support::RecordedArguments;
@@ -197,4 +201,48 @@ TEST(FurnitureTest, TheTaskBubbleOpensTheLevelAndTapsTooCloseTogetherAreDropped)
     r.RunFor(0.2);
     r.Press("TaskBubble_112");
     EXPECT_EQ(RecordedCalls("TopBarController::OnClickLevelBtn"), 2u);
+}
+
+TEST(FurnitureTest, TheFirstRunHighlightRaisesPiece112sBubbleAboveTheDimLayerAndBack) {
+    Restaurant r;
+    r.Open();
+    auto* back = r.Piece(112)->taskBubble->GetComponent<engine::Graphic>();
+    const int order = back->sortingOrder;
+    r.Piece(113)->Handle(
+        Message(RuvoMessageType::OnTutorialFocus, {TutorialLocationFocus::Task112, true}));
+    MessageManager::Send(
+        Message(RuvoMessageType::OnTutorialFocus, {TutorialLocationFocus::Task112, true}));
+    EXPECT_EQ(back->sortingOrder, order + 200) << "only piece 112 takes part";
+    EXPECT_EQ(AnimatorOf(r.Piece(112)->taskBubble.Get())->CurrentStateName(), "TaskComplete");
+    r.RunFor(2.1);
+    EXPECT_EQ(AnimatorOf(r.Piece(112)->taskBubble.Get())->CurrentStateName(), "Idle");
+    MessageManager::Send(
+        Message(RuvoMessageType::OnTutorialFocus, {TutorialLocationFocus::Task112, false}));
+    EXPECT_EQ(back->sortingOrder, order);
+}
+
+TEST(FurnitureTest, APiecesPopStopsOnlyItsOwnTweens) {
+    Restaurant r;
+    r.Open();
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    auto unrelated = engine::Tweens().Scale(other->transform(), 2.0f, 5.0);
+    r.RunFor(0.1);
+    auto* picture = r.Piece(113)->activeSkin->GetComponentInChildren<FunitureAnim>();
+    ASSERT_NE(picture, nullptr);
+    picture->AnimOn();
+    r.RunFor(0.1);
+    EXPECT_TRUE(unrelated.IsActive());
+    r.RunFor(1.2);
+    EXPECT_NEAR(picture->transform().localPosition.y, picture->currentPos.y, 1e-3)
+        << "risen and settled again";
+}
+
+TEST(FurnitureTest, TheDecorateButtonCountsTheLevelsDoneTasks) {
+    Restaurant r;
+    r.data().GetGameData().DoneTasks.push_back(r.data().GetPlayerLevelData(1)->TaskRequire[0]);
+    r.Open();
+    engine::GameObject* counter = r.Find("Decorate")->Find("Tasks/Text");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponent<engine::Text>()->text,
+              "1/" + std::to_string(r.data().GetPlayerLevelData(1)->TaskRequire.size()));
 }
