@@ -21,6 +21,7 @@
 #include "liveops/LiveopsController.h"
 #include "restaurant/CameraFurnitureFocus.h"
 #include "restaurant/CharacterAI.h"
+#include "restaurant/DecorationData.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationSkinPanel.h"
 #include "restaurant/DecorationState.h"
@@ -71,7 +72,9 @@ const RuvoMessageType DecorationItem::kMessages[8] = {
 int DecorationItem::SavedSkin() const {
     DecorationDataController* decoration = DecorationDataController::Instance();
     DecorationState* state = decoration ? decoration->GetDecorationState(id) : nullptr;
-    return state ? state->Skin() : 0;
+    const DecorationData* row = decoration ? decoration->GetDecorationData(id) : nullptr;
+    // Without its catalogue row a piece can only show its first look.
+    return state && row && row->id == id ? state->Skin() : 0;
 }
 
 void DecorationItem::Start() {

@@ -70,7 +70,7 @@ private:
     void SetViewFocus(bool focus);
     void PlayBubble(const std::string& state);
     void RaiseTaskBubble(int by);
-    // The saved skin (0 without a state).
+    // The saved skin (0 without a state or catalogue row).
     int SavedSkin() const;
     int skinRequest_ = 0;  // the newest view asked for; older ones arriving are dropped
 };

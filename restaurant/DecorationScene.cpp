@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/DataController.h"
 #include "core/ScreenArt.h"
 #include "core/presentation/VirtualCameraPinchScale.h"
 #include "engine/Animator.h"
@@ -31,6 +32,7 @@
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationItem.h"
 #include "restaurant/DecorationSkinPanel.h"
+#include "restaurant/DecorationState.h"
 #include "restaurant/DecorationWidgets.h"
 #include "restaurant/FingerSelectable.h"
 #include "restaurant/FurnitureArt.h"
@@ -418,12 +420,19 @@ void BuildRestaurantScene() {
     GameObject* restaurant = GameObject::Create("Restaurant");
     restaurant->AddComponent<RestaurantHelper>();
 
-    std::map<int, std::vector<int>> rooms;
+    // The catalogue's pieces; without a catalogue, the saved ones.
+    std::vector<int> ids;
     if (DecorationDataController* decoration = DecorationDataController::Instance()) {
-        for (const DecorationData& row :
-             decoration->dataDecorationCollection.decorationsCollection) {
-            if (row.id < 1000) rooms[art::RoomOf(row.id)].push_back(row.id);
-        }
+        for (const DecorationData& row : decoration->dataDecorationCollection.decorationsCollection)
+            ids.push_back(row.id);
+    }
+    if (DataController* data = DataController::Instance(); data && ids.empty()) {
+        for (const DecorationState& state : data->GetGameData().decorationStates)
+            ids.push_back(state.id);
+    }
+    std::map<int, std::vector<int>> rooms;
+    for (int id : ids) {
+        if (id > 0 && id < 1000) rooms[art::RoomOf(id)].push_back(id);
     }
     auto holdMarker = MakeHoldMarker();
     for (int number = 1; number <= 4; ++number) {

@@ -32,6 +32,7 @@ constexpr float kIdleSeconds = 1.0f;
 // Scene units of a piece's picture, and of a floor tile.
 constexpr float kPieceScale = 0.74f;
 constexpr float kFloorTile = 1.2f;
+constexpr float kTileOverlap = 0.03f;
 constexpr int kFloorColumns = 9, kFloorRows = 9;  // 9 x 1.2: twice kFloorViewHalfHeight
 
 engine::ParticleBurst* AddBurst(GameObject* view, const std::string& name, Color from, Color to,
@@ -107,8 +108,11 @@ void BuildPiece(GameObject& view, int id, int skin, FurnitureViewLook& look) {
                              20, 520, engine::art::ui::kSparkle);
 }
 
+// Every piece has its look before renovation; other skins are the
+// catalogue's.
 bool NamesAPieceSkin(int id, int skin) {
     if (skin < 0) return false;
+    if (skin == 0) return true;
     DecorationDataController* decoration = DecorationDataController::Instance();
     const DecorationData* row = decoration ? decoration->GetDecorationData(id) : nullptr;
     if (!row || row->id != id) return false;
@@ -262,11 +266,11 @@ void TileMapView::Populate(engine::DrawContext& context) const {
     const Vec2 origin{-columns * tile.x / 2, -rows * tile.y / 2};
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < columns; ++col) {
-            // A hair of overlap so no seam shows between tiles.
-            context.Quad(
-                texture,
-                {origin.x + col * tile.x, origin.y + row * tile.y, tile.x + 0.01f, tile.y + 0.01f},
-                uv, color);
+            // A little overlap so no seam shows between tiles.
+            context.Quad(texture,
+                         {origin.x + col * tile.x, origin.y + row * tile.y, tile.x + kTileOverlap,
+                          tile.y + kTileOverlap},
+                         uv, color);
         }
     }
 }

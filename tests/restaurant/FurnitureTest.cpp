@@ -246,3 +246,12 @@ TEST(FurnitureTest, TheDecorateButtonCountsTheLevelsDoneTasks) {
     EXPECT_EQ(counter->GetComponent<engine::Text>()->text,
               "1/" + std::to_string(r.data().GetPlayerLevelData(1)->TaskRequire.size()));
 }
+
+TEST(FurnitureTest, WithoutACatalogueThePiecesShowTheirFirstLook) {
+    Restaurant r;
+    r.SetSkins(113, {0, 1});
+    r.decoration->dataDecorationCollection = {};
+    r.Open();
+    EXPECT_EQ(r.ViewOf(113), "1_113_0");
+    EXPECT_EQ(r.ViewOf(112), "1_112_0");
+}
