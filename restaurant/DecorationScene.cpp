@@ -62,8 +62,6 @@ const Color kOutline = Color::Bytes(0x4A, 0x2C, 0x1A);
 
 constexpr const char* kClickSound = "ui_click";
 
-const char* const kRoomNames[] = {"Dining Hall", "Kitchen", "Garden Terrace", "Rooftop Lounge"};
-
 float RoomX(int room) {
     return (room - 1) * (kRoomWidth + kRoomGap);
 }
@@ -128,7 +126,7 @@ void BuildBackdrop(GameObject* room, int number, int firstPiece) {
     board->sortingOrder = -80;
     GameObject* caption = GameObject::Create("Name", sign);
     auto* text = caption->AddComponent<engine::Text>();
-    text->text = kRoomNames[number - 1];
+    text->text = engine::Texts().Get("txt_room_" + std::to_string(number));
     text->fontSize = 52;
     text->bold = true;
     text->size = {500, 100};
@@ -325,7 +323,7 @@ void BuildDecorationMode(MenuDecorationState& mode) {
         engine::CreateUiObject("Lens", &capture->gameObject(), {0.5f, 0.5f}, {0, 4}, {70, 70});
     engine::AddImage(lens, engine::art::kUiAtlas, "ring_30_10")->raycastTarget = false;
     AddLabel(engine::CreateUiObject("Hint", bar, {0.5f, 0.5f}, {0, 0}, {520, 120}),
-             "Tap a bubble or hold a piece to restyle it", 36, Color::White(), Color::Clear());
+             engine::Texts().Get("txt_decoration_hint"), 36, Color::White(), Color::Clear());
 }
 
 // One skin cell: icon, price, lock, the frame of the previewed skin and the
@@ -374,8 +372,8 @@ void BuildSkinPanel(DecorationSkinPanel& panel) {
     panel.bottomRegions.emplace_back(sheet->GetComponent<engine::RectTransform>());
     GameObject* title = engine::CreateUiObject("Title", sheet, {0.5f, 1}, {0, 0}, {560, 96});
     engine::AddImage(title, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced);
-    AddLabel(engine::CreateStretchedUiObject("Text", title, {0, 0, 0, 10}), "Choose a style", 46,
-             Color::White(), kOutline);
+    AddLabel(engine::CreateStretchedUiObject("Text", title, {0, 0, 0, 10}),
+             engine::Texts().Get("txt_choose_style"), 46, Color::White(), kOutline);
     GameObject* cells = engine::CreateUiObject("Content", sheet, {0, 0.5f}, {420, -10}, {760, 260});
     auto* row = cells->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 20;
@@ -383,7 +381,7 @@ void BuildSkinPanel(DecorationSkinPanel& panel) {
     panel.skinElementTemplate = MakeSkinCell();
     engine::Ref<DecorationSkinPanel> self = &panel;
     auto* apply = AddButton(sheet, "SkinApply", {1, 0.5f}, {-130, -20}, {220, 120},
-                            ui::kButtonGreen, "Apply", 46);
+                            ui::kButtonGreen, engine::Texts().Get("txt_apply"), 46);
     apply->onClick.Add([self] {
         if (self) self->OnClickApplyBtn();
     });
