@@ -364,16 +364,7 @@ void Host::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
 
 bool Host::Press(const std::string& name, double holdSeconds, std::string& error) {
     engine::GameObject* object = app_->world().FindActiveObject(name);
-    engine::IPressable* target = nullptr;
-    if (object) {
-        for (auto& c : object->components()) {
-            if (auto* p = dynamic_cast<engine::IPressable*>(c.get());
-                p && c->IsActiveAndEnabled()) {
-                target = p;
-                break;
-            }
-        }
-    }
+    engine::IPressable* target = object ? engine::FindPressable(*object) : nullptr;
     if (!target) {
         error = "no active object named '" + name + "' can be pressed";
         return false;

@@ -52,6 +52,10 @@ public:
     // level outside its table is a catalogue error: logged, and none.
     std::optional<int> AmountOf(int itemTypeId, int itemLevel) const;
     bool CanEffectItemHightLightBlue(const std::string& id) const;
+    // A rating may be suggested now: the player is past level 11, rated the
+    // game at least one star, and the last suggestion is 12 hours old. A yes
+    // starts the next 12 hours.
+    static bool CanShowRateSuggest();
 
 protected:
     void Start() override;

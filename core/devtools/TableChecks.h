@@ -13,8 +13,9 @@
 using TableSource = std::function<std::optional<std::string>(const std::string& id)>;
 
 // The developer checks of the built-in tables: the item table, then the task
-// and daily-order tables against it. Errors go to the log; the tables are not
-// changed.
+// and daily-order tables against it, then the furniture catalogue against the
+// furniture that tasks and levels name. Errors go to the log; the tables are
+// not changed.
 struct TableChecks {
     CheckValidItemdatabase items;
     CheckValidTask tasks;

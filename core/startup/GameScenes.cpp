@@ -22,7 +22,7 @@
 #include "engine/Skeleton.h"
 #include "engine/World.h"
 #include "liveops/dice/Event1001Scene.h"
-#include "progression/SceneHud.h"
+#include "restaurant/DecorationScene.h"
 
 namespace {
 
@@ -36,51 +36,6 @@ namespace ui = engine::art::ui;
 constexpr int kCurtainSortingOrder = 200;
 // How far a curtain half slides to be out of sight.
 constexpr float kCurtainTravel = 600;
-
-// The way to the board until the restaurant's menu is built: a big green
-// button at the foot of the screen.
-GameObject* AddPlayButton(GameObject* screen) {
-    GameObject* button = engine::CreateUiObject("Play", screen, {0.5f, 0}, {0, 220}, {520, 176});
-    engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
-    button->AddComponent<engine::Button>()->onClick.Add([] {
-        if (SceneController* scenes = SceneController::Instance()) {
-            scenes->LoadScene(scene_names::kMerge, true, true);
-        }
-    });
-    AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}),
-             engine::Texts().Get("txt_play"), 72, Color::White(), Color::Bytes(0x2D, 0x6A, 0x1E));
-    return button;
-}
-
-// The restaurant before its furniture arrives: a warm room with a tiled floor.
-void BuildDecorationScene() {
-    GameObject* screen = CreateScreen("Restaurant", 0, Color::White());
-    constexpr int kColumns = 9, kRows = 8;
-    constexpr float kTile = 120;
-    // Striped wallpaper above the floor.
-    GameObject* wall = engine::CreateStretchedUiObject("Wall", screen, {0, 0, 0, kRows * kTile});
-    wall->AddComponent<Image>()->color = Color::Bytes(0xF4, 0xD3, 0xA8);
-    for (int stripe = 0; stripe < 12; ++stripe) {
-        GameObject* band = engine::CreateUiObject("Stripe", wall, {0, 0.5f},
-                                                  {45.0f + stripe * 90, 0}, {34, kRows * kTile});
-        band->AddComponent<Image>()->color = Color::Bytes(0xF8, 0xE2, 0xC2);
-    }
-    GameObject* floor = engine::CreateUiObject("Floor", screen, {0.5f, 0}, {0, kRows * kTile / 2},
-                                               {kColumns * kTile, kRows * kTile});
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kColumns; ++col) {
-            Vec2 at{(col - (kColumns - 1) / 2.0f) * kTile, ((kRows - 1) / 2.0f - row) * kTile};
-            engine::AddImage(
-                engine::CreateUiObject("Tile", floor, {0.5f, 0.5f}, at, {kTile, kTile}),
-                engine::art::kUiAtlas, (row + col) % 2 ? ui::kCellDark : ui::kCellLight,
-                Image::Type::Sliced);
-        }
-    }
-    GameObject* skirting =
-        engine::CreateUiObject("Skirting", screen, {0.5f, 0}, {0, kRows * kTile + 20}, {1120, 72});
-    engine::AddImage(skirting, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
-    AddRestaurantHud(screen, AddPlayButton(screen));
-}
 
 // One half of the curtain: cloth with folds and a golden hem on its inner edge.
 engine::RectTransform* AddCurtainHalf(GameObject* canvas, const char* name, float side) {
@@ -139,7 +94,7 @@ void BuildResetScene() {
 
 void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(scene_names::kStart, [](engine::Scene&) { BuildStartScene(); });
-    world.RegisterScene(scene_names::kDecoration, [](engine::Scene&) { BuildDecorationScene(); });
+    world.RegisterScene(scene_names::kDecoration, [](engine::Scene&) { BuildRestaurantScene(); });
     world.RegisterScene(scene_names::kMerge,
                         [](engine::Scene&) { BuildBoardScene(AddBoardTesterTools); });
     world.RegisterScene(scene_names::kEvent1001, [](engine::Scene&) { BuildEvent1001Scene(); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -369,4 +370,44 @@ TEST(EndToEnd, TheDiceEventPlaysAThrowThenAutoPlaysUntilTheDiceRunOut) {
     EXPECT_EQ(wallet[2], last.at("yellow"));
     EXPECT_EQ(wallet[3], last.at("red"));
     EXPECT_EQ(wallet[4], last.at("green"));
+}
+
+TEST(EndToEnd, APieceHeldOpensItsSkinsWhereASkinIsBoughtAndApplied) {
+    testing_support::TempDir dir;
+    // Piece 113 with skin 1 applied and skins 2 and 3 locked, and 500 coins.
+    const std::string fixture = TARNVALE_FIXTURES_DIR "/saves/renovation_113.json";
+    const std::string save = (dir.path() / "data.dat").string();
+    ProgramRun encoded =
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + fixture + " " + save + " 2>&1");
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.output;
+    auto script = dir.path() / "renovate.txt";
+    std::ofstream(script) << "wait 6\nhold Furniture_113 2\npress Skin_2\npress SkinBuy_2\n"
+                             "screenshot panel.png\npress SkinApply\nwait 1\nquit\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
+                "cd " + dir.path().string() + " && ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(dir.path() / "panel.png"), std::make_pair(1080, 1920));
+
+    ProgramRun decoded =
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + save + " 2>/dev/null");
+    ASSERT_EQ(decoded.exitCode, 0);
+    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << decoded.output;
+    nlohmann::json skins;
+    for (const auto& state : record["decorationStates"]) {
+        if (state["id"] == 113) skins = state["skins"];
+    }
+    EXPECT_EQ(skins, nlohmann::json::parse("[0, 0, 1, -1]"));
+    int coins = -1;
+    for (const auto& c : record["collectibles"]) {
+        if (c["id"] == 1000000) coins = c["amount"];
+    }
+    EXPECT_EQ(coins, 350);
+    const auto& tutorials = record["Tutorials"];
+    EXPECT_NE(std::find(tutorials.begin(), tutorials.end(), "ShowRateUsPrefab"), tutorials.end());
+    auto prefs =
+        nlohmann::json::parse(*engine::ReadFile(dir.path() / "prefs.json"), nullptr, false);
+    ASSERT_TRUE(prefs.is_object());
+    EXPECT_EQ(prefs["redecor1132"], nlohmann::json::parse(R"({"type": "int", "value": 2})"));
 }

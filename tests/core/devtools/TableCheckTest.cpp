@@ -169,7 +169,9 @@ TEST(TableCheckFixturesTest, AMissingTableIsNamed) {
     ErrorLines errors;
     engine::GameObject::Create("Check")->AddComponent<TableCheckController>();
     w.Frame();
-    EXPECT_THAT(errors.lines,
-                ElementsAre("missing table config/Item_Data", "missing table config/task_data",
-                            "missing table config/DailyTask"));
+    EXPECT_THAT(
+        errors.lines,
+        ElementsAre("missing table config/Item_Data", "missing table config/task_data",
+                    "missing table config/DailyTask", "missing table config/decoration_data",
+                    "missing table config/Level_Data"));
 }
