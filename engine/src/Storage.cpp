@@ -70,8 +70,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     BackgroundWriter::Shared().WaitFor(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In blocks of the file's size (a file that grows while read is read whole).
+    std::string bytes;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    bytes.resize(ec ? 4096 : static_cast<size_t>(size) + 1);
+    size_t have = 0;
+    while (in.read(bytes.data() + have, static_cast<std::streamsize>(bytes.size() - have))) {
+        have = bytes.size();
+        bytes.resize(bytes.size() * 2);
+    }
     if (in.bad()) return std::nullopt;
+    bytes.resize(have + static_cast<size_t>(in.gcount()));
     return bytes;
 }
 
