@@ -99,17 +99,17 @@ bool XorUtf8(std::string_view text, std::u16string_view key, std::string& out, s
     // Every input byte makes at most one unit, and a unit at most three bytes.
     out.resize(text.size() * 3);
     Utf8Writer writer(out.data());
-    size_t unit = 0;
+    size_t next = 0;  // the key unit for the next text unit
     auto scrambled = [&](char16_t u) {
-        return static_cast<char16_t>(u ^ units[unit++ % units.size()]);
+        const char16_t k = units[next];
+        next = next + 1 == units.size() ? 0 : next + 1;
+        return static_cast<char16_t>(u ^ k);
     };
     for (size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const char16_t k = units[unit % units.size()];
-        if (byte < 0x80 && k < 0x80 && !writer.waiting()) {
+        if (byte < 0x80 && units[next] < 0x80 && !writer.waiting()) {
             // Plain ASCII, the bulk of a record, stays one byte.
-            writer.Ascii(static_cast<char>(byte ^ k));
-            ++unit;
+            writer.Ascii(static_cast<char>(scrambled(byte)));
             ++i;
             continue;
         }
