@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= default
 
-.PHONY: deps build play test checks bench clean
+.PHONY: deps build play test checks bench soak clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -22,6 +22,10 @@ checks: deps
 
 test: checks build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# The kill test of `make test` with 1,000 kills instead of a few.
+soak: build
+	TARNVALE_KILLS=1000 ./build/tests/app/app_tests --gtest_filter='KillTest.*'
 
 bench: build
 	for b in build/bench/bench_*; do $$b; done

@@ -1,7 +1,8 @@
 // The board scene with the game's own catalogue: one frame of a full board
-// (the frame's logic and its headless drawing into a draw list), one merge
-// of two equal items, and one generator tap that drops an item. Next to the
-// full board, for comparison, one frame of the restaurant with every piece
+// (the frame's logic and its headless drawing into a draw list) beside one of
+// the same scene with an empty board, with what each frame allocates; one
+// merge of two equal items, and one generator tap that drops an item. Next to
+// the full board, for comparison, one frame of the restaurant with every piece
 // of the Dining Hall renovated.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCount.h"
 #include "board/BaseItemController.h"
 #include "board/BoardScene.h"
 #include "board/GamePlayController.h"
@@ -116,14 +118,27 @@ void FillBoard(BoardBench& bench) {
     }
 }
 
-void BM_FullBoardFrame(benchmark::State& state) {
-    BoardBench bench;
-    FillBoard(bench);
+// Frames of the open board, nothing on it changing.
+void BoardFrames(benchmark::State& state, BoardBench& bench) {
     bench.Open();
+    const long before = Allocations();
     for (auto _ : state) bench.Frames(1);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["items"] = static_cast<double>(bench.board().ItemControllers.size());
     state.counters["commands"] =
         static_cast<double>(bench.presentation->lastFrame().commands.size());
+}
+
+void BM_FullBoardFrame(benchmark::State& state) {
+    BoardBench bench;
+    FillBoard(bench);
+    BoardFrames(state, bench);
+}
+
+void BM_EmptyBoardFrame(benchmark::State& state) {
+    BoardBench bench;
+    BoardFrames(state, bench);
 }
 
 // Two Ice Cube Trays become a Fridge Shelf; between merges the tray pair is
@@ -190,6 +205,7 @@ void BM_FurnishedDiningHallFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyBoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FurnishedDiningHallFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Merge)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_GeneratorTap)->Unit(benchmark::kMicrosecond)->Iterations(2000);

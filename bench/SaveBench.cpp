@@ -1,12 +1,19 @@
 // Saving and reading a large player record: both boards full, 32 items in the
 // inventory, 50 in the queue, 300 done tasks and 200 tutorial keys. The save
-// is the whole SaveData path (JSON, scrambling, the atomic file write); the
-// read is the whole start-up read (the file, unscrambling, parsing).
+// is split where the frame stops: SaveData on the main thread (the text:
+// JSON and scrambling) and the writer's atomic file write. The read is the
+// whole start-up read (the file, unscrambling, parsing). Beside them, the
+// baselines: a bare dump of the record's JSON tree and a bare parse of its
+// text with nlohmann's ordered_json.
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
 
 #include "BenchWorld.h"
 #include "core/DataController.h"
 #include "core/GlobalTimer.h"
+#include "core/SaveFile.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Storage.h"
 
@@ -53,13 +60,43 @@ struct SaveBench {
     }
 };
 
+// The main thread's part of a save; the writer's part is not timed.
 void BM_SaveLargeRecord(benchmark::State& state) {
     SaveBench bench;
-    for (auto _ : state) bench.data->SaveData(false);
+    engine::BackgroundWriter& writer = engine::BackgroundWriter::Shared();
+    for (auto _ : state) {
+        bench.data->SaveData(false);
+        state.PauseTiming();
+        writer.Flush();
+        state.ResumeTiming();
+    }
     state.counters["file_bytes"] =
         static_cast<double>(std::filesystem::file_size(bench.data->dataPath));
 }
 BENCHMARK(BM_SaveLargeRecord)->Unit(benchmark::kMillisecond);
+
+// The writer's part: the atomic write of the save's bytes (wall time: most of
+// it is the disk's).
+void BM_SaveWriterPart(benchmark::State& state) {
+    SaveBench bench;
+    const std::string bytes = SaveFile::Encode(bench.data->GetGameData(),
+                                               engine::GameSettings().GetString("save", "key"));
+    for (auto _ : state) engine::WriteFileAtomic(bench.data->dataPath, bytes);
+}
+BENCHMARK(BM_SaveWriterPart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareDump(benchmark::State& state) {
+    const nlohmann::ordered_json tree = LargeRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(tree.dump());
+}
+BENCHMARK(BM_BareDump)->Unit(benchmark::kMillisecond);
+
+void BM_BareParse(benchmark::State& state) {
+    const std::string text = SaveFile::ToJson(LargeRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargeRecord(benchmark::State& state) {
     SaveBench bench;

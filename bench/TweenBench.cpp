@@ -1,34 +1,10 @@
 // Cost of one frame of running tweens, and what it allocates: none once running.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "BenchWorld.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation of the program. The replacements pair malloc with
-// free, which the compiler cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -58,7 +34,7 @@ void BM_TweenFrame(benchmark::State& state) {
     uint64_t frame = app.frameCount();
     tweens.BeginFrame(++frame);
     tweens.Update(1.0 / 60, 1.0 / 60);  // the first step starts them all
-    long before = g_allocations.load();
+    long before = Allocations();
     for (auto _ : state) {
         tweens.BeginFrame(++frame);
         tweens.Update(1.0 / 60, 1.0 / 60);
@@ -66,7 +42,7 @@ void BM_TweenFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(updates);
     state.counters["tweens"] = count;
     state.counters["allocations_per_frame"] =
-        double(g_allocations.load() - before) / double(state.iterations());
+        double(Allocations() - before) / double(state.iterations());
 }
 
 }  // namespace

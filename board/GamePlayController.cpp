@@ -116,6 +116,8 @@ void GamePlayController::Start() {
 
 void GamePlayController::OnDestroy() {
     if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
+    // Leaving the board for another scene keeps the moves since its last save.
+    if (DataController* data = DataController::Instance()) data->SaveOnLeave();
     BoardController::OnDestroy();
 }
 

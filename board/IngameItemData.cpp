@@ -201,3 +201,7 @@ void ReadRecord(const nlohmann::json& j, IngameItemData& item) {
 void to_json(nlohmann::ordered_json& j, const IngameItemData& item) {
     VisitMembers(item, json_record::MemberWriter(j));
 }
+
+void WriteRecordText(json_record::TextWriter& w, const IngameItemData& item) {
+    json_record::WriteMembers(w, [&](auto&& visit) { VisitMembers(item, visit); });
+}

@@ -85,3 +85,8 @@ using IngameItemList = std::vector<std::shared_ptr<IngameItemData>>;
 
 void ReadRecord(const nlohmann::json& j, IngameItemData& item);
 void to_json(nlohmann::ordered_json& j, const IngameItemData& item);
+namespace json_record {
+class TextWriter;
+}  // namespace json_record
+// The record's JSON text written directly (json_record::WriteText).
+void WriteRecordText(json_record::TextWriter& w, const IngameItemData& item);

@@ -33,6 +33,20 @@ void ReadRecord(const nlohmann::json& j, Point& point) {
     json_record::Member(j, "Y", point.Y);
 }
 
+namespace {
+
+template <class Visit>
+void VisitWritten(const Point& point, Visit&& visit) {
+    visit("X", point.X);
+    visit("Y", point.Y);
+}
+
+}  // namespace
+
 void to_json(nlohmann::ordered_json& j, const Point& point) {
-    j = {{"X", point.X}, {"Y", point.Y}};
+    VisitWritten(point, json_record::MemberWriter(j));
+}
+
+void WriteRecordText(json_record::TextWriter& w, const Point& point) {
+    json_record::WriteMembers(w, [&](auto&& visit) { VisitWritten(point, visit); });
 }

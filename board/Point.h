@@ -24,3 +24,8 @@ struct Point {
 
 void ReadRecord(const nlohmann::json& j, Point& point);
 void to_json(nlohmann::ordered_json& j, const Point& point);
+namespace json_record {
+class TextWriter;
+}  // namespace json_record
+// The record's JSON text written directly (json_record::WriteText).
+void WriteRecordText(json_record::TextWriter& w, const Point& point);

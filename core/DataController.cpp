@@ -77,18 +77,33 @@ void DataController::SetGameData(GameData data) {
 void DataController::SaveData(bool postData) {
     shouldPostData = shouldPostData || postData;
     gameData_.SaveTime = ToolHelper::ConvertToUnixTimeNow();
-    if (!WriteRecordFile(dataPath, gameData_)) {
-        engine::log::Error("the game could not be saved; the previous save is kept");
-    }
+    WriteRecordFile(dataPath, "the game could not be saved; the previous save is kept");
 }
 
-bool DataController::WriteRecordFile(const std::filesystem::path& path,
-                                     const GameData& data) const {
+void DataController::SaveOnLeave() {
+    if (isInitData) SaveData(false);
+}
+
+void DataController::OnApplicationPause(bool paused) {
+    if (paused) SaveOnLeave();
+}
+
+void DataController::OnApplicationFocus(bool focused) {
+    if (!focused) SaveOnLeave();
+}
+
+void DataController::OnApplicationQuit() {
+    SaveOnLeave();
+}
+
+void DataController::WriteRecordFile(const std::filesystem::path& path, const char* failure) const {
     if (path.empty()) {
         engine::log::Error("the save files are not known before DataController starts");
-        return false;
+        return;
     }
-    return engine::WriteFileAtomic(path, SaveFile::Encode(data, KEY));
+    // Only the text is made here, where the record lives; the disk is the
+    // writer's.
+    engine::BackgroundWriter::Shared().Write(path, SaveFile::Encode(gameData_, KEY), failure);
 }
 
 std::optional<GameData> DataController::ReadRecordFile(const std::filesystem::path& path,
@@ -103,14 +118,13 @@ std::optional<GameData> DataController::ReadRecordFile(const std::filesystem::pa
 }
 
 void DataController::KeepAside(const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) engine::log::Error("cannot keep " + path.string() + " aside: " + ec.message());
+    if (auto aside = engine::KeepAside(path, "corrupt", engine::App().clock().UtcNow())) {
+        engine::log::Warning("the unreadable file is kept as " + aside->filename().string());
+    }
 }
 
 DataController::LocalRead DataController::ReadLocalData() {
+    engine::BackgroundWriter::Shared().WaitFor(dataPath);
     if (!std::filesystem::exists(dataPath)) {
         ResetGameDataFromBackUp();
         return LocalRead::NoSaveFile;
@@ -130,6 +144,7 @@ DataController::LocalRead DataController::ReadLocalData() {
 }
 
 void DataController::ResetGameDataFromBackUp() {
+    engine::BackgroundWriter::Shared().WaitFor(dataPathBackUp);
     if (std::filesystem::exists(dataPathBackUp)) {
         std::string raw;
         std::string error;
@@ -174,9 +189,7 @@ void DataController::CheckDataValid() {
     // time of its last save, which the day-change test needs.
     const double lastSave = gameData_.SaveTime;
     gameData_.SaveTime = ToolHelper::ConvertToUnixTimeNow();
-    if (!WriteRecordFile(dataPathBackUp, gameData_)) {
-        engine::log::Error("the backup save could not be refreshed");
-    }
+    WriteRecordFile(dataPathBackUp, "the backup save could not be refreshed");
     gameData_.SaveTime = lastSave;
 }
 

@@ -83,10 +83,14 @@ public:
     // replaced a lost one is not taken for an outdated one at the next start.
     void SetGameData(GameData data);
 
-    // Writes the whole record to "data.dat" (the old file stays when the
-    // write fails). `postData` asks for a cloud copy, which stays pending
-    // until the tick sends it.
+    // Writes the whole record to "data.dat": the text is made now, the
+    // background writer puts it on disk (the old file stays when the write
+    // fails). `postData` asks for a cloud copy, which stays pending until the
+    // tick sends it.
     void SaveData(bool postData);
+    // Saves when the record has loaded (isInitData): for the moments the
+    // player leaves (pause, focus loss, quit, the board closed).
+    void SaveOnLeave();
 
     // How the record came to be at start-up.
     enum class LocalRead {
@@ -96,7 +100,7 @@ public:
     };
     // The reading part of the start-up: the save file, else the restore
     // chain. An unreadable file is reported and kept aside as
-    // "data.dat.corrupt".
+    // "data.dat.corrupt-<time>-<n>".
     LocalRead ReadLocalData();
     // The backup when it can be read (and saved at once as the save file;
     // the live record keeps the backup's own save time for the day-change
@@ -271,6 +275,11 @@ public:
 protected:
     void OnRegistration() override;
     void Start() override;
+    // A phone may end a paused or hidden game without warning, and a quit
+    // must not lose the last moves: each writes the loaded record.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
 private:
     // A first board from its configuration ("First_Board_Data", "..._Data1").
@@ -279,8 +288,11 @@ private:
     // Reads a save file; none (with `error`) when it is missing or unreadable.
     std::optional<GameData> ReadRecordFile(const std::filesystem::path& path, std::string& raw,
                                            std::string& error) const;
-    bool WriteRecordFile(const std::filesystem::path& path, const GameData& data) const;
-    // Keeps an unreadable file as "<name>.corrupt".
+    // Hands the live record's file text to the background writer; `failure`
+    // is logged when the write fails.
+    void WriteRecordFile(const std::filesystem::path& path, const char* failure) const;
+    // Keeps an unreadable file as "<name>.corrupt-<time>-<n>", the five
+    // newest of each name.
     static void KeepAside(const std::filesystem::path& path);
     void RemoveItems(const std::vector<std::string>& ids, bool fromBoards);
     bool ConditionItemsOnBoards(const GameTask& task) const;

@@ -84,3 +84,7 @@ void to_json(nlohmann::ordered_json& j, const Collectible& r) {
 void to_json(nlohmann::ordered_json& j, const GameData& r) {
     VisitMembers(r, json_record::MemberWriter(j));
 }
+
+void WriteRecordText(json_record::TextWriter& w, const GameData& r) {
+    json_record::WriteMembers(w, [&](auto&& visit) { VisitMembers(r, visit); });
+}

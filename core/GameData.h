@@ -93,3 +93,8 @@ void ReadRecord(const nlohmann::json& j, Collectibles& r);
 void ReadRecord(const nlohmann::json& j, GameData& r);
 void to_json(nlohmann::ordered_json& j, const Collectible& r);
 void to_json(nlohmann::ordered_json& j, const GameData& r);
+namespace json_record {
+class TextWriter;
+}  // namespace json_record
+// The record's JSON text written directly (json_record::WriteText).
+void WriteRecordText(json_record::TextWriter& w, const GameData& r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -202,6 +203,110 @@ struct MemberWriter {
         Write(object[key], member);
     }
 };
+
+// Writing a value's compact JSON text straight into a string, with the same
+// bytes as the dump of Write()'s tree (UTF-8 kept, bad UTF-8 replaced) but
+// without building the tree. A record type R may offer
+// `void WriteRecordText(json_record::TextWriter&, const R&)` (found by
+// argument lookup) that calls WriteMembers() over its member list; any other
+// value is written through its tree.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& out)
+        : out_(out),
+          serializer_(std::make_shared<nlohmann::detail::output_string_adapter<char>>(out), ' ',
+                      nlohmann::ordered_json::error_handler_t::replace) {}
+
+    std::string& out() { return out_; }
+    // A value through nlohmann's own serializer.
+    void Dump(const nlohmann::ordered_json& value) { serializer_.dump(value, false, false, 0); }
+    // Text that needs no escape goes as it is.
+    void String(std::string_view text) {
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+        });
+        if (!plain) return Dump(nlohmann::ordered_json(text));
+        out_.push_back('"');
+        out_.append(text);
+        out_.push_back('"');
+    }
+
+private:
+    std::string& out_;
+    nlohmann::detail::serializer<nlohmann::ordered_json> serializer_;
+};
+
+template <class T>
+void WriteText(TextWriter& w, const T& value);
+template <class R>
+void WriteText(TextWriter& w, const std::shared_ptr<R>& value);
+template <class T>
+void WriteText(TextWriter& w, const std::optional<T>& value);
+template <class T>
+void WriteText(TextWriter& w, const std::vector<T>& values);
+
+template <class T>
+void WriteText(TextWriter& w, const T& value) {
+    if constexpr (requires { WriteRecordText(w, value); }) {
+        WriteRecordText(w, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        w.Dump(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        w.String(value);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        w.Dump(value);
+    } else {
+        nlohmann::ordered_json tree;
+        Write(tree, value);
+        w.Dump(tree);
+    }
+}
+
+template <class Holder>
+void WriteHeldText(TextWriter& w, const Holder& holder) {
+    if (holder) {
+        WriteText(w, *holder);
+    } else {
+        w.out().append("null");
+    }
+}
+
+template <class R>
+void WriteText(TextWriter& w, const std::shared_ptr<R>& value) {
+    WriteHeldText(w, value);
+}
+
+template <class T>
+void WriteText(TextWriter& w, const std::optional<T>& value) {
+    WriteHeldText(w, value);
+}
+
+template <class T>
+void WriteText(TextWriter& w, const std::vector<T>& values) {
+    w.out().push_back('[');
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) w.out().push_back(',');
+        WriteText(w, values[i]);
+    }
+    w.out().push_back(']');
+}
+
+// An object of the members `visitMembers(visit)` hands to `visit(key, member)`,
+// in that order. The keys are the record's own names, plain ASCII.
+template <class VisitMembers>
+void WriteMembers(TextWriter& w, VisitMembers&& visitMembers) {
+    w.out().push_back('{');
+    bool first = true;
+    visitMembers([&](const char* key, const auto& member) {
+        if (!first) w.out().push_back(',');
+        first = false;
+        w.out().push_back('"');
+        w.out().append(key);
+        w.out().append("\":");
+        WriteText(w, member);
+    });
+    w.out().push_back('}');
+}
 
 // Parses `text` as JSON; on failure `error` says why and where.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);

@@ -66,8 +66,23 @@ void ReadRecord(const nlohmann::json& j, KeyIntValueBool& kv) {
     json_record::Member(j, "Value", kv.Value);
 }
 
+namespace {
+
+// What is written of a KeyValue: its key and value only.
+template <class Visit>
+void VisitWritten(const KeyValue& kv, Visit&& visit) {
+    visit("Key", kv.Key);
+    visit("Value", kv.Value);
+}
+
+}  // namespace
+
 void to_json(nlohmann::ordered_json& j, const KeyValue& kv) {
-    j = {{"Key", kv.Key}, {"Value", kv.Value}};
+    VisitWritten(kv, json_record::MemberWriter(j));
+}
+
+void WriteRecordText(json_record::TextWriter& w, const KeyValue& kv) {
+    json_record::WriteMembers(w, [&](auto&& visit) { VisitWritten(kv, visit); });
 }
 void to_json(nlohmann::ordered_json& j, const KeyIntValueInt& kv) {
     j = {{"Key", kv.Key}, {"Value", kv.Value}};

@@ -63,5 +63,10 @@ void ReadRecord(const nlohmann::json& j, KeyIntValueInt& kv);
 void ReadRecord(const nlohmann::json& j, KeyIntValueBool& kv);
 
 void to_json(nlohmann::ordered_json& j, const KeyValue& kv);
+namespace json_record {
+class TextWriter;
+}  // namespace json_record
+// The record's JSON text written directly (json_record::WriteText).
+void WriteRecordText(json_record::TextWriter& w, const KeyValue& kv);
 void to_json(nlohmann::ordered_json& j, const KeyIntValueInt& kv);
 void to_json(nlohmann::ordered_json& j, const KeyIntValueBool& kv);

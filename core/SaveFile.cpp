@@ -1,100 +1,157 @@
 #include "core/SaveFile.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "core/GameData.h"
 #include "core/JsonRecord.h"
-#include "core/Utils.h"
+#include "engine/Log.h"
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf16(std::u16string& out, char32_t c) {
-    if (c < 0x10000) {
-        out.push_back(static_cast<char16_t>(c));
-    } else {
-        c -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+// Decodes the code point at `text[i]` strictly (no overlong forms, no encoded
+// surrogates, nothing above U+10FFFF); its length in bytes, or 0 when the
+// bytes there are not UTF-8.
+int DecodeUtf8(std::string_view text, size_t i, char32_t& c) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = lead < 0x80                   ? 1
+                 : lead >= 0xC2 && lead < 0xE0 ? 2
+                 : lead >= 0xE0 && lead < 0xF0 ? 3
+                 : lead >= 0xF0 && lead < 0xF5 ? 4
+                                               : 0;
+    c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    bool valid = length > 0 && i + length <= text.size();
+    for (int k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        valid = (next & 0xC0) == 0x80;
+        c = (c << 6) | (next & 0x3F);
     }
+    valid = valid && !(length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) &&
+            !(length == 4 && (c < 0x10000 || c > 0x10FFFF));
+    return valid ? length : 0;
 }
 
-// Strict UTF-8 to UTF-16: no overlong forms, no encoded surrogates, nothing
-// above U+10FFFF.
-std::optional<std::u16string> Utf8ToUtf16(std::string_view text, std::string& error) {
-    std::u16string out;
-    out.reserve(text.size());
+// Writes `c` as UTF-8 at `out`; returns the end.
+char* AppendUtf8(char* out, char32_t c) {
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Writes UTF-16 code units as UTF-8, one at a time: a high surrogate waits
+// for its partner; a surrogate without one becomes U+FFFD. Each unit takes
+// at most three bytes.
+class Utf8Writer {
+public:
+    explicit Utf8Writer(char* out) : out_(out) {}
+    char* end() const { return out_; }
+    bool waiting() const { return high_ != 0; }
+    // A unit below 0x80 while no surrogate waits.
+    void Ascii(char unit) { *out_++ = unit; }
+    void Unit(char16_t unit) {
+        if (high_) {
+            const char16_t high = std::exchange(high_, 0);
+            if (unit >= 0xDC00 && unit < 0xE000) {
+                out_ =
+                    AppendUtf8(out_, 0x10000 + ((char32_t{high} - 0xD800) << 10) + (unit - 0xDC00));
+                return;
+            }
+            out_ = AppendUtf8(out_, kReplacement);
+        }
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            high_ = unit;
+        } else {
+            out_ = AppendUtf8(out_, unit >= 0xDC00 && unit < 0xE000 ? kReplacement : unit);
+        }
+    }
+    void End() {
+        if (std::exchange(high_, 0)) out_ = AppendUtf8(out_, kReplacement);
+    }
+
+private:
+    char* out_;
+    char16_t high_ = 0;  // a high surrogate waiting for its partner
+};
+
+// XOR of UTF-8 text's UTF-16 code units with the key's (Utils::XOROperator),
+// done as the units are decoded and written back as UTF-8, so the whole text
+// is never held as UTF-16. False, with `error` saying where, for text that is
+// not UTF-8.
+bool XorUtf8(std::string_view text, std::u16string_view key, std::string& out, std::string& error) {
+    if (key.empty()) engine::log::Error("XOROperator needs a key; the text is left as it is");
+    const std::u16string_view units = key.empty() ? std::u16string_view(u"\0", 1) : key;
+    // Every input byte makes at most one unit, and a unit at most three bytes.
+    out.resize(text.size() * 3);
+    Utf8Writer writer(out.data());
+    size_t next = 0;  // the key unit for the next text unit
+    auto scrambled = [&](char16_t u) {
+        const char16_t k = units[next];
+        next = next + 1 == units.size() ? 0 : next + 1;
+        return static_cast<char16_t>(u ^ k);
+    };
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80                   ? 1
-                     : lead >= 0xC2 && lead < 0xE0 ? 2
-                     : lead >= 0xE0 && lead < 0xF0 ? 3
-                     : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                   : 0;
-        char32_t c = length == 1   ? lead
-                     : length == 2 ? lead & 0x1F
-                     : length == 3 ? lead & 0x0F
-                                   : lead & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80 && units[next] < 0x80 && !writer.waiting()) {
+            // Plain ASCII, the bulk of a record, stays one byte.
+            writer.Ascii(static_cast<char>(scrambled(byte)));
+            ++i;
+            continue;
         }
-        valid = valid && !(length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) &&
-                !(length == 4 && (c < 0x10000 || c > 0x10FFFF));
-        if (!valid) {
+        char32_t c;
+        const int length = DecodeUtf8(text, i, c);
+        if (length == 0) {
             error = "not UTF-8 text at byte " + std::to_string(i);
-            return std::nullopt;
+            out.clear();
+            return false;
         }
-        AppendUtf16(out, c);
+        if (c < 0x10000) {
+            writer.Unit(scrambled(static_cast<char16_t>(c)));
+        } else {
+            c -= 0x10000;
+            writer.Unit(scrambled(static_cast<char16_t>(0xD800 + (c >> 10))));
+            writer.Unit(scrambled(static_cast<char16_t>(0xDC00 + (c & 0x3FF))));
+        }
         i += static_cast<size_t>(length);
     }
-    return out;
+    writer.End();
+    out.resize(static_cast<size_t>(writer.end() - out.data()));
+    return true;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
-            AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else if (unit >= 0xD800 && unit < 0xE000) {
-            AppendUtf8(out, kReplacement);
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
-}
-
-// The key as UTF-16 units. Settings are JSON text, so the key is UTF-8.
+// The key as UTF-16 units (settings are JSON text, so the key is UTF-8); none
+// when it is not UTF-8.
 std::u16string KeyUnits(std::string_view key) {
-    std::string error;
-    return Utf8ToUtf16(key, error).value_or(u"");
+    std::u16string units;
+    for (size_t i = 0; i < key.size();) {
+        char32_t c;
+        const int length = DecodeUtf8(key, i, c);
+        if (length == 0) return u"";
+        if (c < 0x10000) {
+            units.push_back(static_cast<char16_t>(c));
+        } else {
+            c -= 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        }
+        i += static_cast<size_t>(length);
+    }
+    return units;
 }
 
 // The JSON reader's errors end by quoting the text near the fault; the
@@ -105,23 +162,38 @@ std::string WithoutText(const std::string& error) {
 
 }  // namespace
 
+namespace {
+
+void WriteJson(const GameData& data, std::string& text) {
+    json_record::TextWriter writer(text);
+    json_record::WriteText(writer, data);
+}
+
+}  // namespace
+
 std::string SaveFile::ToJson(const GameData& data) {
-    return nlohmann::ordered_json(data).dump(-1, ' ', false,
-                                             nlohmann::ordered_json::error_handler_t::replace);
+    std::string text;
+    WriteJson(data, text);
+    return text;
 }
 
 std::optional<std::string> SaveFile::Unscramble(std::string_view bytes, std::string_view key,
                                                 std::string& error) {
-    auto units = Utf8ToUtf16(bytes, error);
-    if (!units) return std::nullopt;
-    return Utf16ToUtf8(Utils::XOROperator(*units, KeyUnits(key)));
+    std::string text;
+    if (!XorUtf8(bytes, KeyUnits(key), text, error)) return std::nullopt;
+    return text;
 }
 
 std::string SaveFile::Encode(const GameData& data, std::string_view key) {
+    // The text's buffer is kept from one save to the next.
+    static thread_local std::string text;
+    text.clear();
+    WriteJson(data, text);
+    std::string bytes;
     std::string error;
-    // ToJson writes UTF-8 only, so the conversion cannot fail.
-    const std::u16string units = Utf8ToUtf16(ToJson(data), error).value_or(u"");
-    return Utf16ToUtf8(Utils::XOROperator(units, KeyUnits(key)));
+    // The text is UTF-8 (bad UTF-8 in the record is replaced), so this cannot fail.
+    XorUtf8(text, KeyUnits(key), bytes, error);
+    return bytes;
 }
 
 std::optional<GameData> SaveFile::Decode(std::string_view bytes, std::string_view key,

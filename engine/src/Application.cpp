@@ -43,6 +43,7 @@ Application::~Application() {
     for (auto& t : workers_) t.join();
     world_.Shutdown();
     if (prefs_.dirty()) prefs_.Save();
+    BackgroundWriter::Shared().Flush();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -171,6 +172,7 @@ void Application::SetPaused(bool paused) {
         paused_ = true;
         // A phone may end a paused application without warning.
         if (prefs_.dirty()) prefs_.Save();
+        BackgroundWriter::Shared().Flush();
     } else {
         paused_ = false;
         // Frames resume from now; the real time that passed shows in
@@ -184,12 +186,14 @@ void Application::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
     world_.BroadcastQuit();
+    BackgroundWriter::Shared().Flush();
 }
 
 void Application::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
     world_.BroadcastFocus(focused);
+    if (!focused) BackgroundWriter::Shared().Flush();
 }
 
 }  // namespace engine

@@ -27,7 +27,11 @@ float DrawContext::UnitsPerSpritePixel(const Sprite& sprite) const {
 
 DrawBatch& DrawContext::BatchFor(const std::shared_ptr<const Texture>& texture) {
     if (command_.batches.empty() || command_.batches.back().texture != texture) {
-        command_.batches.push_back({texture, {}, {}});
+        DrawBatch& batch = command_.batches.emplace_back(DrawBatch{texture, {}, {}});
+        // Room for a nine-slice, the largest common drawing, so that a batch
+        // does not grow quad by quad.
+        batch.vertices.reserve(36);
+        batch.indices.reserve(54);
     }
     return command_.batches.back();
 }

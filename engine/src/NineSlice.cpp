@@ -38,10 +38,11 @@ void AddNineSlice(DrawContext& context, const Sprite& sprite, Rect local, float 
     // Texture rows run from the top.
     const float vs[4] = {uv.y + uv.height, uv.y + uv.height * (1 - b.bottom / texH),
                          uv.y + uv.height * b.top / texH, uv.y};
-    auto colorAt = [&](float y) {
-        float t = local.height > 0 ? (local.y + local.height - y) / local.height : 0;
-        return Color::Lerp(top, bottom, std::clamp(t, 0.0f, 1.0f));
-    };
+    Color rowColors[4];
+    for (int i = 0; i < 4; ++i) {
+        float t = local.height > 0 ? (local.y + local.height - ys[i]) / local.height : 0;
+        rowColors[i] = Color::Lerp(top, bottom, std::clamp(t, 0.0f, 1.0f));
+    }
     for (int row = 0; row < 3; ++row) {
         if (ys[row + 1] <= ys[row]) continue;
         for (int col = 0; col < 3; ++col) {
@@ -54,8 +55,8 @@ void AddNineSlice(DrawContext& context, const Sprite& sprite, Rect local, float 
                                  {us[col + 1], vs[row]},
                                  {us[col + 1], vs[row + 1]},
                                  {us[col], vs[row + 1]}};
-            const Color colors[4] = {colorAt(ys[row]), colorAt(ys[row]), colorAt(ys[row + 1]),
-                                     colorAt(ys[row + 1])};
+            const Color colors[4] = {rowColors[row], rowColors[row], rowColors[row + 1],
+                                     rowColors[row + 1]};
             context.Quad(sprite.texture, corners, uvs, colors);
         }
     }

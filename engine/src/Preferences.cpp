@@ -15,9 +15,8 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 void Preferences::Load() {
-    std::error_code ec;
     // A temporary file is a write that never finished: the store is the old file.
-    std::filesystem::remove(TempPathFor(file_), ec);
+    RemoveUnfinishedWrite(file_);
     auto bytes = ReadFile(file_);
     if (!bytes) return;
     try {
@@ -102,9 +101,8 @@ bool Preferences::Save() {
             doc[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
         }
     }
-    if (!WriteFileAtomic(file_, doc.dump(1, ' ', false, json::error_handler_t::replace))) {
-        return false;
-    }
+    BackgroundWriter::Shared().Write(file_, doc.dump(1, ' ', false, json::error_handler_t::replace),
+                                     "the preferences could not be saved");
     dirty_ = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/Presentation.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "SceneWalk.h"
 #include "engine/Application.h"
@@ -109,14 +110,16 @@ void Presentation::RenderFrame() {
 }
 
 void Presentation::UpdateVisibility(const std::vector<Graphic*>& onScreen) {
-    std::unordered_set<const Graphic*> now(onScreen.begin(), onScreen.end());
+    // Sorted for look-ups: one allocation, where a hash set makes one per entry.
+    std::vector<const Graphic*> now(onScreen.begin(), onScreen.end());
+    std::sort(now.begin(), now.end());
     std::vector<Ref<Graphic>> before = std::move(shown_);
     shown_.assign(onScreen.begin(), onScreen.end());
     // Objects are freed only at the end of the frame, so the pointers hold
     // whatever the listeners do.
     for (auto& ref : before) {
         Graphic* g = ref.Get();
-        if (!g || !g->visible_ || now.count(g)) continue;
+        if (!g || !g->visible_ || std::binary_search(now.begin(), now.end(), g)) continue;
         g->visible_ = false;
         g->visibilityChanged.Invoke(false);
     }

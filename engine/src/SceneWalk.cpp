@@ -71,11 +71,11 @@ public:
         HitBox* hitBox = nullptr;
         for (auto& component : object->components()) {
             if (!component->IsActiveAndEnabled()) continue;
-            if (auto* modifier = dynamic_cast<const DrawModifier*>(component.get())) {
+            if (auto* modifier = ComponentCast<const DrawModifier>(component.get())) {
                 modifier->ModifyDraw(state, mapping);
             }
-            if (auto* g = dynamic_cast<Graphic*>(component.get()); g && !graphic) graphic = g;
-            if (auto* h = dynamic_cast<HitBox*>(component.get()); h && !hitBox) hitBox = h;
+            if (auto* g = ComponentCast<Graphic>(component.get()); g && !graphic) graphic = g;
+            if (auto* h = ComponentCast<HitBox>(component.get()); h && !hitBox) hitBox = h;
         }
         if (graphic || hitBox) Add({object, graphic, hitBox, canvas, state, mapping}, graphic);
         for (auto& child : object->children()) Visit(child.get(), canvas, mapping, state);

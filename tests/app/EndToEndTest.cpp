@@ -175,6 +175,33 @@ TEST(EndToEnd, ADragOnTheBoardMergesTwoEqualItemsAndTheSaveKeepsTheMergedOne) {
     EXPECT_EQ(board[std::make_pair(5, 2)], std::make_pair(std::string("1_1_2"), 0));
 }
 
+TEST(EndToEnd, AMergeFollowedAtOnceByQuitOrTheTimeLimitIsInTheSave) {
+    // The board's own save comes 10 s after it opens: only the save on the way
+    // out can hold the merge.
+    const std::string merge = "wait 5\npress Play\nwait 3\ndrag-cell 3_2 5_2\n";
+    for (const auto& [script, limit] : {std::pair{merge + "quit\n", std::string()},
+                                        std::pair{merge, std::string(" --seconds 9")}}) {
+        SCOPED_TRACE(script + limit);
+        testing_support::TempDir dir;
+        auto file = dir.path() / "leave.txt";
+        std::ofstream(file) << script;
+        GameRun r = RunGame("--headless --script " + file.string() + limit + " --data-dir " +
+                            dir.path().string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
+                                        (dir.path() / "data.dat").string() + " 2>/dev/null");
+        ASSERT_EQ(decoded.exitCode, 0);
+        auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+        ASSERT_TRUE(record.is_object()) << decoded.output;
+        bool merged = false;
+        for (const auto& item : record["IIDOnBoard"]) {
+            merged = merged ||
+                     (item["Point"]["X"] == 5 && item["Point"]["Y"] == 2 && item["ID"] == "1_1_2");
+        }
+        EXPECT_TRUE(merged) << decoded.output;
+    }
+}
+
 TEST(EndToEnd, AnItemStoredAndTakenOutIsBackOnTheBoardWhenThePlayerGoesHome) {
     testing_support::TempDir dir;
     auto script = dir.path() / "store.txt";

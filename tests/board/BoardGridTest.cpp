@@ -124,13 +124,13 @@ TEST_F(BoardGridTest, EverySixthCountedAdditionSaves) {
          }) {
         add(s.id, s.status);
         EXPECT_EQ(board->countSave, s.countAfter) << s.what;
-        EXPECT_FALSE(std::filesystem::exists(save)) << s.what;
+        EXPECT_FALSE(testing_support::ExistsOnceWritten(save)) << s.what;
     }
     EXPECT_THAT(record().CurrentUnlockItemLevel,
                 ElementsAre(KeyValue("3", "2"), KeyValue("5", "1")));
     auto sixth = add("5_1_1", ITEM_STATUS::SEAL_TO_NONE);
     EXPECT_EQ(board->countSave, 0);
-    EXPECT_TRUE(std::filesystem::exists(save));
+    EXPECT_TRUE(testing_support::ExistsOnceWritten(save));
     EXPECT_EQ(record().IIDOnBoard.size(), 9u);
     board->AddIngameItemData(sixth);  // the same record again: nothing
     EXPECT_EQ(record().IIDOnBoard.size(), 9u);
@@ -138,5 +138,5 @@ TEST_F(BoardGridTest, EverySixthCountedAdditionSaves) {
 
     std::filesystem::remove(save);
     for (int i = 0; i < 6; ++i) add("3_1_1", ITEM_STATUS::DOUBLE_BUBBLE);
-    EXPECT_TRUE(std::filesystem::exists(save));  // six bubbles in a row save once
+    EXPECT_TRUE(testing_support::ExistsOnceWritten(save));  // six bubbles in a row save once
 }

@@ -60,7 +60,7 @@ struct PlayerDataFixture : testing::Test {
 
     DataController& data() { return *scene.data; }
     GameData& record() { return data().GetGameData(); }
-    bool Saved() const { return std::filesystem::exists(w.dataDir() / "data.dat"); }
+    bool Saved() const { return testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"); }
     double Now() const { return scene.clock->GetUnixTimeStampNow(); }
 
     TestWorld w;

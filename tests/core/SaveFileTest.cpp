@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/SaveFile.h"
 #include "core/ToolHelper.h"
+#include "core/Utils.h"
 
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -92,6 +93,47 @@ GameData FilledRecord() {
     data.LiveopsData.GameplayCollectData.AddItemInQueue(std::make_shared<IngameItemData>());
     data.InMobiPPSData.Int.p5[2] = 0.00123;
     return data;
+}
+
+// Plain conversions between valid UTF-8 and UTF-16, a surrogate without its
+// partner read as U+FFFD.
+std::u16string ToUtf16(const std::string& text) {
+    std::u16string units;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) c = (c << 6) | (text[i + k] & 0x3F);
+        if (c >= 0x10000) {
+            units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(c));
+        }
+        i += static_cast<size_t>(length);
+    }
+    return units;
+}
+
+std::string FromUtf16(const std::u16string& units) {
+    std::string text;
+    auto put = [&](char32_t c) {
+        if (c < 0x80) return text.push_back(static_cast<char>(c));
+        const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        text.push_back(static_cast<char>((0xF00 >> length) | (c >> (6 * (length - 1)))));
+        for (int k = length - 2; k >= 0; --k)
+            text.push_back(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
+    };
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i];
+        const bool high = u >= 0xD800 && u < 0xDC00;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            put(0x10000 + ((char32_t{u} - 0xD800) << 10) + (units[++i] - 0xDC00));
+        } else {
+            put(u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -196,5 +238,33 @@ TEST(SaveFileTest, BytesThatAreNotAScrambledRecordAreAnErrorThatSaysWhy) {
         std::string error;
         EXPECT_FALSE(SaveFile::Decode(c.bytes, kKey, error)) << c.what;
         EXPECT_THAT(error, HasSubstr(c.error)) << c.what;
+    }
+}
+
+TEST(SaveFileTest, TheDirectTextAndScramblingGiveTheBytesOfTheTreeAndOfUtf16) {
+    TestWorld w;
+    // Text that needs escapes, bad UTF-8 (replaced), surrogates that the key's
+    // XOR pairs or unpairs, and numbers at their edges.
+    const std::vector<std::string> names = {"plain",          "quote \" and \\ slash",
+                                            "tab\tline\nnul", std::string("nul\0in", 6),
+                                            "\xFF\xFE bad",   "cut \xE2\x82",
+                                            "é🍰 Łukasz 🍳",    "\xF0\x9F\x8D\xB0\xF0\x9F\x8D\xB0"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        GameData data = FilledRecord();
+        data.PlayerName = name;
+        data.IIDOnBoard[0]->ID = name;
+        data.SaveTime = name.size() % 2 ? 1e300 : -0.0;
+        data.user_iap_value = 0.1f;
+        const std::string tree = nlohmann::ordered_json(data).dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        EXPECT_EQ(SaveFile::ToJson(data), tree);
+
+        // The scrambling as a whole UTF-16 text; a key beyond ASCII makes
+        // surrogates out of plain text and breaks pairs.
+        for (const std::string& key : {std::string(kKey), std::string("ключ🔑")}) {
+            const std::u16string scrambled = Utils::XOROperator(ToUtf16(tree), ToUtf16(key));
+            EXPECT_EQ(SaveFile::Encode(data, key), FromUtf16(scrambled)) << key;
+        }
     }
 }

@@ -63,6 +63,22 @@ struct SaveFixture : testing::Test {
         return record;
     }
     static int PreferredLevel() { return engine::Prefs().GetInt("CURRENT_PLAYER_LEVEL", -1); }
+    // The files kept aside for `name`, oldest first.
+    std::vector<std::filesystem::path> KeptAside(const std::string& name) const {
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(w.dataDir())) {
+            if (entry.path().filename().string().starts_with(name + ".corrupt-")) {
+                kept.push_back(entry.path());
+            }
+        }
+        std::sort(kept.begin(), kept.end());
+        return kept;
+    }
+    std::optional<std::string> NewestKeptAside(const std::string& name) const {
+        auto kept = KeptAside(name);
+        if (kept.empty()) return std::nullopt;
+        return engine::ReadFile(kept.back());
+    }
 
     TestWorld w;
     GameScene scene{w, /*playerData=*/true};
@@ -91,7 +107,7 @@ TEST_F(SaveFixture, AFirstStartBeginsANewGameAndSavesIt) {
     auto saved = Read(SavePath());
     ASSERT_TRUE(saved);
     EXPECT_EQ(SaveFile::ToJson(*saved), SaveFile::ToJson(record));
-    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+    EXPECT_FALSE(testing_support::ExistsOnceWritten(BackupPath()));
     EXPECT_EQ(RecordedCalls("DailyTasksManager::ResetDailyTask"), 1u);
     EXPECT_EQ(RecordedCalls("DailyMissionsController::ReSetDailyMissions"), 1u);
     EXPECT_EQ(RecordedArguments("APIController::TrackingLevel")[0]["level"], "1");
@@ -121,7 +137,7 @@ TEST_F(SaveFixture, AnUnreadableSaveIsKeptAsideAndTheBackupTakesItsPlace) {
         auto saved = Read(SavePath());
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->Level, 4);  // the backup's record, saved at once
-        EXPECT_EQ(engine::ReadFile(w.dataDir() / "data.dat.corrupt"), bad);
+        EXPECT_EQ(NewestKeptAside("data.dat"), bad);
         EXPECT_TRUE(log.Contains("System.Exception :"));
 
         ASSERT_EQ(Analytics().Count("ErrorDeserializeData"), 1u);
@@ -141,9 +157,9 @@ TEST_F(SaveFixture, WithoutAReadableBackupANewGameStartsAndNothingIsLost) {
     EXPECT_EQ(data().ReadLocalData(), DataController::LocalRead::Restored);
     EXPECT_EQ(data().Level(), 1);
     EXPECT_EQ(data().Gold(), 110);
-    EXPECT_EQ(engine::ReadFile(w.dataDir() / "data.dat.corrupt"), "not a save");
-    EXPECT_EQ(engine::ReadFile(w.dataDir() / "dataBackUp.dat.corrupt"), "not a backup");
-    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+    EXPECT_EQ(NewestKeptAside("data.dat"), "not a save");
+    EXPECT_EQ(NewestKeptAside("dataBackUp.dat"), "not a backup");
+    EXPECT_FALSE(testing_support::ExistsOnceWritten(BackupPath()));
     EXPECT_EQ(Analytics().Count("UsingBackUpData"), 0u);
 }
 
@@ -247,7 +263,7 @@ TEST_F(SaveFixture, EveryWholeRecordReplacementSetsTheLevelPreference) {
     ASSERT_EQ(again.data->ReadLocalData(), DataController::LocalRead::Read);
     again.data->CheckDataValid();
     EXPECT_EQ(again.data->Level(), 1);
-    EXPECT_TRUE(std::filesystem::exists(BackupPath()));  // valid: it became the backup
+    EXPECT_TRUE(testing_support::ExistsOnceWritten(BackupPath()));  // valid: it became the backup
 
     // A cloud restore.
     again.data->SetGameData(Playing(14));
@@ -288,6 +304,30 @@ TEST_F(SaveFixture, APresetLevelReplacesTheRecordAndRestartsTheGame) {
     EXPECT_EQ(data().Level(), 91);
     EXPECT_TRUE(log.Contains("Failed to load file: "));
     EXPECT_FALSE(scenes.IsLoading());
+}
+
+TEST_F(SaveFixture, AStalledWriterBlocksNoFrameAndTheLastSaveWins) {
+    data().SetGameData(Playing(5));
+    engine::BackgroundWriter::Shared().Flush();  // the level preference
+    {
+        testing_support::WriterGate gate;
+        data().SaveData(false);
+        gate.WaitForArrival();
+        const uint64_t before = w.app().frameCount();
+        for (int level = 6; level <= 9; ++level) {
+            data().SetLevel(level);
+            data().SaveData(false);
+            w.Frames(30);
+        }
+        EXPECT_EQ(w.app().frameCount(), before + 120);
+        EXPECT_FALSE(std::filesystem::exists(SavePath())) << "still held";
+        gate.Open();
+        engine::BackgroundWriter::Shared().Flush();
+        const auto written = gate.written();
+        EXPECT_EQ(std::count(written.begin(), written.end(), "data.dat"), 2)
+            << "the held save, then the last of those that waited";
+    }
+    EXPECT_EQ(Read(SavePath())->Level, 9);
 }
 
 TEST_F(SaveFixture, AFailedWriteKeepsTheOldSave) {

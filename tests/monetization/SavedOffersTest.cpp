@@ -90,7 +90,7 @@ TEST_F(OffersFixture, AFreeDailyOfferQueuesItsItemSavesAndMarksTheDay) {
     ASSERT_EQ(record().ListItemInQueue.size(), 1u);
     EXPECT_EQ(record().ListItemInQueue[0]->ID, "205_7_1");
     EXPECT_EQ(record().ListItemInQueue[0]->ITEM_STATUS, ITEM_STATUS::NONE);
-    EXPECT_TRUE(std::filesystem::exists(w.dataDir() / "data.dat"));
+    EXPECT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
     EXPECT_EQ(engine::Prefs().GetInt("Get_Free"), ToolHelper::DayOfYear(ToolHelper::LocalNow()));
     EXPECT_EQ(RecordedArguments("DailyMissionsController::OnAddDailyMissionsDataValue")[0],
               (nlohmann::json{{"id", 2}, {"value", 1}}));

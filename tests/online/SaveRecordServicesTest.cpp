@@ -153,7 +153,7 @@ TEST_F(RecordFixture, EnergySpendsAreReportedTogetherAtMostEvery15Seconds) {
     EXPECT_EQ(resource[1]["source"], "gameplay");
     EXPECT_EQ(resource[1]["sourceDetail"], "item_spawn");
     EXPECT_EQ(RecordedArguments("APIController::CounterLog")[1]["counter"], "3.Energy_spend");
-    EXPECT_TRUE(std::filesystem::exists(w.dataDir() / "data.dat"));
+    EXPECT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
 }
 
 TEST_F(RecordFixture, ACloudCopyNeedsALoginUnlessForced) {

@@ -102,14 +102,14 @@ TEST(DecorationSkinTest, ApplyingASkinAnnouncesSavesAndKeepsTheMarkers) {
     const double savedBefore = r.data().GetGameData().SaveTime;
     r.decoration->SetDecorationSkin(5, 1, true);  // no such piece
     EXPECT_TRUE(changes.messages.empty());
-    EXPECT_FALSE(std::filesystem::exists(r.data().dataPath)) << "nothing was saved";
+    EXPECT_FALSE(testing_support::ExistsOnceWritten(r.data().dataPath)) << "nothing was saved";
     EXPECT_EQ(r.data().GetGameData().SaveTime, savedBefore);
 
     auto& prefs = engine::Prefs();
     r.decoration->SetDecorationSkin(112, 1, true);
     EXPECT_THAT(changes.SkinChanges(), ElementsAre("112 1 appear next"));
     EXPECT_THAT(r.Skins(112), ElementsAre(0, 1));
-    EXPECT_TRUE(std::filesystem::exists(r.data().dataPath));
+    EXPECT_TRUE(testing_support::ExistsOnceWritten(r.data().dataPath));
     EXPECT_TRUE(r.data().shouldPostData) << "a cloud copy is asked for";
     EXPECT_TRUE(prefs.HasKey("first_decor112"));
     EXPECT_EQ(prefs.GetString("first_decor112", "absent"), "");

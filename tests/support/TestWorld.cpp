@@ -25,6 +25,43 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+bool ExistsOnceWritten(const std::filesystem::path& file) {
+    engine::BackgroundWriter::Shared().WaitFor(file);
+    return std::filesystem::exists(file);
+}
+
+WriterGate::WriterGate() {
+    engine::BackgroundWriter::Shared().SetBeforeWriteHook([this](const auto& path) {
+        std::unique_lock lock(mutex_);
+        ++arrived_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_; });
+        written_.push_back(path.filename().string());
+    });
+}
+
+WriterGate::~WriterGate() {
+    Open();
+    engine::BackgroundWriter::Shared().Flush();
+    engine::BackgroundWriter::Shared().SetBeforeWriteHook({});
+}
+
+void WriterGate::WaitForArrival(int count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return arrived_ >= count; });
+}
+
+void WriterGate::Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+}
+
+std::vector<std::string> WriterGate::written() {
+    std::lock_guard lock(mutex_);
+    return written_;
+}
+
 LogCapture::LogCapture() {
     sink_ = engine::log::AddSink([this](engine::log::Level level, std::string_view message) {
         lines_.emplace_back(message);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,29 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Whether `file` exists once the background writer has ended its writes of it.
+bool ExistsOnceWritten(const std::filesystem::path& file);
+
+// Holds the background writer before each write until opened, and counts
+// the writes it let through. Opened, flushed and removed when it ends.
+class WriterGate {
+public:
+    WriterGate();
+    ~WriterGate();
+    // Waits until `count` writes have come to the gate.
+    void WaitForArrival(int count = 1);
+    void Open();
+    // The file names of the writes let through, in order.
+    std::vector<std::string> written();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrived_ = 0;
+    bool open_ = false;
+    std::vector<std::string> written_;
 };
 
 // Collects log lines while alive.

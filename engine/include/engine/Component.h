@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
@@ -64,5 +67,27 @@ private:
     bool behaving_ = false;
     int registryIndex_ = -1;
 };
+
+// `component` as a T, or null: dynamic_cast with the answer kept per dynamic
+// type, so the searches the frame makes (GetComponent, the drawing walk) do
+// not pay for a failed cast through the class hierarchy every time.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    // Per thread: no lock. A type's type_info is one object in the program.
+    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    auto [known, added] = isT.try_emplace(&typeid(*component), false);
+    if (added) known->second = dynamic_cast<T*>(component) != nullptr;
+    if (!known->second) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 }  // namespace engine

@@ -66,7 +66,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_) {
             if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -111,7 +111,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_) {
             if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         }
         for (auto& child : children_) child->CollectComponents<T>(found, includeInactive);
     }

@@ -25,7 +25,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the store now. Returns false (and logs) when the write failed.
+    // Hands the store to the background writer (BackgroundWriter), which
+    // logs a failed write. Returns true once the store is queued.
     bool Save();
     bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }

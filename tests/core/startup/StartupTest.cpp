@@ -290,7 +290,7 @@ TEST(StartupLoadTest, ARestoredRecordIsBroughtUpToDateLikeARecordRead) {
         EXPECT_EQ(RecordedCalls("DailyTasksManager::ResetNewDayData"), c.newDay ? 1u : 0u);
         EXPECT_THAT(game.data().ListGameCurrentTasks, Not(IsEmpty()));
         EXPECT_EQ(RecordedCalls("DailyTasksManager::SetUpListItemTaskRequiredType"), 1u);
-        EXPECT_TRUE(std::filesystem::exists(w.dataDir() / "data.dat"));
+        EXPECT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
     }
 }
 
