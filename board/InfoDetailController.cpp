@@ -651,7 +651,7 @@ void InfoDetailController::OnClickBtnRechargeOrBtnSpeedUp() {
         if (auto* notifications = PushNotificationController::Instance()) {
             notifications->ReSetNoti_ItemRecharged();
         }
-        FirebaseServiceController::LogEvent("level_recharged");
+        FirebaseServiceController::LogEventLevelRecharge();
     }
     if (IsEmptySubType()) {
         if (view) view->DoAddTimeAnimation(1);

@@ -114,17 +114,17 @@ InfoDetailController* InfoDetailController::Create(GameObject* parent, Vec2 posi
     picture->txtText->gameObject().parent()->SetActive(false);
     picture->iconNameText->gameObject().SetActive(false);
     bar->imgItem = picture;
-    bar->txtInfoName = AddBarText(info, "txtInfoName", {-130, 40}, {500, 44}, 31, true);
-    bar->txtInfoDes = AddBarText(info, "txtInfoDes", {-130, -18}, {500, 84}, 21, false);
+    bar->txtInfoName = AddBarText(info, "txtInfoName", {-115, 40}, {490, 44}, 31, true);
+    bar->txtInfoDes = AddBarText(info, "txtInfoDes", {-115, -18}, {490, 84}, 21, false);
 
     GameObject* undo = engine::CreateStretchedUiObject("UndoSell", info);
-    AddBarText(undo, "Text", {-130, -18}, {500, 84}, 26, false)->text = Say("txt_info_sold");
+    AddBarText(undo, "Text", {-115, -18}, {490, 84}, 26, false)->text = Say("txt_info_sold");
     undo->SetActive(false);
     bar->UndoSell = undo;
 
     // The round "i" on the picture's corner opens the item's chain.
     engine::Button* more =
-        AddLabelledButton(info, "BtnInfoDetail", "i", ui::kButtonOrange, {-404, 38}, {54, 54});
+        AddLabelledButton(info, "BtnInfoDetail", "i", ui::kButtonOrange, {-410, 42}, {48, 48});
     more->onClick.Add([bar] { bar->OnBtnInfoClick(); }, bar);
     more->gameObject().SetActive(false);
     bar->BtnInfoDetail = &more->gameObject();
