@@ -7,6 +7,7 @@
 #include "board/BoardController.h"
 #include "board/GamePlayController.h"
 #include "board/GamePlayState.h"
+#include "board/GemOffer.h"
 #include "board/IHolder.h"
 #include "board/IItem.h"
 #include "board/InfoBarRules.h"
@@ -30,7 +31,6 @@
 #include "liveops/LiveopsController.h"
 #include "liveops/LiveopsData.h"
 #include "monetization/ads/AdsController.h"
-#include "monetization/shop/StarterPackIcon.h"
 #include "online/APIController.h"
 #include "online/PushNotificationController.h"
 #include "progression/DailyMissionsController.h"
@@ -865,10 +865,5 @@ engine::Routine InfoDetailController::RollLuckyGiftNextFrame() {
 // --- not enough gems ---
 
 void InfoDetailController::NotEnoughGem() {
-    StarterPackIcon* offer = StarterPackIcon::Instance();
-    if (offer && offer->IsPackActive()) {
-        offer->OnClick({});
-    } else if (TopBarController* top = TopBarController::Instance()) {
-        top->OnClickOpenShop("GemsShop");
-    }
+    OpenGemOffer();
 }

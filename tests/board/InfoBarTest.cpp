@@ -328,6 +328,43 @@ TEST(InfoBarTest, ABubbleAdClosedWithoutRewardLetsTheBubbleExpire) {
     platform::AdMediation::script().rewardedEnd = platform::AdMediation::RewardedEnd::EarnThenClose;
 }
 
+TEST(InfoBarTest, AnExpensiveBubbleFreedByAnAdBecomesACheaperLevel) {
+    InfoBar b(6);
+    b.TutorialsDone();
+    auto& catalogue = *b.s.data().ItemDataBases;
+    for (int level = 1; level <= 4; ++level) {
+        ItemDataBase kind = kinds::Chain("7_1_" + std::to_string(level), 7, level, "");
+        kind.Cost = level == 4 ? 250 : 150;  // bubbles of 10 and 6 gems
+        catalogue.push_back(kind);
+    }
+    b.s.data().ListInfoMaxLevel->push_back(KeyValueMaxLevel("7", "7_1_1,7_1_2,7_1_3,7_1_4"));
+    b.s.Put("7_1_4", {2, 2}, ITEM_STATUS::DOUBLE_BUBBLE);
+    b.s.Open();
+    b.Select({2, 2});
+    EXPECT_EQ(b.bar().UnlockCost, 10);
+    EXPECT_FALSE(InfoBar::Shown(b.bar().btnUnlockBubbleAds));  // 9 gems or more: no ad button
+    b.bar().OnBtnUnlockBubbleAdsClick();                       // a tutorial step may still start it
+    b.s.w.RunFor(1.5);
+    EXPECT_EQ(b.s.IdAt({2, 2}), "7_1_3");
+    EXPECT_EQ(b.s.At({2, 2})->ITEM_STATUS, ITEM_STATUS::NONE);
+    EXPECT_TRUE(b.bar().isAdsUnlockLuckyGift);
+}
+
+TEST(InfoBarTest, TooFewGemsOpenTheGemShopAndSpendNothing) {
+    InfoBar b(6);
+    b.TutorialsDone();
+    auto bubble = b.s.Put("3_1_3", {2, 2}, ITEM_STATUS::DOUBLE_BUBBLE);
+    b.s.Open();
+    b.s.data().SetGem(3);
+    b.Select({2, 2});
+    b.bar().OnBtnUnlockClick();
+    EXPECT_EQ(bubble->ITEM_STATUS, ITEM_STATUS::DOUBLE_BUBBLE);
+    EXPECT_EQ(b.s.data().Gem(), 3);
+    const auto shops = testing_support::RecordedArguments("ShopPanelController::Spawn");
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops[0]["focusRegion"], "GemsShop");
+}
+
 TEST(InfoBarTest, SaleAndUndo) {
     enum class Then { OldCell, TakenCell, FullBoard, CoinsSpent };
     for (Then then : {Then::OldCell, Then::TakenCell, Then::FullBoard, Then::CoinsSpent}) {

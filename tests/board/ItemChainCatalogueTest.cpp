@@ -184,6 +184,28 @@ TEST(ItemChainCatalogueTest, DropsOfAChestAndNoneForAChainItem) {
     EXPECT_TRUE(plain->itemInventoryItemControllers.empty());
 }
 
+TEST(ItemChainCatalogueTest, AProducerWhoseDropsArriveCobwebbedShowsThemSo) {
+    Catalogue c;
+    c.s.data().ItemDataBases->push_back(
+        kinds::Producer("5_5_1", 5, 1, "", {{"3_1_1", 100}}, 2, 1, 600));
+    c.s.Open();
+    ListItemInfoPanelController* panel = c.Open("5_5_1");
+    ASSERT_EQ(panel->itemInventoryItemControllers.size(), 1u);
+    EXPECT_TRUE(panel->itemInventoryItemControllers[0]->Cobweeb->activeSelf());
+    EXPECT_TRUE(panel->itemInventoryItemControllers[0]->picture->image->grayscale);
+}
+
+TEST(ItemChainCatalogueTest, OutsideTheBoardALevelTapOnlyCloses) {
+    Catalogue c;  // the board scene is never opened
+    ListItemInfoPanelController* panel = c.Open("3_1_3");
+    ASSERT_EQ(panel->itemInfoItemControllers.size(), 9u);
+    EXPECT_FALSE(Catalogue::Shown(
+        panel->Source->GetComponentInChildren<ListItemInfoSourceController>()->btnFind));
+    panel->itemInfoItemControllers[0]->OnClickAmount();
+    c.s.w.RunFor(0.6);
+    EXPECT_EQ(engine::App().world().FindActiveObject("ListItemInfoPanel"), nullptr);
+}
+
 TEST(ItemChainCatalogueTest, AnUnknownIdShowsThePlaceholderAndSellsNothing) {
     Catalogue c;
     Catalogue::Offer(1, "77_1_1", 3);
