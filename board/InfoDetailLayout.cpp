@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "board/BoardScreenArt.h"
 #include "board/InfoDetailController.h"
 #include "core/ScreenArt.h"
 #include "core/art/ItemIconArt.h"
@@ -26,7 +27,7 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::art::ui;
 
-constexpr Vec2 kBarSize{1040, 132};
+constexpr Vec2 kBarSize{1040, 136};
 constexpr Vec2 kButtonSize{196, 108};
 constexpr float kRightPlace = 410;
 constexpr float kLeftPlace = 200;
@@ -71,8 +72,8 @@ BarButton AddBarButton(InfoDetailController& bar, GameObject* parent, const std:
 BarButton AddAdButton(InfoDetailController& bar, GameObject* parent, const std::string& name,
                       float x, const std::string& title, Action action) {
     BarButton button = AddBarButton(bar, parent, name, ui::kButtonBlue, x, title, nullptr, action);
-    engine::AddImage(engine::CreateUiObject("Video", button.object, {0, 1}, {8, -8}, {52, 52}),
-                     "BoardScreen", "video")
+    engine::AddImage(engine::CreateUiObject("Video", button.object, {0, 1}, {20, -16}, {44, 44}),
+                     board_screen_art::kAtlas, board_screen_art::kVideo)
         ->raycastTarget = false;
     if (engine::Text* label = button.title) label->fontSize = 30;
     button.price =
@@ -114,11 +115,11 @@ InfoDetailController* InfoDetailController::Create(GameObject* parent, Vec2 posi
     picture->txtText->gameObject().parent()->SetActive(false);
     picture->iconNameText->gameObject().SetActive(false);
     bar->imgItem = picture;
-    bar->txtInfoName = AddBarText(info, "txtInfoName", {-115, 40}, {490, 44}, 31, true);
-    bar->txtInfoDes = AddBarText(info, "txtInfoDes", {-115, -18}, {490, 84}, 21, false);
+    bar->txtInfoName = AddBarText(info, "txtInfoName", {-125, 46}, {460, 40}, 30, true);
+    bar->txtInfoDes = AddBarText(info, "txtInfoDes", {-125, -16}, {460, 96}, 19, false);
 
     GameObject* undo = engine::CreateStretchedUiObject("UndoSell", info);
-    AddBarText(undo, "Text", {-115, -18}, {490, 84}, 26, false)->text = Say("txt_info_sold");
+    AddBarText(undo, "Text", {-125, -18}, {460, 84}, 26, false)->text = Say("txt_info_sold");
     undo->SetActive(false);
     bar->UndoSell = undo;
 
