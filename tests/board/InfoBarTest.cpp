@@ -365,6 +365,23 @@ TEST(InfoBarTest, TooFewGemsOpenTheGemShopAndSpendNothing) {
     EXPECT_EQ(shops[0]["focusRegion"], "GemsShop");
 }
 
+TEST(InfoBarTest, ALuckyGiftFreedByItsAdRollsOnTheAdTable) {
+    InfoBar b(6);
+    b.TutorialsDone();
+    engine::Prefs().SetInt("first_lucky_gift", 1);
+    b.s.data().ItemDataBases->push_back(kinds::Chain("300_1_1", 300, 1, ""));
+    b.s.Put("300_1_1", {2, 2}, ITEM_STATUS::DOUBLE_BUBBLE);
+    b.s.Open();
+    b.bar().random = Scripted({10, 4});  // below 15: gems, 4 of them
+    b.Select({2, 2});
+    ASSERT_TRUE(InfoBar::Shown(b.bar().BtnAdsUnlockLuckyGift));
+    b.bar().OnClickUnlockLuckyGift();
+    b.s.w.RunFor(1.5);
+    EXPECT_TRUE(b.bar().isAdsUnlockLuckyGift);
+    EXPECT_EQ(b.s.IdAt({2, 2}), "");
+    EXPECT_EQ(b.s.data().Gem(), 54);
+}
+
 TEST(InfoBarTest, SaleAndUndo) {
     enum class Then { OldCell, TakenCell, FullBoard, CoinsSpent };
     for (Then then : {Then::OldCell, Then::TakenCell, Then::FullBoard, Then::CoinsSpent}) {

@@ -206,6 +206,16 @@ TEST(ItemChainCatalogueTest, OutsideTheBoardALevelTapOnlyCloses) {
     EXPECT_EQ(engine::App().world().FindActiveObject("ListItemInfoPanel"), nullptr);
 }
 
+TEST(ItemChainCatalogueTest, AConsumableShowsItsLongerDescription) {
+    Catalogue c;
+    c.s.data().ItemDataBases->push_back(kinds::Consumable("209_4_1", 209, 1));
+    c.s.Open();
+    ListItemInfoPanelController* panel = c.Open("209_4_1");
+    EXPECT_TRUE(panel->txtMoreInfo->gameObject().parent()->activeSelf());
+    EXPECT_EQ(panel->txtMoreInfo->text, engine::Texts().Get("des_209_4_1"));
+    EXPECT_FALSE(c.Open("3_1_3")->txtMoreInfo->gameObject().parent()->activeSelf());
+}
+
 TEST(ItemChainCatalogueTest, AnUnknownIdShowsThePlaceholderAndSellsNothing) {
     Catalogue c;
     Catalogue::Offer(1, "77_1_1", 3);
