@@ -47,10 +47,16 @@ namespace ui = engine::art::ui;
 constexpr float kCell = 150;
 constexpr float kColumnStep = 200;
 constexpr float kRowStep = 230;
-constexpr int kVisibleRows = 3;
 constexpr float kDropCell = 120;
 constexpr float kDropStep = 136;
 constexpr float kSourceStep = 200;
+// The window's parts from its top: the ribbon, the levels, the sources and,
+// for producers and consumables, the drops or the longer description.
+constexpr float kTopMargin = 105;
+constexpr float kGap = 20;
+constexpr float kSourcesHeight = 260;
+constexpr float kLowerHeight = 200;
+constexpr float kBottomMargin = 50;
 constexpr int kEnergyChain = 202;
 constexpr int kShopPurchasesMission = 10;
 constexpr const char* kPopupName = "ListItemInfoPanel";
@@ -170,12 +176,12 @@ ListItemInfoPanelController* FirstPanel() {
 ListItemInfoPanelController* ListItemInfoPanelController::Spawn(const std::string& itemID) {
     board_art::BoardTemplates();  // the cobweb's atlas
     auto& texts = engine::Texts();
-    const Vec2 levels{kPerRow * kColumnStep, kVisibleRows * kRowStep};
+    const Vec2 levels{kPerRow * kColumnStep, ListItemInfoPanelController::kVisibleRows * kRowStep};
     PopupParts popup = CreatePopup(kPopupName, {levels.x + 100, 1460}, texts.Get("txt_item_chain"));
     auto* panel = popup.root->AddComponent<ListItemInfoPanelController>();
     GameObject* window = popup.window;
 
-    GameObject* view = engine::CreateUiObject("Levels", window, {0.5f, 0.5f}, {0, 280}, levels);
+    GameObject* view = engine::CreateUiObject("Levels", window, {0.5f, 1}, {}, levels);
     view->AddComponent<engine::Image>()->color = Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto* scroll = view->AddComponent<engine::ScrollView>();
@@ -189,19 +195,19 @@ ListItemInfoPanelController* ListItemInfoPanelController::Spawn(const std::strin
     panel->TaskContent = content;
 
     GameObject* sources =
-        engine::CreateUiObject("Sources", window, {0.5f, 0.5f}, {0, -210}, {levels.x, 260});
+        engine::CreateUiObject("Sources", window, {0.5f, 1}, {}, {levels.x, kSourcesHeight});
     AddCaption(sources, "Caption", texts.Get("txt_info_source"), {0, 110});
     panel->Source =
         engine::CreateUiObject("Rows", sources, {0.5f, 0.5f}, {0, -30}, {levels.x, 200});
 
     GameObject* drops =
-        engine::CreateUiObject("Drops", window, {0.5f, 0.5f}, {0, -470}, {levels.x, 200});
+        engine::CreateUiObject("Drops", window, {0.5f, 1}, {}, {levels.x, kLowerHeight});
     AddCaption(drops, "Caption", texts.Get("txt_info_drops"), {0, 70});
     panel->TaskContentType6 =
         engine::CreateUiObject("Cells", drops, {0.5f, 0.5f}, {0, -30}, {levels.x, kDropCell});
 
     GameObject* more =
-        engine::CreateUiObject("MoreInfo", window, {0.5f, 0.5f}, {0, -470}, {levels.x, 200});
+        engine::CreateUiObject("MoreInfo", window, {0.5f, 1}, {}, {levels.x, kLowerHeight});
     panel->txtMoreInfo = AddBodyText(more, "Text", "", {}, {levels.x - 40, 190}, 30);
     more->SetActive(false);
 
@@ -281,13 +287,40 @@ void ListItemInfoPanelController::SetUpData(const std::string& IDItem) {
         const int rows = (static_cast<int>(chain.size()) + kPerRow - 1) / kPerRow;
         content->GetComponent<engine::RectTransform>()->sizeDelta = {0, rows * kRowStep};
     }
-    ShowDrops(IDItem, record ? record->ItemType : 0);
+    const int itemType = record ? record->ItemType : 0;
+    FitWindow(static_cast<int>(chain.size()),
+              itemType == 4 || itemType == 5 || itemType == 6 || itemType == 7);
+    ShowDrops(IDItem, itemType);
     if (GameObject* more = txtMoreInfo ? txtMoreInfo->gameObject().parent() : nullptr) {
         const bool consumable = record && record->ItemType == 4;
         more->SetActive(consumable);
         const auto& texts = engine::Texts();
         txtMoreInfo->text = texts.Has("des_" + IDItem) ? texts.Get("des_" + IDItem) : "";
     }
+}
+
+void ListItemInfoPanelController::FitWindow(int levels, bool lowerSection) {
+    GameObject* view = TaskContent ? TaskContent->parent() : nullptr;
+    GameObject* window = view ? view->parent() : nullptr;
+    if (!window) return;
+    const int rows = std::clamp((levels + kPerRow - 1) / kPerRow, 1, kVisibleRows);
+    const float levelsHeight = rows * kRowStep;
+    auto place = [](GameObject* part, float top, float height) {
+        if (!part) return;
+        auto* rect = part->GetComponent<engine::RectTransform>();
+        rect->sizeDelta.y = height;
+        rect->SetAnchoredPosition({0, -(top + height / 2)});
+    };
+    float top = kTopMargin;
+    place(view, top, levelsHeight);
+    top += levelsHeight + kGap;
+    place(Source ? Source->parent() : nullptr, top, kSourcesHeight);
+    top += kSourcesHeight + kGap;
+    place(TaskContentType6 ? TaskContentType6->parent() : nullptr, top, kLowerHeight);
+    place(txtMoreInfo ? txtMoreInfo->gameObject().parent() : nullptr, top, kLowerHeight);
+    if (lowerSection) top += kLowerHeight + kGap;
+    auto* frame = window->GetComponent<engine::RectTransform>();
+    frame->sizeDelta.y = top + kBottomMargin;
 }
 
 void ListItemInfoPanelController::AddSources(const std::string& sources) {

@@ -40,6 +40,7 @@ public:
     std::vector<std::string> listTipSource;  // the chain's producers to point at
 
     static constexpr int kPerRow = 4;
+    static constexpr int kVisibleRows = 3;
 
     // Opens a catalogue popup for that item id.
     static ListItemInfoPanelController* Spawn(const std::string& itemID);
@@ -49,6 +50,9 @@ public:
     void OnHide();
 
 private:
+    // Sizes the levels' view to their rows (at most kVisibleRows, the rest
+    // scrolls) and the window to the sections it shows.
+    void FitWindow(int levels, bool lowerSection);
     void AddSources(const std::string& sources);
     void AddItemSource(const std::string& id);
     void ShowDrops(const std::string& IDItem, int itemType);
