@@ -41,6 +41,8 @@ constexpr Vec2 kTrayPosition{0, -120};
 // The shelf of buttons along the foot of the screen.
 constexpr float kShelfHeight = 250;
 constexpr float kButtonSize = 190;
+// The item info bar between the shelf and the board.
+constexpr float kInfoBarHeight = 130;
 const Color kLabelOutline = Color::Bytes(0x4A, 0x2C, 0x1A);
 
 // The sky behind each board: morning over the first, dusk over the second.
@@ -158,7 +160,6 @@ void BuildBoardScene(BoardTesterTools addTesterTools) {
     auto* resources = managers->AddComponent<ResourceHelper>();
     auto* hub = managers->AddComponent<UIController>();
     hub->IsInGameplay = true;
-    hub->InfoDetailController = managers->AddComponent<InfoDetailController>();
     resources->pfInQueueItem = ItemInQueueController::CreateTemplate();
 
     GameObject* stateObject = GameObject::Create("GamePlayState", screen, false);
@@ -173,6 +174,8 @@ void BuildBoardScene(BoardTesterTools addTesterTools) {
     board_layout::BuildTray(screen, *board, kTrayPosition);
     board_art::Install(*resources, *board);
     AddShelf(screen, *board, *state, *hub);
+    hub->InfoDetailController =
+        InfoDetailController::Create(screen, {0, kShelfHeight + 40 + kInfoBarHeight / 2});
     AddOrderStrip(screen, *board);
 
     if (addTesterTools) state->cheat = addTesterTools(screen);

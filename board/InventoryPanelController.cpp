@@ -7,6 +7,7 @@
 #include "board/BoardMessages.h"
 #include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
+#include "board/GemOffer.h"
 #include "board/IHolder.h"
 #include "board/IngameItemData.h"
 #include "board/InventoryItemController.h"
@@ -36,7 +37,6 @@
 #include "monetization/offers/FreeGiftConfig.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "online/APIController.h"
-#include "progression/TopBarController.h"
 #include "restaurant/Tutorial.h"
 
 namespace {
@@ -332,12 +332,7 @@ void InventoryPanelController::OnBuySlot() {
     const int cost = *BuySlotCost;
     if (data->Gem() < cost) {
         if (GameObject* place = miniPack.Get()) place->SetActive(false);
-        StarterPackIcon* offer = StarterPackIcon::Instance();
-        if (offer && offer->IsPackActive()) {
-            offer->OnClick({});
-        } else if (TopBarController* top = TopBarController::Instance()) {
-            top->OnClickOpenShop("GemsShop");
-        }
+        OpenGemOffer();
         return;
     }
     GameData& record = data->GetGameData();

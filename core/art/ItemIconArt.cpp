@@ -293,6 +293,12 @@ Bitmap PaintNamedIcon(const std::string& name) {
         Palette blue = FromHue(210, 0.7f);
         PaintGlossy(p, sdf::Grow(sdf::Star(c, r, r * 0.52f, 5), 5), blue, c, r);
         p.Text("XP", 34, true, c + Vec2{0, 6}, Color(1, 1, 1), 3, blue.dark);
+    } else if (name == "Reward" || name == "Shop") {
+        // The catalogue's named sources: a gift (rewards) and a shop sign.
+        const bool reward = name == "Reward";
+        Palette palette = FromHue(reward ? 0 : 200, 0.7f);
+        PaintGlossy(p, sdf::RoundedBox(c, {r * 0.85f, r * 0.8f}, r * 0.25f), palette, c, r);
+        PaintEmblem(p, reward ? Emblem::Star : Emblem::Coin, c, r * 0.5f, palette);
     } else {
         // "Coin" is the reward cells' name of the coin ("icon_" + the key).
         const bool coin = name == "gold" || name == "Coin";
@@ -308,7 +314,7 @@ Bitmap PaintNamedIcon(const std::string& name) {
 
 bool IsNamedIcon(const std::string& name) {
     return name == "QuestionMask" || name == "Exp" || name == "gold" || name == "Coin" ||
-           name == "Energy" || name == "Gem";
+           name == "Energy" || name == "Gem" || name == "Reward" || name == "Shop";
 }
 
 }  // namespace

@@ -438,3 +438,56 @@ TEST(EndToEnd, APieceHeldOpensItsSkinsWhereASkinIsBoughtAndApplied) {
     ASSERT_TRUE(prefs.is_object());
     EXPECT_EQ(prefs["redecor1132"], nlohmann::json::parse(R"({"type": "int", "value": 2})"));
 }
+
+namespace {
+
+// The board of the level-6 preset save: a Butter Block "3_1_3" at 3_2, 900 coins.
+struct LevelSixBoard {
+    LevelSixBoard() {
+        std::filesystem::copy_file(TARNVALE_FIXTURES_DIR "/../../assets/data6.dat",
+                                   dir.path() / "data.dat");
+    }
+    GameRun Play(const std::string& steps) {
+        auto script = dir.path() / "script.txt";
+        // The board saves every 10 s.
+        std::ofstream(script) << "wait 5\npress Play\nwait 3\ntap-cell 3_2\nwait 1\n"
+                              << steps << "wait 11\nquit\n";
+        return RunGame("--headless --script " + script.string() + " --data-dir " +
+                       dir.path().string());
+    }
+    int ButterBlocksAt32() {
+        nlohmann::json record = DecodeSave(dir.path() / "data.dat");
+        int found = 0;
+        for (const auto& item : record["IIDOnBoard"]) {
+            found += item["ID"] == "3_1_3" && item["Point"]["X"] == 3 && item["Point"]["Y"] == 2;
+        }
+        return found;
+    }
+    testing_support::TempDir dir;
+};
+
+}  // namespace
+
+TEST(EndToEnd, TheInfoBarSellsTheSelectedItemForItsCoins) {
+    LevelSixBoard board;
+    auto shot = board.dir.path() / "bar.png";
+    GameRun r = board.Play("screenshot " + shot.string() + "\npress BtnSell2\nwait 1\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Merge level=6 coins=902 ", 0), 0u)
+        << r.output;
+    EXPECT_EQ(board.ButterBlocksAt32(), 0);
+}
+
+TEST(EndToEnd, BrowsingTheChainThenSellingAndUndoingChangesNothing) {
+    LevelSixBoard board;
+    auto shot = board.dir.path() / "chain.png";
+    GameRun r = board.Play("press BtnInfoDetail\nwait 1\nscreenshot " + shot.string() +
+                           "\npress Close\nwait 1\npress BtnSell2\nwait 1\npress BtnUndo\n"
+                           "wait 1\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Merge level=6 coins=900 ", 0), 0u)
+        << r.output;
+    EXPECT_EQ(board.ButterBlocksAt32(), 1);
+}

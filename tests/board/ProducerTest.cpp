@@ -3,9 +3,11 @@
 
 #include "BoardScreen.h"
 #include "board/EffectItemController.h"
+#include "board/InfoDetailController.h"
 #include "board/ItemController.h"
 #include "board/ItemTy8EffectController.h"
 #include "core/GlobalTimer.h"
+#include "progression/UIController.h"
 
 using testing::Contains;
 using testing::Not;
@@ -62,7 +64,7 @@ TEST(ProducerTest, AGeneratorWithOneChargeLeftDropsItAndStartsItsClock) {
     b.s.Tap({4, 3});
     EXPECT_THAT(b.s.Sounds(), Contains("sfx_cant_spawn"));
     EXPECT_TRUE(b.s.ViewAt({4, 3})->EffectItemController->IsActive(ITEM_EFFECT::goRecharging));
-    EXPECT_EQ(RecordedCalls("InfoDetailController::DoEffectBtnRecharge"), 1u);
+    EXPECT_EQ(UIController::Instance()->InfoDetailController->iid, b.producer);
     b.s.w.RunFor(1.3);
     EXPECT_FALSE(b.s.ViewAt({4, 3})->EffectItemController->IsActive(ITEM_EFFECT::goRecharging));
     EXPECT_EQ(b.s.data().Energy(), 99);
