@@ -1,6 +1,5 @@
 #include "liveops/dice/DiceController.h"
 
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"

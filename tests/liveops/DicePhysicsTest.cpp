@@ -253,3 +253,14 @@ TEST(DiceCamera, TallScreensWidenTheView) {
         EXPECT_EQ(fit->value, c.fieldOfView);
     }
 }
+
+TEST(DiceRotate, TheRollButtonsDieTurnsTwoHundredDegreesASecondWhileEnabled) {
+    TestWorld w;
+    w.OpenEmptyScene();
+    auto* spin = engine::GameObject::Create("Die")->AddComponent<Event1001DiceRotate>();
+    w.Frames(25, 0.02);
+    EXPECT_NEAR(spin->transform().localRotation, -100, 5);
+    spin->SetEnabled(false);
+    w.Frames(25, 0.02);
+    EXPECT_NEAR(spin->transform().localRotation, -100, 5);
+}
