@@ -7,6 +7,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/AudioController.h"
+#include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
+#include "core/GlobalTimer.h"
+#include "core/MessageManager.h"
+#include "core/SmartPool.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -15,8 +21,12 @@
 #include "engine/Presentation.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "liveops/LiveopsController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/DiceRoller.h"
+#include "liveops/dice/Event1001Controller.h"
+#include "liveops/dice/Event1001Scene.h"
+#include "progression/DailyTasksManager.h"
 
 namespace {
 
@@ -115,6 +125,71 @@ void BM_TrayFrame(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(bench.presentation->lastFrame().commands.size());
 }
 BENCHMARK(BM_TrayFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The whole event scene over a player in zone 1.
+struct EventSceneBench {
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::Presentation> presentation;
+    DataController* data = nullptr;
+
+    EventSceneBench() {
+        engine::log::SetEchoToStderr(false);
+        engine::Random::SetGlobalSeed(7);
+        app = std::make_unique<engine::Application>(
+            clock, engine::AppPaths{std::filesystem::temp_directory_path() / "tarnvale-bench",
+                                    TARNVALE_ASSETS_DIR,
+                                    {}});
+        presentation = std::make_unique<engine::Presentation>(
+            *app, std::make_unique<engine::RecordingRenderer>());
+        app->world().RegisterScene("Start", [this](engine::Scene&) {
+            auto* managers = engine::GameObject::Create("Managers");
+            managers->AddComponent<MessageManager>();
+            managers->AddComponent<GlobalTimer>();
+            managers->AddComponent<DailyTasksManager>();
+            managers->AddComponent<FirebaseServiceController>()->isTestMode = true;
+            data = managers->AddComponent<DataController>();
+            managers->AddComponent<AudioController>();
+            engine::GameObject::Create("Pool", managers)->AddComponent<SmartPool>();
+            engine::GameObject::DontDestroyOnLoad(managers);
+        });
+        app->world().RegisterScene("Event1001", [](engine::Scene&) {
+            engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
+            BuildEvent1001Scene();
+        });
+        app->LoadFirstScene("Start");
+        Frame();
+        data->SetGameData(GameData({{1000000, 100}, {2000000, 20}, {3000000, 1000}}));
+        data->isInitData = true;
+        data->LiveopsData().Event1001.Zone = 1;
+        app->world().LoadSceneNow("Event1001", engine::LoadSceneMode::Single);
+        for (int i = 0; i < 120; ++i) Frame();
+    }
+    ~EventSceneBench() {
+        presentation.reset();
+        app.reset();
+    }
+    void Frame(double seconds = 1.0 / 60.0) {
+        clock->Advance(seconds);
+        app->Frame();
+    }
+};
+
+// One drawn frame of the event scene: range 1 with two dice in mid-tumble,
+// 0 with no dice shown.
+void BM_EventSceneFrame(benchmark::State& state) {
+    EventSceneBench bench;
+    DiceController* dice = Event1001Controller::Instance()->diceTray;
+    if (state.range(0) == 1) {
+        dice->Roll(3, 4, 9, nullptr);
+        for (int i = 0; i < 60; ++i) bench.Frame();
+    }
+    for (auto _ : state) bench.Frame(0);
+    state.counters["dice_shown"] = static_cast<double>(dice->ShownFaces().size());
+    state.counters["commands"] =
+        static_cast<double>(bench.presentation->lastFrame().commands.size());
+}
+BENCHMARK(BM_EventSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

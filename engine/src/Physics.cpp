@@ -244,8 +244,8 @@ glm::mat4 PerspectiveCamera::ViewProjection() const {
            glm::lookAt(eye, target, up);
 }
 
-glm::vec3 PerspectiveCamera::Project(const glm::vec3& world) const {
-    const glm::vec4 clip = ViewProjection() * glm::vec4(world, 1);
+glm::vec3 PerspectiveCamera::Projection::Project(const glm::vec3& world) const {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1);
     if (clip.w <= 1e-6f) return {0, 0, -1};
     return {clip.x / clip.w * viewport.x / 2, clip.y / clip.w * viewport.y / 2, clip.w};
 }

@@ -55,6 +55,7 @@ std::vector<DiceTableView::DrawnFace> DiceTableView::VisibleFaces() const {
     std::vector<DrawnFace> faces;
     if (!dice) return faces;
     const engine::PerspectiveCamera& camera = dice->camera;
+    const engine::PerspectiveCamera::Projection projection = camera.projection();
     for (const ShownDie& shown : ShownDice(*dice)) {
         const glm::quat rotation = shown.die->ModelWorldRotation();
         const glm::vec3 centre = shown.die->rb->position();
@@ -73,7 +74,7 @@ std::vector<DiceTableView::DrawnFace> DiceTableView::VisibleFaces() const {
             drawn.face = face;
             const glm::vec3 corners[4] = {mid - u - v, mid + u - v, mid + u + v, mid - u + v};
             for (int i = 0; i < 4; ++i) {
-                const glm::vec3 p = camera.Project(corners[i]);
+                const glm::vec3 p = projection.Project(corners[i]);
                 drawn.corners[i] = {p.x, p.y};
             }
             drawn.depth = glm::length(camera.eye - mid);
@@ -124,9 +125,9 @@ void DiceTableView::Populate(engine::DrawContext& context) const {
 // The tray's felt and frame on the table, and the rim's sides: those behind
 // the dice first, the near one over them.
 void DiceTableView::PopulateTray(engine::DrawContext& context, bool nearSide) const {
-    const engine::PerspectiveCamera& camera = dice->camera;
-    const auto at = [&camera](float x, float y, float z) {
-        const glm::vec3 p = camera.Project({x, y, z});
+    const engine::PerspectiveCamera::Projection projection = dice->camera.projection();
+    const auto at = [&projection](float x, float y, float z) {
+        const glm::vec3 p = projection.Project({x, y, z});
         return Vec2{p.x, p.y};
     };
     const auto quad = [&context](const std::shared_ptr<const engine::Texture>& texture,
@@ -173,7 +174,7 @@ void DiceTableView::PopulateTray(engine::DrawContext& context, bool nearSide) co
 }
 
 void DiceTableView::PopulateShadows(engine::DrawContext& context) const {
-    const engine::PerspectiveCamera& camera = dice->camera;
+    const engine::PerspectiveCamera::Projection projection = dice->camera.projection();
     for (const ShownDie& shown : ShownDice(*dice)) {
         const glm::vec3 p = shown.die->rb->position();
         const float height = std::max(0.0f, p.y - kHalfDie);
@@ -185,7 +186,7 @@ void DiceTableView::PopulateShadows(engine::DrawContext& context) const {
                                     {p.x + r, 0.01f, p.z - r},
                                     {p.x - r, 0.01f, p.z - r}};
         for (int i = 0; i < 4; ++i) {
-            const glm::vec3 s = camera.Project(world[i]);
+            const glm::vec3 s = projection.Project(world[i]);
             corners[i] = {s.x, s.y};
         }
         const Color c = context.Tint(Color(0, 0, 0, alpha * color.a));

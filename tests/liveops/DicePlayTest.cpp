@@ -220,6 +220,12 @@ TEST_F(PlayFixture, TheDiceLandOnTheStepsWalkedAndAreDrawnWithThatFaceUp) {
     Open(5, 10);
     play->OnClickRoll();
     EXPECT_TRUE(play->diceTray->throwing());
+    for (int i = 0; i < 60 * 10 && play->diceTray->throwing(); ++i) w.Frame();
+    w.Frame();
+    const auto& commands = w.drawn().commands;
+    EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawKind::Particles && c.object == "EffectDice0";
+    })) << "the landing sparkles";
     FinishThrow();
     const std::vector<int> faces = play->diceTray->ShownFaces();
     ASSERT_EQ(faces.size(), 1u);

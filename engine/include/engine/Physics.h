@@ -104,10 +104,18 @@ struct PerspectiveCamera {
     float fieldOfView = 60;  // vertical, degrees
     glm::vec2 viewport{1080, 1920};
 
+    // The camera's mapping as it is now, for projecting many points.
+    struct Projection {
+        glm::mat4 viewProjection;
+        glm::vec2 viewport;
+        // The point on the viewport and its depth (greater is farther); depth
+        // is negative for points behind the eye.
+        glm::vec3 Project(const glm::vec3& world) const;
+    };
+
     glm::mat4 ViewProjection() const;
-    // The point on the viewport and its depth (greater is farther); depth is
-    // negative for points behind the eye.
-    glm::vec3 Project(const glm::vec3& world) const;
+    Projection projection() const { return {ViewProjection(), viewport}; }
+    glm::vec3 Project(const glm::vec3& world) const { return projection().Project(world); }
 };
 
 }  // namespace engine
