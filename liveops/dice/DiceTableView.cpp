@@ -77,13 +77,16 @@ std::vector<DiceTableView::DrawnFace> DiceTableView::VisibleFaces() const {
                 const glm::vec3 p = projection.Project(corners[i]);
                 drawn.corners[i] = {p.x, p.y};
             }
+            drawn.dieDepth = glm::length(camera.eye - centre);
             drawn.depth = glm::length(camera.eye - mid);
             drawn.light = 0.55f + 0.45f * std::max(0.0f, glm::dot(n, kLight));
             faces.push_back(drawn);
         }
     }
-    std::stable_sort(faces.begin(), faces.end(),
-                     [](const DrawnFace& a, const DrawnFace& b) { return a.depth > b.depth; });
+    std::stable_sort(faces.begin(), faces.end(), [](const DrawnFace& a, const DrawnFace& b) {
+        if (a.dieDepth != b.dieDepth) return a.dieDepth > b.dieDepth;
+        return a.depth > b.depth;
+    });
     return faces;
 }
 

@@ -18,13 +18,15 @@ public:
         int die = 0;
         int face = 0;
         engine::Vec2 corners[4];
-        float depth = 0;
+        float dieDepth = 0;  // the die's centre from the eye
+        float depth = 0;     // the face's centre from the eye
         float light = 1;
     };
 
     DiceController* dice = nullptr;
 
-    // The faces of the shown dice that face the camera, farthest first.
+    // The faces of the shown dice that face the camera: the farther die
+    // first, and each die's faces farthest first.
     std::vector<DrawnFace> VisibleFaces() const;
 
     engine::DrawKind kind() const override { return engine::DrawKind::Shape; }
