@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
 
@@ -29,6 +30,18 @@ bool ParseCell(const std::string& text, Point& cell) {
         return false;
     }
     cell = Point(static_cast<int>(x), static_cast<int>(y));
+    return true;
+}
+
+// Dice faces, each a whole number 1..6.
+bool ValidateFaces(const std::vector<std::string>& args, std::string& error) {
+    for (const std::string& arg : args) {
+        long face;
+        if (!ParseLong(arg, face) || face < 1 || face > 6) {
+            error = "a dice face must be 1..6: " + arg;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -132,6 +145,24 @@ void RegisterGameCommands() {
                                     return true;
                                 }});
     if (DeveloperTools::kBuilt) {
+        // Throws the event's dice showing the given faces; the pawn stays put.
+        commands.Add("dice-throw",
+                     {1, 2, ValidateFaces, [](ScriptContext&, auto& args, std::string& error) {
+                          Event1001Controller* play = Event1001Controller::Instance();
+                          if (!play || !play->diceTray) {
+                              error = "the dice event is not shown";
+                              return false;
+                          }
+                          DiceController& dice = *play->diceTray;
+                          const float force = (dice.MinForce + dice.MaxForce) / 2;
+                          const int face = std::stoi(args[0]);
+                          if (args.size() == 1) {
+                              dice.Roll(face, force, nullptr);
+                          } else {
+                              dice.Roll(face, std::stoi(args[1]), force, nullptr);
+                          }
+                          return true;
+                      }});
         // Stands in for the backend's answer that places the installation in
         // its tester environment.
         commands.Add("tester", {1, 1, OnOrOff, [](ScriptContext&, auto& args, std::string& error) {

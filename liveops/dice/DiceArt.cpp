@@ -1,5 +1,6 @@
 #include "liveops/dice/DiceArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -48,12 +49,8 @@ DieLook LookOf(EEvent1001Dice type) {
     return {Color::White(), Color::Bytes(0xCF, 0xD6, 0xE4), Color::Bytes(0x2B, 0x2F, 0x45)};
 }
 
-void PaintDie(Painter& p, EEvent1001Dice type, int face) {
-    const DieLook look = LookOf(type);
-    Sdf body = sdf::RoundedBox({64, 62}, {50, 50}, 18);
-    Outlined(p, body, Gradient(look.top, look.bottom, 12, 112), 4);
-    p.Fill(sdf::RoundedBox({64, 40}, {40, 18}, 14), Paint::Solid(Color(1, 1, 1, 0.28f)));
-    // Pip places on a 3 x 3 grid, by face.
+// The pips of `face`, on a 3 x 3 grid `spacing` apart round `centre`.
+void PaintPips(Painter& p, EEvent1001Dice type, int face, Vec2 centre, float spacing, float scale) {
     static const std::map<int, std::vector<Vec2>> pips = {
         {1, {{0, 0}}},
         {2, {{-1, -1}, {1, 1}}},
@@ -62,14 +59,41 @@ void PaintDie(Painter& p, EEvent1001Dice type, int face) {
         {5, {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}},
         {6, {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}}},
     };
-    const Color pip =
-        face == 1 && type == EEvent1001Dice::White ? Color::Bytes(0xE0, 0x2A, 0x3A) : look.pip;
-    const float radius = face == 1 ? 13 : 9.5f;
+    const Color pip = face == 1 && type == EEvent1001Dice::White ? Color::Bytes(0xE0, 0x2A, 0x3A)
+                                                                 : LookOf(type).pip;
+    const float radius = (face == 1 ? 13 : 9.5f) * scale;
     for (Vec2 at : pips.at(std::clamp(face, 1, 6))) {
-        Vec2 c{64 + at.x * 26, 62 + at.y * 26};
-        p.Fill(sdf::Circle(c + Vec2{0, 1.5f}, radius), Paint::Solid(Color(0, 0, 0, 0.25f)));
+        Vec2 c{centre.x + at.x * spacing, centre.y + at.y * spacing};
+        p.Fill(sdf::Circle(c + Vec2{0, 1.5f * scale}, radius), Paint::Solid(Color(0, 0, 0, 0.25f)));
         p.Fill(sdf::Circle(c, radius), Paint::Solid(pip));
     }
+}
+
+void PaintDie(Painter& p, EEvent1001Dice type, int face) {
+    const DieLook look = LookOf(type);
+    Sdf body = sdf::RoundedBox({64, 62}, {50, 50}, 18);
+    Outlined(p, body, Gradient(look.top, look.bottom, 12, 112), 4);
+    p.Fill(sdf::RoundedBox({64, 40}, {40, 18}, 14), Paint::Solid(Color(1, 1, 1, 0.28f)));
+    PaintPips(p, type, face, {64, 62}, 26, 1);
+}
+
+// One face of a solid die, edge to edge: a bevelled rim darkening to the
+// edges round a softly lit face and its pips.
+void PaintDieFace(Painter& p, EEvent1001Dice type, int face) {
+    const DieLook look = LookOf(type);
+    p.Fill(sdf::RoundedBox({64, 64}, {66, 66}, 0),
+           Paint::Solid(Color::Lerp(look.bottom, kInk, 0.35f)));
+    p.Fill(sdf::RoundedBox({64, 64}, {62, 62}, 22),
+           Paint::Radial(look.bottom, Color::Lerp(look.bottom, kInk, 0.2f), {64, 64}, 40, 92));
+    p.Fill(sdf::RoundedBox({64, 64}, {54, 54}, 18),
+           Paint::Radial(look.top, Color::Lerp(look.top, look.bottom, 0.45f), {52, 50}, 10, 90));
+    PaintPips(p, type, face, {64, 64}, 29, 1.15f);
+}
+
+// A soft round shadow, darkest in the middle.
+void PaintShadow(Painter& p) {
+    p.Fill(sdf::Circle({32, 32}, 31),
+           Paint::Radial(Color(0, 0, 0, 1), Color(0, 0, 0, 0), {32, 32}, 4, 31));
 }
 
 void PaintTile(Painter& p) {
@@ -359,6 +383,30 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
 }
 
 }  // namespace
+
+std::shared_ptr<const engine::Texture> DieFace(EEvent1001Dice type, int face) {
+    static std::map<std::pair<int, int>, std::shared_ptr<const engine::Texture>> faces;
+    face = std::clamp(face, 1, 6);
+    auto& texture = faces[{static_cast<int>(type), face}];
+    if (!texture) {
+        texture = engine::PaintedSprite("die_face", 128, 128, [type, face](Painter& p) {
+                      PaintDieFace(p, type, face);
+                  })->texture;
+    }
+    return texture;
+}
+
+std::shared_ptr<const engine::Texture> Shadow() {
+    static const std::shared_ptr<const engine::Texture> texture =
+        engine::PaintedSprite("die_shadow", 64, 64, PaintShadow)->texture;
+    return texture;
+}
+
+std::shared_ptr<const engine::Texture> Tray() {
+    static const std::shared_ptr<const engine::Texture> texture =
+        engine::PaintedSprite(kTray, 512, 512, PaintTray)->texture;
+    return texture;
+}
 
 std::string Die(EEvent1001Dice type, int face) {
     return "die_" + std::to_string(static_cast<int>(type)) + "_" +

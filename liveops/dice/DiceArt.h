@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "liveops/dice/Event1001Data.h"
@@ -8,6 +9,10 @@
 // colours with each face, the board's tiles and their pictures, the chef
 // pawn, the festival backdrop of each zone, the chest with its lid, the
 // event's point and lap icons and the hint arrow.
+namespace engine {
+class Texture;
+}  // namespace engine
+
 namespace dice_art {
 
 inline constexpr const char* kAtlas = "Dice1001";
@@ -26,6 +31,12 @@ inline constexpr const char* kInfoIcon = "info";
 
 // A die of `type` showing `face` (1..6).
 std::string Die(EEvent1001Dice type, int face);
+// One face of a solid die of `type` (1..6), for dice drawn in 3D.
+std::shared_ptr<const engine::Texture> DieFace(EEvent1001Dice type, int face);
+// The soft shadow under a die.
+std::shared_ptr<const engine::Texture> Shadow();
+// The tray: a felt inside a wooden frame.
+std::shared_ptr<const engine::Texture> Tray();
 // The picture of a tile type (1 points, 2 chest, 3 white dice, 4 special die).
 std::string TileIcon(int type);
 // The backdrop of zone 1..5.

@@ -1,40 +1,69 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/Routine.h"
-#include "liveops/dice/Event1001Data.h"
+#include "engine/Physics.h"
 
 namespace engine {
 class GameObject;
-class Image;
+class ParticleBurst;
 }  // namespace engine
+class DiceRoller;
+class Dice2Roller;
+class DiceRollerBase;
 
-// The dice on the event's tray: a throw tumbles them across the felt and
-// settles them on the faces chosen beforehand, one second after the throw.
+// The dice world of the event's tray, in its own units: a felt table top at
+// y = 0, a low rim all round and, while the wall is up, a tall one.
+namespace dice_table {
+inline constexpr float kHalfFelt = 3.4f;  // the felt spans -kHalfFelt..kHalfFelt in x and z
+inline constexpr float kHalfDie = 0.75f;
+inline constexpr float kRimHeight = 1.2f;
+inline constexpr float kRimThickness = 0.35f;
+}  // namespace dice_table
+
+// The dice on the event's tray. A throw is simulated in the dice world
+// before it shows, so the dice tumble like real ones and still come to rest
+// on the faces chosen beforehand.
 class DiceController : public engine::Component {
 public:
-    static constexpr double kRollSeconds = 1;
+    float MinForce = 6.5f;
+    float MaxForce = 10;
+    DiceRoller* diceRoller = nullptr;
+    Dice2Roller* dice2Roller = nullptr;
+    std::shared_ptr<engine::PhysicsWorld> world;
+    engine::PerspectiveCamera camera;
+    // Raised for strong throws: the tall wall round the tray is up while it is active.
+    engine::Ref<engine::GameObject> goWall;
 
-    // The dice images on the tray (two: the second shows for two-dice throws).
-    std::vector<engine::Image*> dice;
-    // Where two dice come to rest, in the tray's local space (one rests
-    // in the middle).
-    std::vector<engine::Vec2> restPositions;
+    // Builds the dice world, both rollers, the drawing of the tray and the
+    // landing effects on `tray`.
+    static DiceController* Create(engine::GameObject* tray);
 
-    // Throws dice of `type` showing `faces` (one or two) with `force`;
-    // `onLanded` runs once they lie still.
-    void Roll(EEvent1001Dice type, const std::vector<int>& faces, float force,
-              std::function<void()> onLanded);
+    // Hides the two dice, then throws one die showing `desiredFace`.
+    void Roll(int desiredFace, float force, std::function<void()> onComplete);
+    // Hides the one die, then throws two showing `desiredFace` and `desiredFace1`.
+    void Roll(int desiredFace, int desiredFace1, float force, std::function<void()> onComplete);
+    // Hides both rollers; a throw under way ends.
+    void HideAllDice();
+
+    // A throw has started and its landing has not been reported yet.
+    bool throwing() const;
+    // The faces the shown dice lie on, read from their poses; none when hidden.
+    std::vector<int> ShownFaces() const;
+    // The rollers, one die first.
+    std::vector<DiceRollerBase*> rollers() const;
 
 private:
-    engine::Random tumble_ = engine::Random::ForStream("dice1001_tumble");  // the faces in flight
+    void RaiseWall();
 
-    engine::Routine Tumble(EEvent1001Dice type, std::vector<int> faces, float force,
-                           std::function<void()> onLanded);
+    std::vector<engine::StaticBox*> tallWall_;
+    std::vector<engine::ParticleBurst*> effects_;  // the landing effects' pool
+    size_t nextEffect_ = 0;
+    int throwsUnderWay_ = 0;  // thrown and not reported landed
+    std::function<void()> Counted(std::function<void()> onComplete);
+    void SpawnEffect(const glm::vec3& at);
 };

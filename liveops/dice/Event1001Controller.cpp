@@ -24,6 +24,7 @@
 #include "liveops/LiveopsController.h"
 #include "liveops/RewardTooltipController.h"
 #include "liveops/dice/DiceArt.h"
+#include "liveops/dice/DiceCameraController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Board.h"
 #include "online/APIController.h"
@@ -297,8 +298,16 @@ void Event1001Controller::OnClickRoll() {
     const bool twoDice = outcome.faces.size() > 1;
     if (GameObject* wall = goWall.Get()) wall->SetActive(twoDice || outcome.force > 8);
     if (diceTray) {
-        diceTray->Roll(outcome.dice, outcome.faces, outcome.force + (twoDice ? 2.0f : 0.0f),
-                       [this, outcome] { StartRoutine(Move(outcome)); });
+        // The event may be gone by the time the dice land (the scene unloaded).
+        auto landed = [self = engine::Ref<Event1001Controller>(this), outcome] {
+            if (Event1001Controller* play = self.Get()) play->StartRoutine(play->Move(outcome));
+        };
+        const float force = outcome.force + (twoDice ? 2.0f : 0.0f);
+        if (twoDice) {
+            diceTray->Roll(outcome.faces[0], outcome.faces[1], force, std::move(landed));
+        } else {
+            diceTray->Roll(outcome.faces.empty() ? 1 : outcome.faces[0], force, std::move(landed));
+        }
     } else {
         StartRoutine(Move(outcome));
     }
@@ -431,10 +440,7 @@ void Event1001Controller::OnAutoPlay() {
     IsAutoPlay = true;
     if (GameObject* die = goRollDie.Get()) {
         engine::Tweens().KillTarget(die);
-        engine::Tweens()
-            .RotateLocal(die->transform(), die->transform().localRotation - 360, 1.2)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1);
+        if (auto* spin = die->GetComponent<Event1001DiceRotate>()) spin->SetEnabled(true);
     }
     if (GameObject* marker = goAutoPlay.Get()) marker->SetActive(true);
     if (GameObject* hint = goTutAutoPlay.Get()) hint->SetActive(false);
@@ -446,6 +452,7 @@ void Event1001Controller::OnStopAutoPlay() {
     IsAutoPlay = false;
     if (GameObject* die = goRollDie.Get()) {
         engine::Tweens().KillTarget(die);
+        if (auto* spin = die->GetComponent<Event1001DiceRotate>()) spin->SetEnabled(false);
         engine::Tweens().RotateLocal(die->transform(), 0, 1.5);
     }
     if (GameObject* marker = goAutoPlay.Get()) marker->SetActive(false);
@@ -526,7 +533,11 @@ std::string Event1001Controller::StateLine() const {
          << " red=" << e.GetDiceAmount(EEvent1001Dice::Red)
          << " green=" << e.GetDiceAmount(EEvent1001Dice::Green)
          << " current=" << static_cast<int>(CurrentDice) << " multiplier=" << multiplierWhite()
-         << " rolling=" << (IsRolling ? 1 : 0) << " auto=" << (IsAutoPlay ? 1 : 0);
+         << " rolling=" << (IsRolling ? 1 : 0) << " auto=" << (IsAutoPlay ? 1 : 0)
+         << " throwing=" << (diceTray && diceTray->throwing() ? 1 : 0) << " faces=";
+    const std::vector<int> faces = diceTray ? diceTray->ShownFaces() : std::vector<int>{};
+    for (size_t i = 0; i < faces.size(); ++i) line << (i ? "," : "") << faces[i];
+    if (faces.empty()) line << "-";
     return line.str();
 }
 

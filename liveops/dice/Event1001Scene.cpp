@@ -22,6 +22,7 @@
 #include "liveops/dice/Chest1001RewardAnimController.h"
 #include "liveops/dice/DiceArt.h"
 #include "liveops/dice/DiceButtonController.h"
+#include "liveops/dice/DiceCameraController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Board.h"
 #include "liveops/dice/Event1001Controller.h"
@@ -87,22 +88,12 @@ void BuildBoard(GameObject* screen, Event1001Controller& play) {
 
     // The tray inside the ring, where the dice fall.
     GameObject* tray = Ui("Tray", root, {}, {5 * kPitch - 14, 5 * kPitch - 14});
-    engine::AddImage(tray, dice_art::kAtlas, dice_art::kTray)->raycastTarget = false;
     GameObject* wall = Ui("Wall", tray, {}, {5 * kPitch, 5 * kPitch});
-    engine::AddImage(wall, engine::art::kUiAtlas, "ring_48_10", Image::Type::Sliced)->color =
-        Color(0.8f, 1, 1, 0.45f);
     wall->SetActive(false);
     play.goWall = wall;
-    auto* dice = tray->AddComponent<DiceController>();
-    dice->restPositions = {{-95, 0}, {95, 0}};
-    for (int i = 0; i < 2; ++i) {
-        Image* die = Picture(tray, "Die" + std::to_string(i),
-                             dice_art::Die(EEvent1001Dice::White, i == 0 ? 6 : 3),
-                             dice->restPositions[i], {160, 160});
-        dice->dice.push_back(die);
-        die->gameObject().SetActive(i == 0);
-    }
-    dice->dice[0]->gameObject().transform().localPosition = {};
+    DiceController* dice = DiceController::Create(tray);
+    dice->goWall = wall;
+    tray->AddComponent<DiceCameraController>()->cam = &dice->camera;
     play.diceTray = dice;
 
     for (int cell = 0; cell < board1001::kCells; ++cell) {
@@ -234,6 +225,7 @@ void BuildRollControls(GameObject* screen, Event1001Controller& play) {
     Image* die =
         Picture(roll, "Die", dice_art::Die(EEvent1001Dice::White, 6), {-140, 8}, {130, 130});
     play.goRollDie = &die->gameObject();
+    die->gameObject().AddComponent<Event1001DiceRotate>()->SetEnabled(false);
     Label(roll, "Text", engine::Texts().Get("txt_dice_roll"), {50, 30}, {260, 90}, 76);
     play.txtCost =
         Label(roll, "Cost", "x10", {50, -44}, {260, 56}, 44, Color::Bytes(0xFF, 0xF4, 0xB0));

@@ -287,9 +287,24 @@ std::map<std::string, int> LastDiceState(const std::string& output) {
     std::string pair;
     while (line >> pair) {
         const size_t eq = pair.find('=');
-        state[pair.substr(0, eq)] = std::stoi(pair.substr(eq + 1));
+        const std::string value = pair.substr(eq + 1);
+        if (value.find_first_not_of("-0123456789") != std::string::npos || value == "-") continue;
+        state[pair.substr(0, eq)] = std::stoi(value);
     }
     return state;
+}
+
+// The faces of each "dice-state" line of a run's output, in order.
+std::vector<std::string> DiceFaces(const std::string& output) {
+    std::vector<std::string> faces;
+    for (size_t at = output.find("dice-state "); at != std::string::npos;
+         at = output.find("dice-state ", at + 1)) {
+        const size_t key = output.find(" faces=", at);
+        if (key == std::string::npos || key > output.find('\n', at)) continue;
+        const size_t end = output.find_first_of(" \n", key + 7);
+        faces.push_back(output.substr(key + 7, end - key - 7));
+    }
+    return faces;
 }
 
 }  // namespace
@@ -341,10 +356,10 @@ TEST(EndToEnd, TheRestaurantsTopBarRegeneratesEnergyAsTheClockMoves) {
     EXPECT_NE(LastLine(r.output).find("energy=97"), std::string::npos) << r.output;
 }
 
-TEST(EndToEnd, TheDiceEventPlaysAThrowThenAutoPlaysUntilTheDiceRunOut) {
-    testing_support::TempDir dir;
-    // A saved player in zone 1 of the event, on cell 5 with 60 white dice.
-    MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
+// A saved player in zone 1 of the dice event, on cell 5 with 60 white dice,
+// and a board on which a throw from cell 5 can only land on cell 8 (77 points).
+static void PrepareDiceEvent(const std::filesystem::path& dir) {
+    MakeFixtureSave(dir, "", [](nlohmann::json& record) {
         auto& event = record["LiveopsData"]["Event1001"];
         event["Zone"] = 1;
         event["Step"] = 5;
@@ -358,17 +373,25 @@ TEST(EndToEnd, TheDiceEventPlaysAThrowThenAutoPlaysUntilTheDiceRunOut) {
         board.push_back(
             {{"Step", i}, {"Type", type}, {"Amount", i == 8 ? 77 : 10}, {"Ratio", i == 8 ? 1 : 0}});
     }
-    std::ofstream(dir.path() / "remote.json")
-        << nlohmann::json{{"board_1001_config", board}}.dump();
+    std::ofstream(dir / "remote.json") << nlohmann::json{{"board_1001_config", board}}.dump();
+}
+
+static GameRun RunDiceScript(const std::filesystem::path& dir, const std::string& script) {
+    std::ofstream(dir / "dice.txt") << "wait 5\nenter-dice-event\nwait 3\n" << script << "quit\n";
+    return RunGame("--headless --seed 7 --script " + (dir / "dice.txt").string() +
+                   " --remote-config " + (dir / "remote.json").string() + " --data-dir " +
+                   dir.string());
+}
+
+TEST(EndToEnd, TheDiceEventPlaysAThrowThenAutoPlaysUntilTheDiceRunOut) {
+    testing_support::TempDir dir;
+    PrepareDiceEvent(dir.path());
 
     auto shot = dir.path() / "dice.png";
-    std::ofstream(dir.path() / "dice.txt")
-        << "wait 5\nenter-dice-event\nwait 3\npress BtnDiceRoll\nwait 6\ndice-state\n"
-        << "screenshot " << shot.string() << "\n"
-        << "hold BtnDiceRoll 2\nwait 120\ndice-state\npress BtnDiceClose\nwait 3\nquit\n";
-    GameRun r = RunGame("--headless --seed 7 --script " + (dir.path() / "dice.txt").string() +
-                        " --remote-config " + (dir.path() / "remote.json").string() +
-                        " --data-dir " + dir.path().string());
+    GameRun r = RunDiceScript(dir.path(), "press BtnDiceRoll\nwait 6\ndice-state\nscreenshot " +
+                                              shot.string() +
+                                              "\nhold BtnDiceRoll 2\nwait 120\ndice-state\n"
+                                              "press BtnDiceClose\nwait 3\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
 
@@ -490,4 +513,46 @@ TEST(EndToEnd, BrowsingTheChainThenSellingAndUndoingChangesNothing) {
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Merge level=6 coins=900 ", 0), 0u)
         << r.output;
     EXPECT_EQ(board.ButterBlocksAt32(), 1);
+}
+
+TEST(EndToEnd, TheDiceRestOnTheFacesThrownAndTheWalkFollowsTheFaceShown) {
+    testing_support::TempDir dir;
+    PrepareDiceEvent(dir.path());
+    std::string script;
+    for (int face = 1; face <= 6; ++face) {
+        script += "dice-throw " + std::to_string(face) + "\nwait 7\ndice-state\n";
+    }
+    script += "dice-throw 2 5\nwait 7\ndice-state\ndice-throw 6 6\nwait 7\ndice-state\n";
+    auto shot = dir.path() / "tumble.png";
+    script += "press BtnDiceRoll\nwait 1.1\nscreenshot " + shot.string() +
+              "\ndice-state\nwait 8\ndice-state\n";
+    GameRun r = RunDiceScript(dir.path(), script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> faces = DiceFaces(r.output);
+    ASSERT_EQ(faces.size(), 10u) << r.output;
+    EXPECT_EQ(faces.back(), "3");  // the throw from cell 5 can only land on cell 8
+    faces.resize(8);
+    EXPECT_EQ(faces, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "2,5", "6,6"}));
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+    const size_t thrown = r.output.rfind("dice-state ");
+    const size_t inFlight = r.output.rfind("dice-state ", thrown - 1);
+    const auto flying = LastDiceState(r.output.substr(0, r.output.find('\n', inFlight)));
+    EXPECT_EQ(flying.at("throwing"), 1);
+    const auto landed = LastDiceState(r.output);
+    EXPECT_EQ(landed.at("throwing"), 0);
+    EXPECT_EQ(landed.at("step"), 8);
+}
+
+TEST(EndToEnd, DiceThrowTakesOneOrTwoFacesOfOneToSix) {
+    testing_support::TempDir dir;
+    for (const char* line : {"dice-throw 0", "dice-throw 7", "dice-throw 3 x", "dice-throw 2.5",
+                             "dice-throw", "dice-throw 1 2 3"}) {
+        SCOPED_TRACE(line);
+        auto script = dir.path() / "throw.txt";
+        std::ofstream(script) << line << "\n";
+        GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " +
+                            dir.path().string());
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.output.find("line 1: "), std::string::npos) << r.output;
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/dice/DiceButtonController.h"
+#include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Board.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "liveops/dice/Event1001Scene.h"
@@ -213,4 +214,42 @@ TEST_F(PlayFixture, TestersSeeEachThrowsDrawAndClosingGoesBack) {
         ", Ratio: " + std::to_string(out.weight) + "/" + std::to_string(out.totalWeight)));
     play->OnClickClose();
     EXPECT_TRUE(hub->IsBackFromEvent1001);
+}
+
+TEST_F(PlayFixture, TheDiceLandOnTheStepsWalkedAndAreDrawnWithThatFaceUp) {
+    Open(5, 10);
+    play->OnClickRoll();
+    EXPECT_TRUE(play->diceTray->throwing());
+    for (int i = 0; i < 60 * 10 && play->diceTray->throwing(); ++i) w.Frame();
+    w.Frame();
+    const auto& commands = w.drawn().commands;
+    EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawKind::Particles && c.object == "EffectDice0";
+    })) << "the landing sparkles";
+    FinishThrow();
+    const std::vector<int> faces = play->diceTray->ShownFaces();
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(event().Step - 5, faces[0]);
+    EXPECT_FALSE(play->diceTray->throwing());
+    const std::string state = play->StateLine();
+    EXPECT_NE(state.find(" throwing=0 faces=" + std::to_string(faces[0])), std::string::npos)
+        << state;
+    bool drawn = false;
+    for (const engine::DrawCommand& command : w.drawn().commands) {
+        if (command.detail.rfind("dice ", 0) != 0) continue;
+        drawn = true;
+        EXPECT_NE(command.detail.find(std::to_string(faces[0])), std::string::npos)
+            << command.detail;
+    }
+    EXPECT_TRUE(drawn);
+}
+
+TEST_F(PlayFixture, LeavingTheSceneMidThrowEndsItQuietly) {
+    Open(5, 10);
+    play->OnClickRoll();
+    w.RunFor(1.2);  // the dice in the air
+    w.OpenEmptyScene("Elsewhere");
+    w.RunFor(5);
+    EXPECT_EQ(Event1001Controller::Instance(), nullptr);
+    EXPECT_EQ(w.world().FindActiveObject("Block"), nullptr);
 }
