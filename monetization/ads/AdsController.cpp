@@ -1,7 +1,7 @@
 #include "monetization/ads/AdsController.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
@@ -11,7 +11,10 @@
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
 #include "monetization/ads/InMobiPPSController.h"
+#include "monetization/ads/OpenAdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/RemoveAds.h"
 #include "platform/AdMediation.h"
@@ -42,14 +45,6 @@ AdsFullCondition CurrentPacing() {
     return pacing ? *pacing : AdsFullCondition{};
 }
 
-// The last record of that placement.
-template <class Records>
-auto FindRecord(Records& records, const std::string& adsName) -> decltype(&records.front()) {
-    auto it = std::find_if(records.rbegin(), records.rend(),
-                           [&](const AdsData& d) { return d.adsName == adsName; });
-    return it == records.rend() ? nullptr : &*it;
-}
-
 // The saved count of interstitials, up to 12, with the attribution events
 // of the 5th and the 10th.
 void CountInterstitial() {
@@ -62,70 +57,115 @@ void CountInterstitial() {
     if (count == 10) FirebaseServiceController::LogAdsFull10();
 }
 
-// A record of a view on an earlier day counts no views today.
-void StartNewDay(AdsData& record, double now) {
-    if (std::floor(record.adsTimeStamp / 86400) < std::floor(now / 86400)) record.adsCount = 0;
+const std::vector<AdsSetting>& SettingsOrNone() {
+    static const std::vector<AdsSetting> none;
+    const auto* settings = ClassSettings();
+    return settings ? *settings : none;
+}
+
+// Runs a query on the placement's record; a placement without one reads as a
+// fresh record, which is not added (only counting adds it).
+template <class Op>
+auto Query(AdsDataCollection& collection, const std::string& adsName, Op op) {
+    AdsData fresh(adsName);
+    AdsData* record = collection.Find(adsName);
+    return op(record ? *record : fresh);
 }
 
 }  // namespace
 
+void AdsController::OnRegistration() {
+    dataPath = engine::PersistentDataPath() / "ads_data.dat";
+}
+
 void AdsController::LoadAdsData() {
-    // A reload (the account flows load the game again) keeps the views
-    // already counted.
-    std::vector<AdsData> records;
-    if (const auto* settings = ClassSettings()) {
-        for (const AdsSetting& s : *settings) {
-            const AdsData* known = FindRecord(adsCollection_, s.adsName);
-            records.push_back(known ? *known : AdsData{s.adsName});
+    if (std::filesystem::exists(dataPath)) {
+        std::optional<std::string> bytes = engine::ReadFile(dataPath);
+        ads_data_file::Error error{"the file cannot be read", 0};
+        std::optional<AdsDataCollection> read;
+        if (bytes) read = ads_data_file::Decode(*bytes, error);
+        if (read) {
+            adsDataCollection = std::move(*read);
+        } else {
+            engine::log::Error(dataPath.string() + ": " + error.what + " at byte " +
+                               std::to_string(error.offset) + "; kept as ads_data.dat.corrupt");
+            std::filesystem::path aside = dataPath;
+            aside += ".corrupt";
+            std::error_code ec;
+            std::filesystem::rename(dataPath, aside, ec);
+            if (ec)
+                engine::log::Error("cannot keep " + dataPath.string() + " aside: " + ec.message());
+            ResetData();
         }
+    } else {
+        ResetData();
     }
-    adsCollection_ = std::move(records);
-    ServiceCalls::Record("AdsController::LoadAdsData");
+    adsDataCollection.UpdateAdsCollection(SettingsOrNone());
+    if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->InitAppState();
+}
+
+void AdsController::ResetData() {
+    adsDataCollection = AdsDataCollection(SettingsOrNone());
+    SaveAdsData();
+}
+
+bool AdsController::SaveAdsData() {
+    if (dataPath.empty()) return false;
+    if (engine::WriteFileAtomic(dataPath, ads_data_file::Encode(adsDataCollection))) return true;
+    engine::log::Error("cannot write " + dataPath.string() + "; the file before is kept");
+    return false;
 }
 
 AdsSetting AdsController::GetAdsSettingByName(const std::string& adsName) const {
-    if (const auto* settings = ClassSettings()) {
-        auto it = std::find_if(settings->rbegin(), settings->rend(),
-                               [&](const AdsSetting& s) { return s.adsName == adsName; });
-        if (it != settings->rend()) return *it;
-    }
-    return AdsSetting{};
+    const auto& settings = SettingsOrNone();
+    auto it = std::find_if(settings.rbegin(), settings.rend(),
+                           [&](const AdsSetting& s) { return s.adsName == adsName; });
+    return it != settings.rend() ? *it : AdsSetting{};
 }
 
 AdsData AdsController::GetAdsDataByName(const std::string& adsName) const {
-    const AdsData* record = FindRecord(adsCollection_, adsName);
-    return record ? *record : AdsData{"default"};
+    return adsDataCollection.GetAdsDataByName(adsName);
 }
 
 bool AdsController::CanShowAdsWithQuota(const std::string& adsName) {
-    AdsData* record = FindRecord(adsCollection_, adsName);
-    if (record) StartNewDay(*record, Now());
-    int count = record ? record->adsCount : 0;
-    return count < GetAdsSettingByName(adsName).adsQuota;
-}
-
-bool AdsController::HasCooldown(const std::string& adsName) const {
-    return Now() - GetAdsDataByName(adsName).adsTimeStamp <=
-           GetAdsSettingByName(adsName).adsCooldown;
+    return Query(adsDataCollection, adsName, [&](AdsData& d) {
+        return d.CanShowAdsWithQuota(GetAdsSettingByName(adsName), Now());
+    });
 }
 
 bool AdsController::CanShowAds(const std::string& adsName) {
-    return CanShowAdsWithQuota(adsName) && !HasCooldown(adsName);
+    return Query(adsDataCollection, adsName,
+                 [&](AdsData& d) { return d.CanShowAds(GetAdsSettingByName(adsName), Now()); });
 }
 
-int AdsController::GetAdsCooldownSecond(const std::string& adsName) const {
-    double left =
-        GetAdsDataByName(adsName).adsTimeStamp + GetAdsSettingByName(adsName).adsCooldown - Now();
-    return left > 0 ? static_cast<int>(left) : 0;
+bool AdsController::HasCooldown(const std::string& adsName) {
+    return Query(adsDataCollection, adsName,
+                 [&](AdsData& d) { return d.HasCooldown(GetAdsSettingByName(adsName), Now()); });
+}
+
+int AdsController::GetAdsCooldownSecond(const std::string& adsName) {
+    return Query(adsDataCollection, adsName, [&](AdsData& d) {
+        return d.GetAdsCooldownSecond(GetAdsSettingByName(adsName), Now());
+    });
 }
 
 void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
-    if (AdsData* record = FindRecord(adsCollection_, adsName)) {
-        StartNewDay(*record, Now());
-        record->adsCount += 1;
-        record->adsTimeStamp = Now();
-    }
+    adsDataCollection.FindOrAdd(adsName).OnWatchAdsCompleted(Now());
+    SaveAdsData();
     FirebaseServiceController::LogAdsView(adsName);
+}
+
+void AdsController::SetAdsCount(const std::string& adsName, int amount) {
+    adsDataCollection.FindOrAdd(adsName).SetAdsCount(amount, Now());
+    SaveAdsData();
+}
+
+void AdsController::ResetAdsCount(const std::string& adsName) {
+    adsDataCollection.FindOrAdd(adsName).ResetAdsCount();
+}
+
+void AdsController::ResetAdsCoolDown(const std::string& adsName) {
+    adsDataCollection.FindOrAdd(adsName).ResetAdsCoolDown(GetAdsSettingByName(adsName), Now());
 }
 
 bool AdsController::IsRewardVideoAdsReady() const {

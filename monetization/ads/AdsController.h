@@ -1,19 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Manager.h"
 #include "engine/Routine.h"
+#include "monetization/ads/AdsDataCollection.h"
 #include "monetization/ads/AdsSetting.h"
-
-// The views of one ad placement: how many today and when the last one was.
-struct AdsData {
-    std::string adsName;
-    int adsCount = 0;
-    double adsTimeStamp = 0;
-};
 
 // The one place through which the game shows ads: per-placement daily quotas
 // and cooldowns (the player class's rules), interstitial pacing, the banner,
@@ -30,9 +25,17 @@ public:
     bool ShowOpenAdsAfterAds = true;
     int interstitialCount = 0;  // interstitials shown in this run
     float interstitialTimeStamp = 0;
+    AdsDataCollection adsDataCollection;
+    std::filesystem::path dataPath;  // the counters file
 
-    // Makes a record per placement of the player class's rules.
+    // Reads the counters file (a corrupt one is kept aside as
+    // "ads_data.dat.corrupt" and fresh records are written) and adds a record
+    // for every placement of the player class's rules.
     void LoadAdsData();
+    // Fresh records of the player class's rules, saved.
+    void ResetData();
+    // Writes the counters file atomically; a failed write keeps the old file.
+    bool SaveAdsData();
 
     // The placement's rule; quota 1 and cooldown 1800 s when it has none.
     AdsSetting GetAdsSettingByName(const std::string& adsName) const;
@@ -41,11 +44,16 @@ public:
     // Views left today.
     bool CanShowAdsWithQuota(const std::string& adsName);
     // The cooldown after the last view is running.
-    bool HasCooldown(const std::string& adsName) const;
+    bool HasCooldown(const std::string& adsName);
     bool CanShowAds(const std::string& adsName);
-    int GetAdsCooldownSecond(const std::string& adsName) const;
+    int GetAdsCooldownSecond(const std::string& adsName);
     // Counts a watched view: one more today, and its cooldown starts now.
     void OnWatchAdsCompleted(const std::string& adsName);
+    // Sets today's count of the placement and saves.
+    void SetAdsCount(const std::string& adsName, int amount);
+    // Not saved until the next view or count is saved.
+    void ResetAdsCount(const std::string& adsName);
+    void ResetAdsCoolDown(const std::string& adsName);
 
     bool IsRewardVideoAdsReady() const;
     // Shows a rewarded video. With none ready a toast says why and neither
@@ -67,9 +75,10 @@ public:
     // `onClose` at once.
     void ShowRemoveAdsTimer(std::function<void()> onClose);
 
+protected:
+    void OnRegistration() override;
+
 private:
     bool InRemoveAdsWindow() const;
     void SendBannerState(bool shown);
-
-    std::vector<AdsData> adsCollection_;
 };

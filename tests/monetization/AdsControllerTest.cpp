@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Storage.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "platform/AdMediation.h"
@@ -184,12 +186,14 @@ TEST_F(AdsFixture, PlacementsKeepTheirDailyQuotaAndCooldown) {
     clock.UnixTimeStampNow += 86400;
     EXPECT_TRUE(ads->CanShowAds("Ad_Relax"));  // a new day
 
-    // A placement without a rule: one view a day, 1800 s apart; its views are not kept.
+    // A placement without a rule: one view a day, 1800 s apart; its views are kept.
     EXPECT_EQ(ads->GetAdsSettingByName("Ad_Gem").adsQuota, 1);
     EXPECT_EQ(ads->GetAdsSettingByName("Ad_Gem").adsCooldown, 1800);
-    ads->OnWatchAdsCompleted("Ad_Gem");
-    EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsName, "default");
     EXPECT_TRUE(ads->CanShowAds("Ad_Gem"));
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsName, "default");  // reading adds no record
+    ads->OnWatchAdsCompleted("Ad_Gem");
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsCount, 1);
+    EXPECT_FALSE(ads->CanShowAds("Ad_Gem"));
 }
 
 TEST_F(AdsFixture, LoadingTheCountersAgainKeepsTheViewsCountedToday) {
@@ -207,7 +211,38 @@ TEST_F(AdsFixture, LoadingTheCountersAgainKeepsTheViewsCountedToday) {
     EXPECT_FALSE(ads->CanShowAdsWithQuota("Ad_Relax"));
     EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsName, "Ad_Gem");
     EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsCount, 0);
-    EXPECT_EQ(ads->GetAdsDataByName("Ad_Energy").adsName, "default");  // no longer a placement
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Energy").adsName, "Ad_Energy");  // kept though dropped
+}
+
+TEST_F(AdsFixture, TheCountersSurviveARunAndACorruptFileIsKeptAside) {
+    AdsSettings settings;
+    settings.adsSettings = {{"Ad_Gem", 3, 60}};
+    classify->playerClassifyData.adsSettingsCollection.assign(7, settings);
+    ads->LoadAdsData();
+    ads->OnWatchAdsCompleted("Ad_Gem");
+    ads->adsDataCollection = AdsDataCollection();
+    ads->LoadAdsData();  // the next run reads the file
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsCount, 1);
+
+    const std::filesystem::path aside = ads->dataPath.string() + ".corrupt";
+    const std::string corrupt = "not a counters file";
+    ASSERT_TRUE(engine::WriteFileAtomic(ads->dataPath, corrupt));
+    testing_support::LogCapture log;
+    ads->LoadAdsData();
+    EXPECT_TRUE(log.Contains("ads_data.dat: the header is not a serialization header at byte 0"));
+    EXPECT_EQ(engine::ReadFile(aside), corrupt);
+    EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsCount, 0);
+    auto fresh = engine::ReadFile(ads->dataPath);
+    ASSERT_TRUE(fresh);
+    ads_data_file::Error error;
+    EXPECT_TRUE(ads_data_file::Decode(*fresh, error)) << error.what;
+
+    // A write that fails keeps the file before it.
+    std::filesystem::create_directory(engine::TempPathFor(ads->dataPath));
+    std::filesystem::create_directory(engine::TempPathFor(ads->dataPath) / "blocker");
+    ads->OnWatchAdsCompleted("Ad_Gem");
+    EXPECT_EQ(engine::ReadFile(ads->dataPath), fresh);
+    EXPECT_TRUE(log.Contains("cannot write"));
 }
 
 TEST(PlayerClassifyTest, ClassesFollowSpendThenLevel) {

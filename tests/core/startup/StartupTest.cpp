@@ -162,13 +162,14 @@ TEST(StartupLoadTest, TheManagersRegisterAtOnceAndStartInTheirOrder) {
     EXPECT_EQ(engine::Prefs().GetInt("should_open_starter"), 1);
     std::vector<std::string> started;
     for (const auto& entry : ServiceCalls::Journal().entries()) {
-        for (const char* name : {"DecorationDataController::LoadData", "AdsController::LoadAdsData",
-                                 "APIController::Init", "LiveopsController::Init"}) {
+        for (const char* name :
+             {"DecorationDataController::LoadData", "OpenAdsController::InitAppState",
+              "APIController::Init", "LiveopsController::Init"}) {
             if (entry.name == name) started.push_back(entry.name);
         }
     }
     EXPECT_THAT(started,
-                ElementsAre("DecorationDataController::LoadData", "AdsController::LoadAdsData",
+                ElementsAre("DecorationDataController::LoadData", "OpenAdsController::InitAppState",
                             "APIController::Init", "LiveopsController::Init"));
     EXPECT_TRUE(IAPSilentProcesser::Instance()->canProcessIAP);
     EXPECT_TRUE(InMobiPPSController::Instance()->isInit());
