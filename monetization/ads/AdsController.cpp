@@ -11,13 +11,13 @@
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "monetization/ads/OpenAdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/RemoveAds.h"
-#include "platform/AdMediation.h"
 #include "platform/Device.h"
 
 namespace {
@@ -72,10 +72,22 @@ auto Query(AdsDataCollection& collection, const std::string& adsName, Op op) {
     return op(record ? *record : fresh);
 }
 
+bool RewardedReady(IAdsInterface& source) {
+    return source.IsVideoRewardAdsReady();
+}
+
+bool InterstitialReady(IAdsInterface& source) {
+    return source.IsInterstitialAdsReady();
+}
+
 }  // namespace
 
 void AdsController::OnRegistration() {
     dataPath = engine::PersistentDataPath() / "ads_data.dat";
+    adsController.clear();
+    for (const auto& child : gameObject().children()) {
+        if (auto* source = child->GetComponent<IAdsInterface>()) adsController.push_back(source);
+    }
 }
 
 void AdsController::LoadAdsData() {
@@ -168,14 +180,26 @@ void AdsController::ResetAdsCoolDown(const std::string& adsName) {
     adsDataCollection.FindOrAdd(adsName).ResetAdsCoolDown(GetAdsSettingByName(adsName), Now());
 }
 
+IAdsInterface* AdsController::FirstSource(bool (*ready)(IAdsInterface&)) const {
+    for (IAdsInterface* source : adsController) {
+        if (source && (!ready || ready(*source))) return source;
+    }
+    return nullptr;
+}
+
+void AdsController::SetCantShowOpenAds() {
+    if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->CanShowOpenAds = false;
+}
+
 bool AdsController::IsRewardVideoAdsReady() const {
-    return platform::AdMediation::IsRewardedReady();
+    return FirstSource(RewardedReady) != nullptr;
 }
 
 void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
                                     std::function<void()> onAdClosed) {
-    if (IsRewardVideoAdsReady()) {
-        platform::AdMediation::ShowRewarded(std::move(onUserEarnedReward), std::move(onAdClosed));
+    if (IAdsInterface* source = FirstSource(RewardedReady)) {
+        SetCantShowOpenAds();
+        source->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
         return;
     }
     bool online = platform::Device::IsNetworkReachable();
@@ -197,19 +221,29 @@ bool AdsController::IsInterstitialReady() {
     bool breakReached =
         currentDoneLevelCount > rule.DoneLevelCount || currentDecorCount > rule.DecorCount ||
         currentDoneTaskCount > rule.DoneTaskCount || currentToMapCount > rule.ToMapCount;
-    return breakReached && platform::AdMediation::IsInterstitialReady();
+    return breakReached && FirstSource(InterstitialReady) != nullptr;
 }
 
 void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) {
-    if (!platform::AdMediation::IsInterstitialReady()) {
+    IAdsInterface* source = FirstSource(InterstitialReady);
+    if (!source) {
         StartRoutine([](std::function<void()> close) -> engine::Routine {
             co_await engine::NextFrame();
             if (close) close();
         }(std::move(onInterstitialClose)));
         return;
     }
+    SetCantShowOpenAds();
+    source->ShowInterstitial([close = std::move(onInterstitialClose)] {
+        if (close) close();
+        if (InMobiPPSController* pps = InMobiPPSController::Instance())
+            pps->OnAdShow(PPSAdType::Int);
+    });
+}
+
+void AdsController::OnInterstitialDisplayed() {
     interstitialCount += 1;
-    interstitialTimeStamp = static_cast<float>(Now());
+    interstitialTimeStamp = Now();
     AdsFullCondition rule = CurrentPacing();
     for (auto [counter, threshold] : {std::pair{&currentToMapCount, rule.ToMapCount},
                                       {&currentDoneTaskCount, rule.DoneTaskCount},
@@ -219,11 +253,6 @@ void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) 
     }
     CountInterstitial();
     FirebaseServiceController::LogEventLevelAdInter();
-    platform::AdMediation::ShowInterstitial([close = std::move(onInterstitialClose)] {
-        if (close) close();
-        if (InMobiPPSController* pps = InMobiPPSController::Instance())
-            pps->OnAdShow(PPSAdType::Int);
-    });
 }
 
 void AdsController::SendBannerState(bool shown) {
@@ -241,24 +270,36 @@ void AdsController::ShowBannerAds() {
         HideBannerAds();
         return;
     }
-    platform::AdMediation::ShowBanner();
-    SendBannerState(true);
+    if (IAdsInterface* source = FirstSource()) {
+        source->ShowBanner();
+        SendBannerState(true);
+    }
 }
 
 void AdsController::HideBannerAds() {
-    platform::AdMediation::HideBanner();
-    SendBannerState(false);
+    if (IAdsInterface* source = FirstSource()) {
+        source->HideBanner();
+        SendBannerState(false);
+    }
 }
 
 bool AdsController::IsBannerShowwed() const {
-    return platform::AdMediation::IsBannerShown();
+    for (IAdsInterface* source : adsController) {
+        if (source && source->IsBannerShowwed()) return true;
+    }
+    return false;
+}
+
+void AdsController::ShowOpenAds() {
+    if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->ShowAppOpenAd();
 }
 
 void AdsController::CheckLoadAds() {
-    StartRoutine([]() -> engine::Routine {
+    StartRoutine([](AdsController* self) -> engine::Routine {
         co_await engine::WaitForSeconds(0.1);
-        platform::AdMediation::LoadAds();
-    }());
+        if (IAdsInterface* source = self->FirstSource()) source->CheckLoadAds();
+        if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->CheckLoadAds();
+    }(this));
 }
 
 void AdsController::ShowRemoveAdsTimer(std::function<void()> onClose) {

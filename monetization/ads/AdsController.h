@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend_client/inhouse_ads/IAdsInterface.h"
 #include "engine/Manager.h"
 #include "engine/Routine.h"
 #include "monetization/ads/AdsDataCollection.h"
@@ -23,10 +24,13 @@ public:
     int currentDecorCount = 0;
     bool ShowStarter = false;  // set when the player leaves the board
     bool ShowOpenAdsAfterAds = true;
-    int interstitialCount = 0;  // interstitials shown in this run
-    float interstitialTimeStamp = 0;
+    int interstitialCount = 0;         // interstitials shown in this run
+    double interstitialTimeStamp = 0;  // of the last interstitial displayed in this run
     AdsDataCollection adsDataCollection;
     std::filesystem::path dataPath;  // the counters file
+    // The ad sources, in order: the children of the controller's object that
+    // have one, found when it registers.
+    std::vector<IAdsInterface*> adsController;
 
     // Reads the counters file (a corrupt one is kept aside as
     // "ads_data.dat.corrupt" and fresh records are written) and adds a record
@@ -65,11 +69,18 @@ public:
     // Shows an interstitial; `onInterstitialClose` runs when it closes, or
     // one frame later when none could be shown.
     void ShowInterstitial(std::function<void()> onInterstitialClose);
+    // The source tells when an interstitial is on screen: it counts then
+    // (this run's count and stamp, the pacing counters reset, the saved count).
+    void OnInterstitialDisplayed();
 
     void ShowBannerAds();
     void HideBannerAds();
     bool IsBannerShowwed() const;
-    // Starts loading the ads that are not loaded.
+    static void SendBannerState(bool shown);
+    // No app-open ad on the return from what comes next.
+    void SetCantShowOpenAds();
+    void ShowOpenAds();
+    // Tells the sources, 0.1 s later, that formats may be due to load.
     void CheckLoadAds();
     // Opens the remove-ads timer popup when its placement may show, else runs
     // `onClose` at once.
@@ -80,5 +91,6 @@ protected:
 
 private:
     bool InRemoveAdsWindow() const;
-    void SendBannerState(bool shown);
+    // The first source, or the first for which `ready` holds.
+    IAdsInterface* FirstSource(bool (*ready)(IAdsInterface&) = nullptr) const;
 };

@@ -10,9 +10,11 @@
 #include "board/ItemInQueueController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
+#include "monetization/ads/MAXAdsController.h"
 #include "monetization/offers/FreeGiftConfig.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "progression/UIController.h"
@@ -267,7 +269,13 @@ TEST(ItemQueueTest, TheBoardSwitchComesFirstAtItsLevels) {
 
 TEST(InventoryAdsSlotTest, TwoAdsEarnASlotOnceADay) {
     InventoryScreen s;
-    engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+    auto* ads = engine::GameObject::Create("Ads", nullptr, false);
+    ads->AddComponent<AdsController>();
+    auto* mediation = engine::GameObject::Create("MAXAds", ads)->AddComponent<MAXAdsController>();
+    ads->SetActive(true);
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 3);
+    mediation->StartInit({});
+    s.w.RunFor(0.5);
     FreeGift slot;
     slot.Reward = KeyValue("211_4_1", "1");
     slot.Progress = 2;
@@ -296,7 +304,7 @@ TEST(InventoryAdsSlotTest, TwoAdsEarnASlotOnceADay) {
     EXPECT_EQ(s.data().GetFreeGiftData(1).Progress, 1);
     EXPECT_EQ(adsCell()->txtProgress->text, "1/2");
     EXPECT_FALSE(s.panel().goClaim->activeSelf());
-    s.w.RunFor(1);
+    s.w.RunFor(1.5);  // the ad played 1 s
     EXPECT_FALSE(s.panel().goAfterWatchAd->activeSelf());
     EXPECT_EQ(s.record().InventorySlot, 3);
 

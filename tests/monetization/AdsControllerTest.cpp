@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,17 @@
 #include "engine/GameObject.h"
 #include "engine/Storage.h"
 #include "monetization/ads/AdsController.h"
+#include "monetization/ads/InMobiPPSController.h"
+#include "monetization/ads/MAXAdsController.h"
+#include "monetization/ads/OpenAdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "platform/AdMediation.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfig.h"
 
+using platform::AdFormat;
 using platform::AdMediation;
+using platform::ShowOutcome;
 using testing::ElementsAre;
 using testing_support::GameScene;
 using testing_support::RecordedCalls;
@@ -35,132 +42,302 @@ struct BannerListener : IMessageHandle {
 
 struct AdsFixture : testing::Test {
     AdsFixture() {
-        auto* holder = engine::GameObject::Create("Ads");
+        // The sources are found when the controller registers: build them first.
+        auto* holder = engine::GameObject::Create("Ads", nullptr, false);
         ads = holder->AddComponent<AdsController>();
         classify = holder->AddComponent<PlayerClassifyController>();
+        holder->AddComponent<InMobiPPSController>();
+        holder->AddComponent<OpenAdsController>();
+        max = engine::GameObject::Create("MAXAds", holder)->AddComponent<MAXAdsController>();
+        holder->SetActive(true);
         w.Frame(1.0);
     }
     void SetLevel(int level) { engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", level); }
     void Frames(int n) { w.Frames(n); }
+    void Seconds(double s) { w.RunFor(s); }
+    // The mediation started at `level`, its first loads answered.
+    void Start(int level) {
+        SetLevel(level);
+        max->StartInit([this] { initialized = true; });
+        Seconds(0.5);
+    }
+    size_t Events(const char* format, const char* name) {
+        size_t n = 0;
+        for (const auto& e : AdMediation::Calls().Named("Event"))
+            n += e.details["format"] == format && e.details["name"] == name;
+        return n;
+    }
 
     TestWorld w;
     GameScene scene{w};
     AdsController* ads = nullptr;
     PlayerClassifyController* classify = nullptr;
+    MAXAdsController* max = nullptr;
+    bool initialized = false;
 };
 
 }  // namespace
 
-TEST_F(AdsFixture, ARewardedVideoEndsAsScripted) {
+TEST_F(AdsFixture, ARewardedShowClosesExactlyOnceAndEarnsAtMostOnce) {
     struct Case {
         const char* what;
-        bool ready;
-        AdMediation::RewardedEnd end;
-        bool online;
-        std::vector<std::string> calls;
+        bool fill;
+        std::optional<ShowOutcome> next;
+        bool pressClose;
+        int earned, closed;
         const char* toast;
     };
-    const std::initializer_list<Case> cases{
-        {"earns then closes",
-         true,
-         AdMediation::RewardedEnd::EarnThenClose,
-         true,
-         {"earned", "closed"},
-         nullptr},
-        {"closes without reward",
-         true,
-         AdMediation::RewardedEnd::CloseWithoutReward,
-         true,
-         {"closed"},
-         nullptr},
-        {"not ready", false, AdMediation::RewardedEnd::EarnThenClose, true, {}, "txt_ads_loading"},
-        {"not ready and offline",
-         false,
-         AdMediation::RewardedEnd::EarnThenClose,
-         false,
-         {},
-         "txt_no_internet"},
+    const Case cases[] = {
+        {"watch", true, std::nullopt, false, 1, 1, nullptr},
+        {"close early", true, ShowOutcome::Close, false, 0, 1, nullptr},
+        {"fail to display", true, ShowOutcome::Fail, false, 0, 1, nullptr},
+        {"reward and close twice", true, ShowOutcome::Repeat, false, 1, 1, nullptr},
+        {"held until closed", true, ShowOutcome::Hold, true, 1, 1, nullptr},
+        {"none ready", false, std::nullopt, false, 0, 0, "txt_ads_loading"},
     };
+    Start(8);
+    ASSERT_TRUE(initialized);
     for (const Case& c : cases) {
-        AdMediation::script().rewardedReady = c.ready;
-        AdMediation::script().rewardedEnd = c.end;
-        platform::Device::SetNetworkReachability(c.online ? platform::Reachability::ViaLocalArea
-                                                          : platform::Reachability::NotReachable);
-        std::vector<std::string> calls;
-        EXPECT_EQ(ads->IsRewardVideoAdsReady(), c.ready);
-        ads->ShowVideoReward([&] { calls.push_back("earned"); },
-                             [&] { calls.push_back("closed"); });
-        Frames(AdMediation::script().playFrames + 2);
-        EXPECT_EQ(calls, c.calls) << c.what;
-        auto toasts = testing_support::RecordedArguments("UIController::ShowNotification");
+        AdMediation::SetFill(AdFormat::Rewarded, c.fill);
+        Seconds(70);  // any retry has answered
+        if (c.next) AdMediation::SetNextShow(AdFormat::Rewarded, *c.next);
+        int earned = 0, closed = 0;
+        EXPECT_EQ(ads->IsRewardVideoAdsReady(), c.fill) << c.what;
+        ads->ShowVideoReward([&] { ++earned; }, [&] { ++closed; });
+        Seconds(1.5);
+        if (c.pressClose) {
+            EXPECT_EQ(closed, 0) << c.what;
+            EXPECT_TRUE(AdMediation::CloseShownAd()) << c.what;
+        }
+        Seconds(0.5);
+        EXPECT_EQ(earned, c.earned) << c.what;
+        EXPECT_EQ(closed, c.closed) << c.what;
+        EXPECT_FALSE(AdMediation::IsShowing()) << c.what;
         if (c.toast) {
+            auto toasts = testing_support::RecordedArguments("UIController::ShowNotification");
             ASSERT_FALSE(toasts.empty()) << c.what;
             EXPECT_EQ(toasts.back()["key"], c.toast) << c.what;
         }
+        AdMediation::SetFill(AdFormat::Rewarded, true);
     }
 }
 
-TEST_F(AdsFixture, AClosingCanBeHeldBackForSomeFrames) {
-    AdMediation::script().playFrames = 10;
-    bool closed = false;
-    ads->ShowVideoReward([] {}, [&] { closed = true; });
-    Frames(10);
-    EXPECT_FALSE(closed);
+TEST_F(AdsFixture, AnInterstitialCountsWhenDisplayedAndClosesOnce) {
+    Start(8);
+    SetLevel(8);
+    // None ready: the caller goes on one frame later.
+    AdMediation::SetFill(AdFormat::Interstitial, false);
+    Seconds(70);
+    int closed = 0;
+    ads->ShowInterstitial([&] { ++closed; });
+    EXPECT_EQ(closed, 0);
     Frames(1);
-    EXPECT_TRUE(closed);
-}
+    EXPECT_EQ(closed, 1);
 
-TEST_F(AdsFixture, AnInterstitialClosesOnItsOwnOrOneFrameLaterWhenNoneIsReady) {
-    AdMediation::script().interstitialReady = false;
-    bool closed = false;
-    ads->ShowInterstitial([&] { closed = true; });
-    EXPECT_FALSE(closed);
-    Frames(1);
-    EXPECT_TRUE(closed);
+    // A display failure counts nothing and closes once.
+    AdMediation::SetFill(AdFormat::Interstitial, true);
+    max->LoadInterstitial();
+    Seconds(0.5);
+    ASSERT_TRUE(max->IsInterstitialAdsReady());
+    ads->currentDecorCount = 1;
+    AdMediation::SetNextShow(AdFormat::Interstitial, ShowOutcome::Fail);
+    closed = 0;
+    ads->ShowInterstitial([&] { ++closed; });
+    Seconds(0.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ads->interstitialCount, 0);
+    EXPECT_EQ(ads->interstitialTimeStamp, 0);
+    EXPECT_EQ(ads->currentDecorCount, 1);
+    EXPECT_EQ(RecordedCalls("FirebaseServiceController::LogEventLevelAdInter"), 0u);
 
-    AdMediation::script().interstitialReady = true;
-    AdMediation::script().playFrames = 3;
-    closed = false;
+    // Shown: counted at once, closed once when it has played.
+    Seconds(0.5);
+    ASSERT_TRUE(max->IsInterstitialAdsReady());
     ads->currentToMapCount = 5;  // below its default threshold of 1000: kept
-    ads->currentDecorCount = 1;  // at its default threshold of 1: cleared
-    ads->ShowInterstitial([&] { closed = true; });
+    closed = 0;
+    ads->ShowInterstitial([&] { ++closed; });
     EXPECT_EQ(ads->interstitialCount, 1);
+    EXPECT_EQ(ads->interstitialTimeStamp, GlobalTimer::GameNow());
     EXPECT_EQ(ads->currentToMapCount, 5);
-    EXPECT_EQ(ads->currentDecorCount, 0);
-    Frames(3);
-    EXPECT_FALSE(closed);
-    Frames(1);
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(AdMediation::Calls().Count("ShowInterstitial"), 1u);
+    EXPECT_EQ(ads->currentDecorCount, 0);  // at its default threshold of 1: cleared
+    EXPECT_EQ(closed, 0);
+    Seconds(1.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(AdMediation::Calls().Count("ShowInterstitial"), 2u);
 }
 
-TEST_F(AdsFixture, InterstitialsWaitForAClassifiedPlayerABreakAndAReadyAd) {
-    SetLevel(7);                 // class 1 by the default level thresholds
-    ads->currentDecorCount = 2;  // past its default threshold of 1
-    EXPECT_TRUE(ads->IsInterstitialReady());
-    AdMediation::script().interstitialReady = false;
-    EXPECT_FALSE(ads->IsInterstitialReady());
-    AdMediation::script().interstitialReady = true;
-    ads->currentDecorCount = 1;  // at the threshold is not past it
-    EXPECT_FALSE(ads->IsInterstitialReady());
-    ads->currentDecorCount = 2;
-    SetLevel(6);  // class 0
-    EXPECT_FALSE(ads->IsInterstitialReady());
+TEST_F(AdsFixture, InterstitialsWaitForAClassifiedPlayerABreakTheGapAndAReadyAd) {
+    Start(8);
+    AdsFullCondition rule;
+    rule.TimeCheck = 200;
+    classify->playerClassifyData.adsFullConditions.assign(7, rule);
+    GlobalTimer& clock = *scene.clock;
+    clock.UnixTimeStampNow = 1e6;
+    struct Case {
+        const char* what;
+        int level;
+        float spend;
+        double sinceLast;
+        int decor;
+        bool inRemoveAdsWindow;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"class 1 past a threshold", 8, 0, 1e6, 2, false, true},
+        {"at the threshold is not past it", 8, 0, 1e6, 1, false, false},
+        {"class 0", 6, 0, 1e6, 2, false, false},
+        {"class 4", 8, 0.99f, 1e6, 2, false, false},
+        {"class 6", 8, 25, 1e6, 2, false, false},
+        {"199 s after the last", 8, 0, 199, 2, false, false},
+        {"200 s after the last", 8, 0, 200, 2, false, true},
+        {"in the remove-ads window", 8, 0, 1e6, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SetLevel(c.level);
+        engine::Prefs().SetFloat("total_spended", c.spend);
+        ads->interstitialTimeStamp = clock.UnixTimeStampNow - c.sinceLast;
+        ads->currentDecorCount = c.decor;
+        engine::Prefs().SetFloat(
+            "removeads_timestamp",
+            c.inRemoveAdsWindow ? static_cast<float>(clock.UnixTimeStampNow) : 0);
+        EXPECT_EQ(ads->IsInterstitialReady(), c.ready) << c.what;
+    }
+    engine::Prefs().SetFloat("removeads_timestamp", 0);
+    engine::Prefs().SetFloat("total_spended", 0);
+    SetLevel(8);
+    AdMediation::SetFill(AdFormat::Interstitial, false);
+    ads->ShowInterstitial({});  // the loaded one goes
+    Seconds(2);
+    EXPECT_FALSE(ads->IsInterstitialReady());  // none ready
 }
 
-TEST_F(AdsFixture, TheBannerShowsOnlyWhenWantedAndAllowedAndEveryChangeIsAnnounced) {
+TEST_F(AdsFixture, TheBannerShowsWhenItDisplaysAndHidesAgainOnTheBoardAfterARefresh) {
     BannerListener listener;
     scene.bus->AddSubcriber(RuvoMessageType::OnBannerStateChange, &listener);
-    SetLevel(7);
+    Start(8);
+    ASSERT_TRUE(max->isBannerLoaded);
+    EXPECT_FALSE(max->IsBannerShowwed());  // loaded on the board: not on screen
+    EXPECT_FALSE(AdMediation::IsBannerVisible());
     ads->activeBanner = true;
+    listener.states.clear();
     ads->ShowBannerAds();
     EXPECT_TRUE(ads->IsBannerShowwed());
+    EXPECT_TRUE(AdMediation::IsBannerVisible());
+    EXPECT_EQ(AdMediation::Calls().Count("ShowBanner"), 1u);
+    ASSERT_FALSE(listener.states.empty());
+    EXPECT_TRUE(listener.states.back());
+
+    // The board wants no banner: the refresh's load does not bring it back.
     ads->activeBanner = false;
     ads->ShowBannerAds();
-    EXPECT_FALSE(ads->IsBannerShowwed());
-    EXPECT_THAT(listener.states, ElementsAre(true, false));
+    EXPECT_FALSE(AdMediation::IsBannerVisible());
+    Seconds(31);
+    EXPECT_GE(Events("banner", "loaded"), 2u);
+    EXPECT_FALSE(AdMediation::IsBannerVisible());
+    EXPECT_FALSE(max->IsBannerShowwed());
+    EXPECT_FALSE(listener.states.back());
     EXPECT_EQ(AdMediation::Calls().Count("ShowBanner"), 1u);
-    EXPECT_EQ(AdMediation::Calls().Count("HideBanner"), 1u);
+
+    // Load failures back off like the other formats.
+    AdMediation::SetFill(AdFormat::Banner, false);
+    for (int i = 0; i < 4000 && max->bannerRetryAttempt == 0; ++i) w.Frame();
+    ASSERT_EQ(max->bannerRetryAttempt, 1);
+    const size_t loads = AdMediation::Calls().Count("LoadBanner");
+    Seconds(1.9);
+    EXPECT_EQ(AdMediation::Calls().Count("LoadBanner"), loads);
+    Seconds(0.2);
+    EXPECT_EQ(AdMediation::Calls().Count("LoadBanner"), loads + 1);
+}
+
+TEST_F(AdsFixture, LoadFailuresRetryAfterDoublingWaitsUpTo64Seconds) {
+    AdMediation::SetFill(AdFormat::Interstitial, false);
+    Start(8);
+    std::vector<int> waits;
+    double last = w.app().unscaledTime();
+    size_t loads = AdMediation::Calls().Count("LoadInterstitial");
+    while (waits.size() < 7) {
+        w.Frame();
+        size_t now = AdMediation::Calls().Count("LoadInterstitial");
+        if (now == loads) continue;
+        loads = now;
+        waits.push_back(static_cast<int>(std::lround(w.app().unscaledTime() - last - 0.2)));
+        last = w.app().unscaledTime();
+    }
+    EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64));
+    AdMediation::SetFill(AdFormat::Interstitial, true);
+    Seconds(65);
+    EXPECT_EQ(max->interstitialRetryAttempy, 0);
+}
+
+TEST(AdsGateTest, EachFormatStartsOnceItsLevelGateIsReached) {
+    struct Case {
+        const char* what;
+        int startLevel;
+        int laterLevel;  // 0: none
+        float spend;
+        bool rewarded, interstitial, banner;
+    };
+    const Case cases[] = {
+        {"level 2", 2, 0, 0, false, false, false},
+        {"level 2 to 3", 2, 3, 0, true, false, false},
+        {"level 5", 5, 0, 0, true, true, true},
+        {"paying at level 5", 5, 0, 1, true, false, false},
+        {"level 2 to 5 in one step", 2, 5, 0, true, true, true},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        GameScene game{world};
+        auto* holder = engine::GameObject::Create("Ads", nullptr, false);
+        auto* controller = holder->AddComponent<AdsController>();
+        holder->AddComponent<OpenAdsController>();
+        auto* source =
+            engine::GameObject::Create("MAXAds", holder)->AddComponent<MAXAdsController>();
+        holder->SetActive(true);
+        engine::Prefs().SetFloat("total_spended", c.spend);
+        engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", c.startLevel);
+        source->StartInit({});
+        world.RunFor(0.5);
+        if (c.laterLevel) {
+            engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", c.laterLevel);
+            controller->CheckLoadAds();
+            world.RunFor(0.5);
+        }
+        EXPECT_EQ(source->isInitAdsReward, c.rewarded) << c.what;
+        EXPECT_EQ(source->isInitAdsInterstitial, c.interstitial) << c.what;
+        EXPECT_EQ(source->isInitAdsBanner, c.banner) << c.what;
+        EXPECT_EQ(source->IsVideoRewardAdsReady(), c.rewarded) << c.what;
+        EXPECT_EQ(RecordedCalls("OpenAdsController::CheckLoadAds"), c.laterLevel ? 1u : 0u);
+    }
+}
+
+TEST_F(AdsFixture, ClicksRevenueAndStrayEventsAreHandledSafely) {
+    Start(8);
+    ads->ShowOpenAdsAfterAds = false;
+    int closed = 0;
+    AdMediation::SetNextShow(AdFormat::Rewarded, ShowOutcome::Hold);
+    ads->ShowVideoReward({}, [&] { ++closed; });
+    EXPECT_TRUE(AdMediation::Click());
+    EXPECT_TRUE(AdMediation::Click());
+    Seconds(1.5);
+    AdMediation::CloseShownAd();
+    // Counted once for the signals though no app-open ad follows.
+    EXPECT_EQ(RecordedCalls("InMobiPPSController::OnAdClick"), 1u);
+    EXPECT_EQ(RecordedCalls("OpenAdsController::ShowAppOpenAd"), 0u);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(RecordedCalls("MAXImpressionTracking::LogImpression"), 1u);
+
+    testing_support::LogCapture log;
+    AdMediation::Events(AdFormat::Rewarded).onHidden("unit", {});
+    AdMediation::Events(AdFormat::Rewarded).onReceivedReward("unit", {});
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(log.Contains("an ad event with no ad shown: rewarded hidden"));
+    for (double revenue : {-1.0, std::nan(""), HUGE_VAL}) {
+        platform::AdInfo info;
+        info.revenue = revenue;
+        AdMediation::OnAnyAdRevenuePaid()("unit", info);
+    }
+    EXPECT_EQ(RecordedCalls("MAXImpressionTracking::LogImpression"), 1u);
+    EXPECT_TRUE(log.Contains("USD was ignored"));
 }
 
 TEST_F(AdsFixture, PlacementsKeepTheirDailyQuotaAndCooldown) {
