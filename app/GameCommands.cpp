@@ -1,5 +1,6 @@
 #include "GameCommands.h"
 
+#include "AdsCommand.h"
 #include "Script.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
@@ -110,6 +111,7 @@ void RegisterGameCommands() {
              context.Drag(from, to, seconds);
              return true;
          }});
+    RegisterAdsCommand(commands);
     if (DeveloperTools::kBuilt) {
         // Stands in for the backend's answer that places the installation in
         // its tester environment.

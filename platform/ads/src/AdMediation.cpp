@@ -25,6 +25,7 @@ struct FormatState {
     bool loaded = false;
     bool loading = false;
     ShowOutcome next = ShowOutcome::Watch;
+    std::string unit;  // of the last load asked for
 };
 
 // A full-screen ad on the screen.
@@ -130,6 +131,7 @@ void After(double seconds, std::function<void()> run) {
 
 void Load(AdFormat format, const std::string& unit) {
     FormatState& f = S().formats[Index(format)];
+    f.unit = unit;
     if (f.loaded || f.loading) return;
     f.loading = true;
     After(Setting("load_seconds", 0.2), [format, unit] {
@@ -377,8 +379,9 @@ void AdMediation::SetFill(AdFormat format, bool fill) {
     FormatState& f = S().formats[Index(format)];
     f.fill = fill;
     // Without fill no full-screen ad waits to be shown; the banner shown
-    // stays until its refresh.
+    // stays until its refresh. With fill back the last load is tried again.
     if (!fill && format != AdFormat::Banner) f.loaded = false;
+    if (fill && !f.unit.empty()) Load(format, f.unit);
 }
 
 void AdMediation::SetNextShow(AdFormat format, ShowOutcome outcome) {
