@@ -13,8 +13,12 @@
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "engine/Canvas.h"
+#include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Shape.h"
 #include "engine/Storage.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/InMobiPPSController.h"
@@ -310,6 +314,44 @@ TEST(AdsGateTest, EachFormatStartsOnceItsLevelGateIsReached) {
     }
 }
 
+namespace {
+struct PauseListener : engine::Component {
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+}  // namespace
+
+TEST_F(AdsFixture, AFullScreenAdPausesTheGameAndTakesEveryTouchWhileFramesRun) {
+    Start(8);
+    auto* listener = engine::GameObject::Create("Listener")->AddComponent<PauseListener>();
+    auto* canvas = engine::CreateCanvas("Game");
+    auto* under = engine::CreateStretchedUiObject("Under", canvas);
+    under->AddComponent<engine::Shape>();
+    int taps = 0;
+    under->AddComponent<engine::Button>()->onClick.Add([&] { ++taps; });
+    w.Frame();
+    w.Tap({540, 960});
+    ASSERT_EQ(taps, 1);
+
+    bool closed = false;
+    AdMediation::SetNextShow(AdFormat::Rewarded, ShowOutcome::Hold);
+    ads->ShowVideoReward({}, [&] {
+        closed = true;
+        EXPECT_THAT(listener->pauses, ElementsAre(true));  // resumed after the close callbacks
+    });
+    Frames(2);
+    EXPECT_THAT(listener->pauses, ElementsAre(true));
+    w.Tap({540, 960});
+    EXPECT_EQ(taps, 1);
+    Seconds(2);
+    ASSERT_TRUE(AdMediation::CloseShownAd());
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(listener->pauses, ElementsAre(true, false));
+    Frames(2);
+    w.Tap({540, 960});
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(AdsFixture, ClicksRevenueAndStrayEventsAreHandledSafely) {
     Start(8);
     ads->ShowOpenAdsAfterAds = false;
@@ -433,6 +475,9 @@ TEST(PlayerClassifyTest, ClassesFollowSpendThenLevel) {
         int classLevel;
     };
     for (auto [spend, level, classLevel] : std::initializer_list<Case>{{0.99f, 1, 4},
+                                                                       {0.99f, 30, 4},
+                                                                       {0, 10, 1},
+                                                                       {0, 9, 1},
                                                                        {0.5f, 30, 3},
                                                                        {0, 7, 1},
                                                                        {0, 6, 0},
@@ -443,6 +488,8 @@ TEST(PlayerClassifyTest, ClassesFollowSpendThenLevel) {
         engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", level);
         EXPECT_EQ(classify->GetPlayerClassifyLevel(), classLevel) << spend << " " << level;
         EXPECT_EQ(classify->GetPlayerType(), classLevel + 1);
+        // App-open ads from level 10, never after a purchase.
+        EXPECT_EQ(classify->CanShowOpenAds(), spend == 0 && level >= 10) << spend << " " << level;
     }
 }
 

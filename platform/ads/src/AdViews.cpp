@@ -291,12 +291,12 @@ void ShowBanner(int look) {
         engine::CreateUiObject("Tagline", banner, {0, 0.5f}, {440, -26}, {620, 40});
     Label(tagline, ad.tagline, 30, Color::Bytes(0xFF, 0xF6, 0xE0))->alignment =
         engine::TextAnchor::MiddleLeft;
-    GameObject* play = engine::CreateUiObject("Play", banner, {1, 0.5f}, {-150, 0}, {200, 70});
+    GameObject* play = engine::CreateUiObject("Play", banner, {1, 0.5f}, {-220, 0}, {200, 70});
     engine::AddImage(play, engine::art::kUiAtlas, ui::kButtonGreen, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     Label(engine::CreateStretchedUiObject("Text", play), "Play", 40, Color::White(),
           Color::Bytes(0x1E, 0x5A, 0x1E));
-    AddBadge(banner, {1, 1}, {-30, -18});
+    AddBadge(banner, {1, 0.5f}, {-62, 0});
     V().banner = banner;
     V().bannerLook = look;
 }
