@@ -86,6 +86,16 @@ TEST(AdsEndToEnd, APlacementEarnsThroughEveryOutcomeUntilItsQuotaAndAYearLaterAg
     auto bytes = engine::ReadFile(game.dir.path() / "ads_data.dat");
     ASSERT_TRUE(bytes && !bytes->empty());
     EXPECT_EQ(bytes->back(), '\x0B');
+    // The mediation's journal names each call with its unit; the SDK key is never written.
+    auto journal = engine::ReadFile(game.dir.path() / "ads_calls.jsonl");
+    ASSERT_TRUE(journal);
+    EXPECT_NE(
+        journal->find(
+            R"({"details":{"personalised":false,"unit":"tv-reward-0001"},"name":"ShowRewarded"})"),
+        std::string::npos);
+    EXPECT_NE(journal->find(R"({"details":{"format":"rewarded","name":"reward"},"name":"Event"})"),
+              std::string::npos);
+    EXPECT_EQ(journal->find("tv3Qm8Lr2Xc7"), std::string::npos);
 
     // A year later, on the same day of the year, the day's views start again.
     r = game.Run("wait 6\nads watch Ad_Gem\nwait 2\n", " --clock 2027-03-10T10:00:00");

@@ -504,6 +504,9 @@ TEST(PlayerClassifyTest, LoadDataStoresTheAdLevelGatesAndRejectsAPayloadWithoutE
             {R"({"LevelBannerAds":1,"LevelOpenAds":10,"adsSettingsCollection":)" + sevenClasses +
                  R"(,"adsFullConditions":)" + sevenClasses + "}",
              1, 10, 9},
+            {R"({"LevelBannerAds":0,"LevelOpenAds":10,"adsSettingsCollection":)" + sevenClasses +
+                 R"(,"adsFullConditions":)" + sevenClasses + "}",
+             1, 10, 9},
             // Only one class: the whole payload is rejected and the defaults apply.
             {R"({"LevelBannerAds":3,"LevelOpenAds":4,"adsSettingsCollection":[{}],"adsFullConditions":[{}]})",
              6, 10, 9},
