@@ -58,6 +58,7 @@ struct Views {
     // Parts of the full-screen ad that move.
     engine::Ref<GameObject> icon;
     engine::Ref<GameObject> ring;
+    engine::Ref<engine::Image> ringFill;
     engine::Ref<engine::Text> ringLabel;
     engine::Ref<GameObject> close;
     engine::Ref<GameObject> progress;
@@ -185,31 +186,44 @@ void BuildFullScreen(GameObject* root, AdFormat format, int look) {
         V().progress = bar;
         V().close = AddRoundClose(screen);
 
+        // The end card covers the advert once the reward is earned.
         GameObject* end =
-            engine::CreateUiObject("AdEndCard", screen, {0.5f, 0.5f}, {0, 40}, {760, 560});
+            engine::CreateUiObject("AdEndCard", screen, {0.5f, 0.5f}, {0, 40}, {940, 1480});
         auto* endShape =
-            Fill(end, Color::Bytes(0xFF, 0xF8, 0xE8), Color::Bytes(0xFF, 0xE2, 0xB0), 40);
-        endShape->outlineWidth = 6;
+            Fill(end, Color::Bytes(0xFF, 0xF8, 0xE8), Color::Bytes(0xFF, 0xE2, 0xB0), 48);
+        endShape->outlineWidth = 8;
         endShape->outlineColor = Color::Bytes(0xE0, 0x9A, 0x2A);
-        GameObject* gem = engine::CreateUiObject("Gem", end, {0.5f, 0.5f}, {0, 80}, {240, 240});
+        GameObject* shine = engine::CreateUiObject("Glow", end, {0.5f, 0.5f}, {0, 160}, {760, 760});
+        engine::AddImage(shine, engine::art::kUiAtlas, ui::kGlow)->color =
+            Color::Bytes(0xFF, 0xD5, 0x4F, 0xC0);
+        GameObject* gem = engine::CreateUiObject("Gem", end, {0.5f, 0.5f}, {0, 160}, {400, 400});
         engine::AddImage(gem, engine::art::kItemIconAtlas, "icon_Gem");
-        Label(engine::CreateUiObject("Text", end, {0.5f, 0.5f}, {0, -160}, {700, 110}),
-              "Reward earned!", 72, Color::Bytes(0x8A, 0x3A, 0x10));
+        Label(engine::CreateUiObject("Text", end, {0.5f, 0.5f}, {0, -190}, {880, 130}),
+              "Reward earned!", 96, Color::Bytes(0x8A, 0x3A, 0x10));
+        Label(engine::CreateUiObject("Hint", end, {0.5f, 0.5f}, {0, -310}, {880, 80}),
+              "Close the ad to collect it", 52, Color::Bytes(0xB0, 0x6A, 0x30));
         end->SetActive(false);
         V().endCard = end;
         V().endCardShown = false;
     } else {
+        // A dark disc with a ring that runs out, and the seconds left.
         GameObject* ring =
             engine::CreateUiObject("AdCountdown", screen, {1, 1}, {-90, -90}, {110, 110});
-        auto* disc =
-            engine::AddImage(ring, engine::art::kUiAtlas, ui::kClock, engine::Image::Type::Filled);
+        auto* back = Fill(ring, Color::Bytes(0x30, 0x30, 0x38, 0xE0),
+                          Color::Bytes(0x10, 0x10, 0x14, 0xE0), 0);
+        back->shape = engine::Shape::Kind::Ellipse;
+        GameObject* sweep = engine::CreateStretchedUiObject("Ring", ring, {8, 8, 8, 8});
+        auto* disc = engine::AddImage(sweep, engine::art::kUiAtlas, "ring_47_10",
+                                      engine::Image::Type::Filled);
         if (disc) {
             disc->fillMethod = engine::Image::FillMethod::Radial360;
             disc->fillOrigin = 2;
-            disc->color = Color::Bytes(0xFF, 0xFF, 0xFF, 0xD0);
+            disc->color = Color::Bytes(0xFF, 0xD5, 0x4F);
+            disc->raycastTarget = false;
         }
-        V().ringLabel = Label(engine::CreateStretchedUiObject("Seconds", ring), "", 52,
-                              Color::Bytes(0x20, 0x20, 0x30));
+        V().ringFill = disc;
+        V().ringLabel =
+            Label(engine::CreateStretchedUiObject("Seconds", ring), "", 52, Color::White());
         V().ring = ring;
         GameObject* close = AddRoundClose(screen);
         close->SetActive(false);
@@ -250,8 +264,7 @@ void UpdateFullScreen(AdFormat format, double progress, double secondsLeft, bool
     }
     if (auto* ring = V().ring.Get()) {
         ring->SetActive(!played);
-        if (auto* disc = ring->GetComponent<engine::Image>())
-            disc->fillAmount = static_cast<float>(1 - progress);
+        if (auto* disc = V().ringFill.Get()) disc->fillAmount = static_cast<float>(1 - progress);
         if (auto* label = V().ringLabel.Get()) label->text = std::to_string(seconds);
     }
     if (played && V().close && !V().close->activeSelf()) V().close->SetActive(true);
