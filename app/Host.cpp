@@ -234,6 +234,7 @@ int Host::Run(const GameSetup& game) {
     bool keepRunning = code == 0 && (!options_.headless || !endless || lines.empty());
     while (keepRunning && !Stopped()) Step();
     app_->NotifyQuit();
+    FinishTransfers();
 
     if (code == 0 && !options_.screenshot.empty()) {
         if (!screenshot_ || !screenshot_(options_.screenshot.string())) {
@@ -259,8 +260,24 @@ bool Host::Stopped() const {
     return false;
 }
 
+// Transfers still in flight get up to a second of real time to end, so a
+// last report or login is not cut off mid-way.
+void Host::FinishTransfers() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    engine::Http& http = app_->http();
+    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+        http.WaitForActivity(std::chrono::milliseconds(10));
+        http.Pump();
+    }
+}
+
 void Host::Step() {
     if (fakeClock_) {
+        // Headless frames run as fast as they can; while a transfer is in
+        // flight each gives the network up to a frame's length of real time.
+        if (app_->http().inFlight() > 0) {
+            app_->http().WaitForActivity(std::chrono::milliseconds(16));
+        }
         fakeClock_->Advance(kFrameSeconds);
         app_->Frame();
         return;

@@ -18,6 +18,7 @@
 #include "core/MessageManager.h"
 #include "core/PlayerPrefController.h"
 #include "core/ScreenArt.h"
+#include "core/art/ItemIconArt.h"
 #include "core/ui/DisplayItem.h"
 #include "core/ui/Popup.h"
 #include "engine/Animator.h"
@@ -112,7 +113,7 @@ void BuildBuySlotCell(GameObject& cell) {
     engine::AddImage(price, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     engine::AddImage(engine::CreateUiObject("Gem", price, {0, 0.5f}, {22, 0}, {40, 40}),
-                     engine::art::kItemIconAtlas, "icon_Gem")
+                     art::ItemIconAtlas(), "icon_Gem")
         ->raycastTarget = false;
     engine::Text* cost = AddLabel(engine::CreateStretchedUiObject("Cost", price, {40, 8, 2, 2}), "",
                                   30, Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
@@ -148,9 +149,8 @@ void BuildAfterWatchAd(InventoryPanelController& panel, GameObject* popup) {
     GameObject* reward = engine::CreateUiObject("Reward", overlay, {0.5f, 0.5f}, {}, {220, 220});
     engine::AddImage(reward, engine::art::kUiAtlas, ui::kGlow)->raycastTarget = false;
     engine::AddImage(
-        engine::CreateUiObject("Icon", reward, {0.5f, 0.5f}, {}, {170, 170}),
-        engine::art::kItemIconAtlas,
-        engine::art::kItemIconPrefix + std::string(InventoryItemAdsSlotController::kSlotReward))
+        engine::CreateUiObject("Icon", reward, {0.5f, 0.5f}, {}, {170, 170}), art::ItemIconAtlas(),
+        art::kItemIconPrefix + std::string(InventoryItemAdsSlotController::kSlotReward))
         ->raycastTarget = false;
     panel.txtReward =
         AddLabel(engine::CreateUiObject("Amount", reward, {0.5f, 0}, {0, 0}, {200, 70}), "", 56,

@@ -7,6 +7,7 @@
 #include "board/EffectItemController.h"
 #include "board/GamePlayController.h"
 #include "board/GamePlayState.h"
+#include "board/IBoardCheat.h"
 #include "board/IHolder.h"
 #include "board/InfoDetailController.h"
 #include "board/ItemDataBase.h"
@@ -17,7 +18,6 @@
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
 #include "core/SmartPool.h"
-#include "core/devtools/CheatController.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -57,8 +57,7 @@ GamePlayState* ScreenState() {
 }
 
 void ShowCheatText(const std::string& id) {
-    ResourceHelper* resources = ResourceHelper::Instance();
-    if (resources && resources->cc) resources->cc->SetCheatText(id);
+    if (IBoardCheat* cheat = IBoardCheat::InPlay()) cheat->SetCheatText(id);
 }
 
 // An entry of a per-type configuration list; lists shorter than the four
@@ -469,7 +468,7 @@ void ItemController::CheckDropItemAfterMerge(const std::shared_ptr<IngameItemDat
 void ItemController::OnPointerClick(engine::PointerEventData&) {
     if (!itemData || !itemDataBase) return;
     ShowCheatText(itemDataBase->ID);
-    if (CheatController* cheat = CheatController::Editing()) {
+    if (IBoardCheat* cheat = IBoardCheat::Editing()) {
         cheat->OnShowCheatPanel(this);
         return;
     }

@@ -13,6 +13,7 @@
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
+#include "core/art/ItemIconArt.h"
 #include "core/ui/DOScaleAnimation.h"
 #include "core/ui/DisplayItem.h"
 #include "engine/Controls.h"
@@ -84,7 +85,7 @@ std::shared_ptr<const engine::Prefab> ItemInQueueController::CreateTemplate() {
 void ItemInQueueController::SetUpData(std::shared_ptr<IngameItemData> item) {
     iid = std::move(item);
     if (DisplayItem* shown = picture.Get(); shown && iid) {
-        shown->SetUpData(engine::art::kItemIconPrefix + iid->ID);
+        shown->SetUpData(art::kItemIconPrefix + iid->ID);
     }
     UpDateNumber();
 }

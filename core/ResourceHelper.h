@@ -11,7 +11,7 @@ namespace engine {
 class Prefab;
 }
 class BoardController;
-class CheatController;
+class IBoardCheat;
 class GamePlayState;
 
 // The registry of what the board screens share (the board in play, its
@@ -22,7 +22,7 @@ class GamePlayState;
 class ResourceHelper : public engine::Manager<ResourceHelper> {
 public:
     ::GamePlayState* GamePlayState = nullptr;
-    CheatController* cc = nullptr;
+    IBoardCheat* cc = nullptr;  // the testers' cheat bar
     std::vector<std::string> EffectItemHightLightBlue;
     // Task "0_1_12" was done when the registry started.
     bool IsDoneTask0_1_12 = false;

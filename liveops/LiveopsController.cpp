@@ -20,10 +20,12 @@ const LiveopsData* Saved() {
 
 void LiveopsController::Init() {
     ServiceCalls::Record("LiveopsController::Init");
+    CheckEvent();
 }
 
 void LiveopsController::CheckEvent() {
     ServiceCalls::Record("LiveopsController::CheckEvent");
+    CheckEvent1001();
 }
 
 void LiveopsController::OnAddAchievementDataValue(int ID, int value) {
@@ -41,11 +43,6 @@ bool LiveopsController::IsEndAchievement() const {
     const LiveopsData* saved = Saved();
     const auto thresholds = EventAchievementConfig.RewardThresholds.size();
     return saved && saved->AchievementThreshold >= static_cast<int>(thresholds);
-}
-
-bool LiveopsController::IsEndEvent1001() const {
-    const LiveopsData* saved = Saved();
-    return saved && saved->Event1001.Zone > 5;
 }
 
 bool LiveopsController::CheckAchievementDone() const {
@@ -111,9 +108,6 @@ void LiveopsController::OnClickEventCollectBtnIntro() {
 }
 void LiveopsController::OnClickEventAchievementBtn() {
     ServiceCalls::Record("LiveopsController::OnClickEventAchievementBtn");
-}
-void LiveopsController::OnClickEvent1001Btn() {
-    ServiceCalls::Record("LiveopsController::OnClickEvent1001Btn");
 }
 
 int LiveopsController::GetItem1001Focus() const {

@@ -52,12 +52,6 @@ std::string Typed(const engine::Ref<engine::InputField>& field) {
 
 }  // namespace cheat_text
 
-CheatController* CheatController::Editing() {
-    ResourceHelper* resources = ResourceHelper::Instance();
-    CheatController* cheat = resources ? resources->cc : nullptr;
-    return cheat && cheat->IsEdit ? cheat : nullptr;
-}
-
 bool CheatController::IsKnownItem(const std::string& id) {
     DataController* data = DataController::Instance();
     if (data && !id.empty() && data->GetItemDataBase(id)) return true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/IBoardCheat.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -10,8 +11,6 @@ namespace engine {
 class GameObject;
 class InputField;
 }  // namespace engine
-class IHolder;
-class IItem;
 
 // The testers' cheat bar of the board screen: an item-id field whose item
 // "Add" spawns onto a random free cell, the board-edit switch (while it is on,
@@ -19,7 +18,7 @@ class IItem;
 // of the data panel. Board items write their id into the field when they are
 // tapped or merged, so a tester copies an item by tapping it and pressing
 // "Add". Once it has started it is ResourceHelper::cc.
-class CheatController : public engine::Component {
+class CheatController : public engine::Component, public IBoardCheat {
 public:
     engine::Ref<engine::InputField> inputField;
     // The board-edit switch.
@@ -28,9 +27,6 @@ public:
     engine::Ref<engine::GameObject> goBtnEditOff;
     engine::Ref<engine::GameObject> goBtnEditOn;
 
-    // The cheat bar of the board screen in play while its edit switch is on,
-    // else null.
-    static CheatController* Editing();
     // The item catalogue defines `id`; an unknown id is logged.
     static bool IsKnownItem(const std::string& id);
 
@@ -38,11 +34,11 @@ public:
     // field; nothing on a full board or for an id the catalogue does not know.
     void OnBtnAddClick();
     void OnClickBoardCheat();
-    // Opens the cell editor for an empty cell, or for the cell of an item.
-    void OnShowCheatPanel(IHolder* holder);
-    void OnShowCheatPanel(IItem* item);
+    bool IsEditing() const override { return IsEdit; }
+    void OnShowCheatPanel(IHolder* holder) override;
+    void OnShowCheatPanel(IItem* item) override;
     void OnClickCheatData();
-    void SetCheatText(const std::string& id);
+    void SetCheatText(const std::string& id) override;
 
 protected:
     void Start() override;

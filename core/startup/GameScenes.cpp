@@ -8,6 +8,7 @@
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ScreenArt.h"
+#include "core/devtools/BoardTesterTools.h"
 #include "core/presentation/SkeletonControllers.h"
 #include "core/startup/StartScene.h"
 #include "engine/Canvas.h"
@@ -20,6 +21,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
 #include "engine/World.h"
+#include "liveops/dice/Event1001Scene.h"
+#include "progression/SceneHud.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ constexpr float kCurtainTravel = 600;
 
 // The way to the board until the restaurant's menu is built: a big green
 // button at the foot of the screen.
-void AddPlayButton(GameObject* screen) {
+GameObject* AddPlayButton(GameObject* screen) {
     GameObject* button = engine::CreateUiObject("Play", screen, {0.5f, 0}, {0, 220}, {520, 176});
     engine::AddImage(button, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
     button->AddComponent<engine::Button>()->onClick.Add([] {
@@ -46,6 +49,7 @@ void AddPlayButton(GameObject* screen) {
     });
     AddLabel(engine::CreateStretchedUiObject("Label", button, {0, 0, 0, 14}),
              engine::Texts().Get("txt_play"), 72, Color::White(), Color::Bytes(0x2D, 0x6A, 0x1E));
+    return button;
 }
 
 // The restaurant before its furniture arrives: a warm room with a tiled floor.
@@ -75,26 +79,7 @@ void BuildDecorationScene() {
     GameObject* skirting =
         engine::CreateUiObject("Skirting", screen, {0.5f, 0}, {0, kRows * kTile + 20}, {1120, 72});
     engine::AddImage(skirting, engine::art::kUiAtlas, ui::kBoard, Image::Type::Sliced);
-    AddTitleRibbon(screen, "Restaurant");
-    AddPlayButton(screen);
-}
-
-// The dice-board event before its board arrives: the track of tiles around
-// the event's square.
-void BuildEvent1001Scene() {
-    GameObject* screen = CreateScreen("DiceEvent", 0, Color::Bytes(0xE6, 0xD8, 0xFF));
-    GameObject* track = engine::CreateUiObject("Track", screen, {0.5f, 0.5f}, {0, -40}, {0, 0});
-    constexpr int kSide = 6;
-    for (int i = 0; i < kSide; ++i) {
-        for (int j = 0; j < kSide; ++j) {
-            if (i != 0 && j != 0 && i != kSide - 1 && j != kSide - 1) continue;
-            Vec2 at{(i - (kSide - 1) / 2.0f) * 150, (j - (kSide - 1) / 2.0f) * 150};
-            engine::AddImage(engine::CreateUiObject("Tile", track, {0.5f, 0.5f}, at, {138, 138}),
-                             engine::art::kUiAtlas, (i + j) % 2 ? ui::kButtonBlue : ui::kFrame,
-                             Image::Type::Sliced);
-        }
-    }
-    AddTitleRibbon(screen, "Dice Event");
+    AddRestaurantHud(screen, AddPlayButton(screen));
 }
 
 // One half of the curtain: cloth with folds and a golden hem on its inner edge.
@@ -155,7 +140,8 @@ void BuildResetScene() {
 void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(scene_names::kStart, [](engine::Scene&) { BuildStartScene(); });
     world.RegisterScene(scene_names::kDecoration, [](engine::Scene&) { BuildDecorationScene(); });
-    world.RegisterScene(scene_names::kMerge, [](engine::Scene&) { BuildBoardScene(); });
+    world.RegisterScene(scene_names::kMerge,
+                        [](engine::Scene&) { BuildBoardScene(AddBoardTesterTools); });
     world.RegisterScene(scene_names::kEvent1001, [](engine::Scene&) { BuildEvent1001Scene(); });
     world.RegisterScene(scene_names::kLoading, [](engine::Scene&) { BuildLoadingScene(); });
     world.RegisterScene(scene_names::kReset, [](engine::Scene&) { BuildResetScene(); });

@@ -12,6 +12,7 @@
 #include "core/SceneController.h"
 #include "core/ScreenArt.h"
 #include "core/SmartPool.h"
+#include "core/art/ItemIconArt.h"
 #include "core/devtools/FPSDisplay.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -71,7 +72,7 @@ engine::RectTransform* BuildSplash(GameObject* splash) {
         float x = (i - 1) * 230.0f;
         float y = i == 1 ? 420.0f : 370.0f;
         GameObject* item = engine::CreateUiObject("Item", splash, {0.5f, 0.5f}, {x, y}, {210, 210});
-        engine::AddImage(item, engine::art::kItemIconAtlas, items[i])->raycastTarget = false;
+        engine::AddImage(item, art::ItemIconAtlas(), items[i])->raycastTarget = false;
     }
     GameObject* title =
         engine::CreateUiObject("Title", splash, {0.5f, 0.5f}, {0, 140}, {1000, 260});

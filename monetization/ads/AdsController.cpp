@@ -19,6 +19,7 @@
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/RemoveAds.h"
 #include "platform/Device.h"
+#include "progression/UIController.h"
 
 namespace {
 
@@ -203,9 +204,9 @@ void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
         return;
     }
     bool online = platform::Device::IsNetworkReachable();
-    ServiceCalls::Record("UIController::ShowNotification",
-                         {{"key", online ? "txt_ads_loading" : "txt_no_internet"},
-                          {"text", online ? "Ads loading" : "No internet"}});
+    if (UIController* hub = UIController::Instance()) {
+        hub->ShowNotification(engine::Texts().Get(online ? "txt_ads_loading" : "txt_no_internet"));
+    }
 }
 
 bool AdsController::InRemoveAdsWindow() const {

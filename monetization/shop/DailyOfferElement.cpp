@@ -3,9 +3,9 @@
 #include "core/DataController.h"
 #include "core/ToolHelper.h"
 #include "engine/Engine.h"
-#include "monetization/shop/Pack.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/RewardPanelController.h"
+#include "progression/UIController.h"
 
 void DailyOfferElement::OnClickFreeBtn() {
     DataController* data = DataController::Instance();
@@ -15,8 +15,10 @@ void DailyOfferElement::OnClickFreeBtn() {
     if (itemId == "205_7_1") DailyMissionsController::OnAddDailyMissionsDataValue(2, 1);
     data->AddItemInQueue(std::move(item), false);
     data->SaveData(false);
-    Pack reward;
-    reward.Items.emplace_back(itemId, "1");
-    RewardPanelController::Spawn(reward, false);
+    Pack shown;
+    shown.Items = {{itemId, "1"}};
+    UIController* hub = UIController::Instance();
+    RewardPanelController::Spawn(hub ? hub->RewardPanel : RewardPanelTemplate{}, std::move(shown),
+                                 false);
     engine::Prefs().SetInt(adsName, ToolHelper::DayOfYear(ToolHelper::LocalNow()));
 }

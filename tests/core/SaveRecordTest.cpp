@@ -337,7 +337,7 @@ TEST_F(SaveFixture, EnergyRegeneratesByWholePeriodsAndNeverFallsWhenTheClockGoes
              {"up to the most only", 95, 6000, 100, true},
              {"full energy stays", 100, 6000, 100, false},
              {"above the most stays", 130, 6000, 130, false},
-             {"a clock set back", 40, -3600, 40, false},
+             {"a clock set back", 40, -3600, 40, true},
          }) {
         const double now = 820'000'000;
         data().SetGameData(Playing(5));

@@ -20,6 +20,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Shape.h"
 #include "engine/Storage.h"
+#include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "monetization/ads/MAXAdsController.h"
@@ -28,6 +29,7 @@
 #include "platform/AdMediation.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfig.h"
+#include "progression/UIController.h"
 
 using platform::AdFormat;
 using platform::AdMediation;
@@ -89,25 +91,39 @@ TEST_F(AdsFixture, ARewardedShowClosesExactlyOnceAndEarnsAtMostOnce) {
         std::optional<ShowOutcome> next;
         bool pressClose;
         int earned, closed;
+        bool online;
         const char* toast;
     };
     const Case cases[] = {
-        {"watch", true, std::nullopt, false, 1, 1, nullptr},
-        {"close early", true, ShowOutcome::Close, false, 0, 1, nullptr},
-        {"fail to display", true, ShowOutcome::Fail, false, 0, 1, nullptr},
-        {"reward and close twice", true, ShowOutcome::Repeat, false, 1, 1, nullptr},
-        {"held until closed", true, ShowOutcome::Hold, true, 1, 1, nullptr},
-        {"none ready", false, std::nullopt, false, 0, 0, "txt_ads_loading"},
+        {"watch", true, std::nullopt, false, 1, 1, true, nullptr},
+        {"close early", true, ShowOutcome::Close, false, 0, 1, true, nullptr},
+        {"fail to display", true, ShowOutcome::Fail, false, 0, 1, true, nullptr},
+        {"reward and close twice", true, ShowOutcome::Repeat, false, 1, 1, true, nullptr},
+        {"held until closed", true, ShowOutcome::Hold, true, 1, 1, true, nullptr},
+        {"none ready", false, std::nullopt, false, 0, 0, true, "txt_ads_loading"},
+        {"none ready and offline", false, std::nullopt, false, 0, 0, false, "txt_no_internet"},
     };
+    auto* hub = engine::GameObject::Create("Hub")->AddComponent<UIController>();
+    engine::GameObject* toast = UIController::AddToast(engine::GameObject::Create("Screen"), {});
+    hub->goNotification = toast;
     Start(8);
     ASSERT_TRUE(initialized);
     for (const Case& c : cases) {
+        toast->SetActive(false);
+        platform::Device::SetNetworkReachability(c.online ? platform::Reachability::ViaLocalArea
+                                                          : platform::Reachability::NotReachable);
         AdMediation::SetFill(AdFormat::Rewarded, c.fill);
         Seconds(70);  // any retry has answered
         if (c.next) AdMediation::SetNextShow(AdFormat::Rewarded, *c.next);
         int earned = 0, closed = 0;
         EXPECT_EQ(ads->IsRewardVideoAdsReady(), c.fill) << c.what;
         ads->ShowVideoReward([&] { ++earned; }, [&] { ++closed; });
+        EXPECT_EQ(toast->activeSelf(), c.toast != nullptr) << c.what;
+        if (c.toast) {
+            EXPECT_EQ(toast->GetComponentInChildren<engine::Text>(true)->text,
+                      engine::Texts().Get(c.toast))
+                << c.what;
+        }
         Seconds(1.5);
         if (c.pressClose) {
             EXPECT_EQ(closed, 0) << c.what;
@@ -117,11 +133,6 @@ TEST_F(AdsFixture, ARewardedShowClosesExactlyOnceAndEarnsAtMostOnce) {
         EXPECT_EQ(earned, c.earned) << c.what;
         EXPECT_EQ(closed, c.closed) << c.what;
         EXPECT_FALSE(AdMediation::IsShowing()) << c.what;
-        if (c.toast) {
-            auto toasts = testing_support::RecordedArguments("UIController::ShowNotification");
-            ASSERT_FALSE(toasts.empty()) << c.what;
-            EXPECT_EQ(toasts.back()["key"], c.toast) << c.what;
-        }
         AdMediation::SetFill(AdFormat::Rewarded, true);
     }
 }

@@ -249,4 +249,27 @@ bool SdlRenderer::SavePng(const std::filesystem::path& path) const {
     return true;
 }
 
+bool SdlRenderer::PaintScreenshot(std::unique_ptr<SdlRenderer>& painter,
+                                  std::shared_ptr<const DrawList> frame,
+                                  const std::filesystem::path& path) {
+    if (!frame) return false;
+    if (!painter || painter->outputSize() != frame->size) painter = ForSurface(frame->size);
+    if (!painter) return false;
+    painter->Render(frame);
+    return painter->SavePng(path);
+}
+
+bool SdlRenderer::SaveScreenshot(std::shared_ptr<const DrawList> frame,
+                                 const std::filesystem::path& path) {
+    return PaintScreenshot(screenshots_, std::move(frame), path);
+}
+
+RecordingRenderer::RecordingRenderer() = default;
+RecordingRenderer::~RecordingRenderer() = default;
+
+bool RecordingRenderer::SaveScreenshot(std::shared_ptr<const DrawList> frame,
+                                       const std::filesystem::path& path) {
+    return SdlRenderer::PaintScreenshot(screenshots_, std::move(frame), path);
+}
+
 }  // namespace engine

@@ -30,18 +30,18 @@ constexpr float kBannerHeight = 100;
 struct Advert {
     const char* title;
     const char* tagline;
-    const char* icon;
+    const char* glyph;  // drawn on the game's app icon
     Color top;
     Color bottom;
 };
 const Advert kAdverts[] = {
-    {"Bubble Bakery", "Pop, bake and serve!", "icon_1_1_4", Color::Bytes(0xFF, 0x9A, 0x8B),
+    {"Bubble Bakery", "Pop, bake and serve!", "\u2740", Color::Bytes(0xFF, 0x9A, 0x8B),
      Color::Bytes(0xB8, 0x3B, 0x5E)},
-    {"Garden Tales", "Grow a dream garden", "icon_206_4_4", Color::Bytes(0x8B, 0xE3, 0x8B),
+    {"Garden Tales", "Grow a dream garden", "\u2618", Color::Bytes(0x8B, 0xE3, 0x8B),
      Color::Bytes(0x2E, 0x7D, 0x4F)},
-    {"Star Kitchen", "Cook your way to the top", "icon_204_4_5", Color::Bytes(0x8E, 0xC5, 0xFF),
+    {"Star Kitchen", "Cook your way to the top", "\u2605", Color::Bytes(0x8E, 0xC5, 0xFF),
      Color::Bytes(0x3A, 0x4F, 0xB8)},
-    {"Pirate Merge", "Merge treasures at sea", "icon_Gem", Color::Bytes(0xFF, 0xD8, 0x6B),
+    {"Pirate Merge", "Merge treasures at sea", "\u2693", Color::Bytes(0xFF, 0xD8, 0x6B),
      Color::Bytes(0xD9, 0x6A, 0x1E)},
 };
 
@@ -117,6 +117,15 @@ void AddBadge(GameObject* parent, Vec2 anchor, Vec2 position) {
     Label(engine::CreateStretchedUiObject("Text", badge), "Ad", 36, Color::Bytes(0x4A, 0x2A, 0x00));
 }
 
+// The advertised game's icon: a rounded tile in its colours with its glyph.
+void AddAppIcon(GameObject* icon, const Advert& ad, float glyphSize) {
+    auto* tile = Fill(icon, ad.bottom, ad.top, glyphSize / 3);
+    tile->outlineWidth = glyphSize / 20;
+    tile->outlineColor = Color::White();
+    Label(engine::CreateStretchedUiObject("Glyph", icon), ad.glyph, glyphSize, Color::White(),
+          Color::Bytes(0x20, 0x18, 0x30, 0x90));
+}
+
 engine::Button* AddButton(GameObject* object, std::function<void()> onClick) {
     auto* button = object->AddComponent<engine::Button>();
     button->onClick.Add(std::move(onClick));
@@ -153,8 +162,7 @@ void BuildFullScreen(GameObject* root, AdFormat format, int look) {
     engine::AddImage(glow, engine::art::kUiAtlas, ui::kGlow)->color =
         Color::Bytes(0xFF, 0xFF, 0xFF, 0x90);
     GameObject* icon = engine::CreateUiObject("AdIcon", card, {0.5f, 0.5f}, {0, 220}, {520, 520});
-    if (auto* image = engine::AddImage(icon, engine::art::kItemIconAtlas, ad.icon))
-        image->raycastTarget = false;
+    AddAppIcon(icon, ad, 300);
     V().icon = icon;
     Label(engine::CreateUiObject("Title", card, {0.5f, 0.5f}, {0, -160}, {880, 140}), ad.title, 100,
           Color::White(), Color::Bytes(0x20, 0x18, 0x30));
@@ -196,8 +204,14 @@ void BuildFullScreen(GameObject* root, AdFormat format, int look) {
         GameObject* shine = engine::CreateUiObject("Glow", end, {0.5f, 0.5f}, {0, 160}, {760, 760});
         engine::AddImage(shine, engine::art::kUiAtlas, ui::kGlow)->color =
             Color::Bytes(0xFF, 0xD5, 0x4F, 0xC0);
-        GameObject* gem = engine::CreateUiObject("Gem", end, {0.5f, 0.5f}, {0, 160}, {400, 400});
-        engine::AddImage(gem, engine::art::kItemIconAtlas, "icon_Gem");
+        GameObject* medal =
+            engine::CreateUiObject("Medal", end, {0.5f, 0.5f}, {0, 160}, {360, 360});
+        auto* disc = Fill(medal, Color::Bytes(0xFF, 0xE0, 0x6A), Color::Bytes(0xF0, 0x9A, 0x1A), 0);
+        disc->shape = engine::Shape::Kind::Ellipse;
+        disc->outlineWidth = 10;
+        disc->outlineColor = Color::Bytes(0xB8, 0x6A, 0x10);
+        Label(engine::CreateStretchedUiObject("Star", medal), "\u2605", 220, Color::White(),
+              Color::Bytes(0xB8, 0x6A, 0x10));
         Label(engine::CreateUiObject("Text", end, {0.5f, 0.5f}, {0, -190}, {880, 130}),
               "Reward earned!", 96, Color::Bytes(0x8A, 0x3A, 0x10));
         Label(engine::CreateUiObject("Hint", end, {0.5f, 0.5f}, {0, -310}, {880, 80}),
@@ -295,8 +309,7 @@ void ShowBanner(int look) {
         AdMediation::Click();
     });
     GameObject* icon = engine::CreateUiObject("Icon", banner, {0, 0.5f}, {70, 0}, {84, 84});
-    if (auto* image = engine::AddImage(icon, engine::art::kItemIconAtlas, ad.icon))
-        image->raycastTarget = false;
+    AddAppIcon(icon, ad, 56);
     GameObject* title = engine::CreateUiObject("Title", banner, {0, 0.5f}, {440, 14}, {620, 56});
     Label(title, ad.title, 44, Color::White(), Color::Bytes(0x20, 0x18, 0x30))->alignment =
         engine::TextAnchor::MiddleLeft;

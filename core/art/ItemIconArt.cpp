@@ -1,15 +1,26 @@
 // Item icons: a tile coloured by the item's type, shaped by its level, with an
 // emblem for its chain (the type id) and a badge with the level number.
+#include "core/art/ItemIconArt.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <vector>
 
-#include "engine/GeneratedArt.h"
 #include "engine/Painter.h"
 
-namespace engine::art {
+namespace art {
 namespace {
+
+using engine::Bitmap;
+using engine::Color;
+using engine::Paint;
+using engine::Painter;
+using engine::Sdf;
+using engine::Sprite;
+using engine::Texture;
+using engine::Vec2;
+namespace sdf = engine::sdf;
 
 constexpr int kIconSize = 160;
 constexpr float kTileRadius = 58;
@@ -283,10 +294,10 @@ Bitmap PaintNamedIcon(const std::string& name) {
         PaintGlossy(p, sdf::Grow(sdf::Star(c, r, r * 0.52f, 5), 5), blue, c, r);
         p.Text("XP", 34, true, c + Vec2{0, 6}, Color(1, 1, 1), 3, blue.dark);
     } else {
-        Emblem emblem = name == "gold"     ? Emblem::Coin
-                        : name == "Energy" ? Emblem::Energy
-                                           : Emblem::Gem;
-        float hue = name == "gold" ? 45 : name == "Energy" ? 95 : 330;
+        // "Coin" is the reward cells' name of the coin ("icon_" + the key).
+        const bool coin = name == "gold" || name == "Coin";
+        Emblem emblem = coin ? Emblem::Coin : name == "Energy" ? Emblem::Energy : Emblem::Gem;
+        float hue = coin ? 45 : name == "Energy" ? 95 : 330;
         Palette palette = FromHue(hue, 0.75f);
         Sdf shape = emblem == Emblem::Coin ? sdf::Circle(c, r) : EmblemShape(emblem, c, r);
         PaintGlossy(p, shape, palette, c, r);
@@ -296,8 +307,8 @@ Bitmap PaintNamedIcon(const std::string& name) {
 }
 
 bool IsNamedIcon(const std::string& name) {
-    return name == "QuestionMask" || name == "Exp" || name == "gold" || name == "Energy" ||
-           name == "Gem";
+    return name == "QuestionMask" || name == "Exp" || name == "gold" || name == "Coin" ||
+           name == "Energy" || name == "Gem";
 }
 
 }  // namespace
@@ -319,6 +330,15 @@ std::optional<ItemId> ItemId::Parse(std::string_view id) {
     return ItemId{parts[0], parts[1], parts[2]};
 }
 
+const char* ItemIconAtlas() {
+    static const char* const address = [] {
+        constexpr const char* kAddress = "Icon_Item";
+        engine::SpriteAtlases::Register(kAddress, MakeItemIconSprite);
+        return kAddress;
+    }();
+    return address;
+}
+
 std::shared_ptr<Sprite> MakeItemIconSprite(const std::string& name) {
     std::string_view prefix = kItemIconPrefix;
     if (name.compare(0, prefix.size(), prefix) != 0) return nullptr;
@@ -336,4 +356,4 @@ std::shared_ptr<Sprite> MakeItemIconSprite(const std::string& name) {
     return Sprite::Whole(name, std::move(texture));
 }
 
-}  // namespace engine::art
+}  // namespace art
