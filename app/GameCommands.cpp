@@ -1,5 +1,6 @@
 #include "GameCommands.h"
 
+#include "AdsCommand.h"
 #include "Script.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
@@ -144,6 +145,7 @@ void RegisterGameCommands() {
                                     engine::log::Info(play->StateLine());
                                     return true;
                                 }});
+    RegisterAdsCommand(commands);
     if (DeveloperTools::kBuilt) {
         // Throws the event's dice showing the given faces; the pawn stays put.
         commands.Add("dice-throw",

@@ -24,6 +24,7 @@
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/GDPRController.h"
 #include "monetization/ads/InMobiPPSController.h"
+#include "monetization/ads/MAXAdsController.h"
 #include "monetization/ads/OpenAdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/IAPSilentProcesser.h"
@@ -106,6 +107,8 @@ void BuildStartScene() {
     managers->AddComponent<DecorationDataController>();
     managers->AddComponent<PlayerClassifyController>();
     managers->AddComponent<AdsController>();
+    // The ads controller's sources are the children of its object.
+    GameObject::Create("MAXAds", managers)->AddComponent<MAXAdsController>();
     managers->AddComponent<APIController>();
     managers->AddComponent<LiveopsController>();
     managers->AddComponent<InMobiPPSController>();

@@ -1,7 +1,7 @@
 #include "monetization/ads/AdsController.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
@@ -11,10 +11,13 @@
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
 #include "monetization/ads/InMobiPPSController.h"
+#include "monetization/ads/OpenAdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/RemoveAds.h"
-#include "platform/AdMediation.h"
 #include "platform/Device.h"
 #include "progression/UIController.h"
 
@@ -43,14 +46,6 @@ AdsFullCondition CurrentPacing() {
     return pacing ? *pacing : AdsFullCondition{};
 }
 
-// The last record of that placement.
-template <class Records>
-auto FindRecord(Records& records, const std::string& adsName) -> decltype(&records.front()) {
-    auto it = std::find_if(records.rbegin(), records.rend(),
-                           [&](const AdsData& d) { return d.adsName == adsName; });
-    return it == records.rend() ? nullptr : &*it;
-}
-
 // The saved count of interstitials, up to 12, with the attribution events
 // of the 5th and the 10th.
 void CountInterstitial() {
@@ -63,80 +58,149 @@ void CountInterstitial() {
     if (count == 10) FirebaseServiceController::LogAdsFull10();
 }
 
-// A record of a view on an earlier day counts no views today.
-void StartNewDay(AdsData& record, double now) {
-    if (std::floor(record.adsTimeStamp / 86400) < std::floor(now / 86400)) record.adsCount = 0;
+const std::vector<AdsSetting>& SettingsOrNone() {
+    static const std::vector<AdsSetting> none;
+    const auto* settings = ClassSettings();
+    return settings ? *settings : none;
+}
+
+// Runs a query on the placement's record; a placement without one reads as a
+// fresh record, which is not added (only counting adds it).
+template <class Op>
+auto Query(AdsDataCollection& collection, const std::string& adsName, Op op) {
+    AdsData fresh(adsName);
+    AdsData* record = collection.Find(adsName);
+    return op(record ? *record : fresh);
+}
+
+bool RewardedReady(IAdsInterface& source) {
+    return source.IsVideoRewardAdsReady();
+}
+
+bool InterstitialReady(IAdsInterface& source) {
+    return source.IsInterstitialAdsReady();
 }
 
 }  // namespace
 
-void AdsController::LoadAdsData() {
-    // A reload (the account flows load the game again) keeps the views
-    // already counted.
-    std::vector<AdsData> records;
-    if (const auto* settings = ClassSettings()) {
-        for (const AdsSetting& s : *settings) {
-            const AdsData* known = FindRecord(adsCollection_, s.adsName);
-            records.push_back(known ? *known : AdsData{s.adsName});
-        }
+void AdsController::OnRegistration() {
+    dataPath = engine::PersistentDataPath() / "ads_data.dat";
+    adsController.clear();
+    for (const auto& child : gameObject().children()) {
+        if (auto* source = child->GetComponent<IAdsInterface>()) adsController.push_back(source);
     }
-    adsCollection_ = std::move(records);
-    ServiceCalls::Record("AdsController::LoadAdsData");
+}
+
+void AdsController::LoadAdsData() {
+    if (std::filesystem::exists(dataPath)) {
+        std::optional<std::string> bytes = engine::ReadFile(dataPath);
+        ads_data_file::Error error{"the file cannot be read", 0};
+        std::optional<AdsDataCollection> read;
+        if (bytes) read = ads_data_file::Decode(*bytes, error);
+        if (read) {
+            adsDataCollection = std::move(*read);
+        } else {
+            engine::log::Error(dataPath.string() + ": " + error.what + " at byte " +
+                               std::to_string(error.offset) + "; kept as ads_data.dat.corrupt");
+            std::filesystem::path aside = dataPath;
+            aside += ".corrupt";
+            std::error_code ec;
+            std::filesystem::rename(dataPath, aside, ec);
+            if (ec)
+                engine::log::Error("cannot keep " + dataPath.string() + " aside: " + ec.message());
+            ResetData();
+        }
+    } else {
+        ResetData();
+    }
+    adsDataCollection.UpdateAdsCollection(SettingsOrNone());
+    if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->InitAppState();
+}
+
+void AdsController::ResetData() {
+    adsDataCollection = AdsDataCollection(SettingsOrNone());
+    SaveAdsData();
+}
+
+bool AdsController::SaveAdsData() {
+    if (dataPath.empty()) return false;
+    if (engine::WriteFileAtomic(dataPath, ads_data_file::Encode(adsDataCollection))) return true;
+    engine::log::Error("cannot write " + dataPath.string() + "; the file before is kept");
+    return false;
 }
 
 AdsSetting AdsController::GetAdsSettingByName(const std::string& adsName) const {
-    if (const auto* settings = ClassSettings()) {
-        auto it = std::find_if(settings->rbegin(), settings->rend(),
-                               [&](const AdsSetting& s) { return s.adsName == adsName; });
-        if (it != settings->rend()) return *it;
-    }
-    return AdsSetting{};
+    const auto& settings = SettingsOrNone();
+    auto it = std::find_if(settings.rbegin(), settings.rend(),
+                           [&](const AdsSetting& s) { return s.adsName == adsName; });
+    return it != settings.rend() ? *it : AdsSetting{};
 }
 
 AdsData AdsController::GetAdsDataByName(const std::string& adsName) const {
-    const AdsData* record = FindRecord(adsCollection_, adsName);
-    return record ? *record : AdsData{"default"};
+    return adsDataCollection.GetAdsDataByName(adsName);
 }
 
 bool AdsController::CanShowAdsWithQuota(const std::string& adsName) {
-    AdsData* record = FindRecord(adsCollection_, adsName);
-    if (record) StartNewDay(*record, Now());
-    int count = record ? record->adsCount : 0;
-    return count < GetAdsSettingByName(adsName).adsQuota;
-}
-
-bool AdsController::HasCooldown(const std::string& adsName) const {
-    return Now() - GetAdsDataByName(adsName).adsTimeStamp <=
-           GetAdsSettingByName(adsName).adsCooldown;
+    return Query(adsDataCollection, adsName, [&](AdsData& d) {
+        return d.CanShowAdsWithQuota(GetAdsSettingByName(adsName), Now());
+    });
 }
 
 bool AdsController::CanShowAds(const std::string& adsName) {
-    return CanShowAdsWithQuota(adsName) && !HasCooldown(adsName);
+    return Query(adsDataCollection, adsName,
+                 [&](AdsData& d) { return d.CanShowAds(GetAdsSettingByName(adsName), Now()); });
 }
 
-int AdsController::GetAdsCooldownSecond(const std::string& adsName) const {
-    double left =
-        GetAdsDataByName(adsName).adsTimeStamp + GetAdsSettingByName(adsName).adsCooldown - Now();
-    return left > 0 ? static_cast<int>(left) : 0;
+bool AdsController::HasCooldown(const std::string& adsName) {
+    return Query(adsDataCollection, adsName,
+                 [&](AdsData& d) { return d.HasCooldown(GetAdsSettingByName(adsName), Now()); });
+}
+
+int AdsController::GetAdsCooldownSecond(const std::string& adsName) {
+    return Query(adsDataCollection, adsName, [&](AdsData& d) {
+        return d.GetAdsCooldownSecond(GetAdsSettingByName(adsName), Now());
+    });
 }
 
 void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
-    if (AdsData* record = FindRecord(adsCollection_, adsName)) {
-        StartNewDay(*record, Now());
-        record->adsCount += 1;
-        record->adsTimeStamp = Now();
-    }
+    adsDataCollection.FindOrAdd(adsName).OnWatchAdsCompleted(Now());
+    SaveAdsData();
     FirebaseServiceController::LogAdsView(adsName);
 }
 
+void AdsController::SetAdsCount(const std::string& adsName, int amount) {
+    adsDataCollection.FindOrAdd(adsName).SetAdsCount(amount, Now());
+    SaveAdsData();
+}
+
+void AdsController::ResetAdsCount(const std::string& adsName) {
+    adsDataCollection.FindOrAdd(adsName).ResetAdsCount();
+}
+
+void AdsController::ResetAdsCoolDown(const std::string& adsName) {
+    adsDataCollection.FindOrAdd(adsName).ResetAdsCoolDown(GetAdsSettingByName(adsName), Now());
+}
+
+IAdsInterface* AdsController::FirstSource(bool (*ready)(IAdsInterface&)) const {
+    for (IAdsInterface* source : adsController) {
+        if (source && (!ready || ready(*source))) return source;
+    }
+    return nullptr;
+}
+
+void AdsController::SetCantShowOpenAds() {
+    if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->CanShowOpenAds = false;
+}
+
 bool AdsController::IsRewardVideoAdsReady() const {
-    return platform::AdMediation::IsRewardedReady();
+    return FirstSource(RewardedReady) != nullptr;
 }
 
 void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
                                     std::function<void()> onAdClosed) {
-    if (IsRewardVideoAdsReady()) {
-        platform::AdMediation::ShowRewarded(std::move(onUserEarnedReward), std::move(onAdClosed));
+    if (IAdsInterface* source = FirstSource(RewardedReady)) {
+        SetCantShowOpenAds();
+        source->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
         return;
     }
     bool online = platform::Device::IsNetworkReachable();
@@ -158,19 +222,29 @@ bool AdsController::IsInterstitialReady() {
     bool breakReached =
         currentDoneLevelCount > rule.DoneLevelCount || currentDecorCount > rule.DecorCount ||
         currentDoneTaskCount > rule.DoneTaskCount || currentToMapCount > rule.ToMapCount;
-    return breakReached && platform::AdMediation::IsInterstitialReady();
+    return breakReached && FirstSource(InterstitialReady) != nullptr;
 }
 
 void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) {
-    if (!platform::AdMediation::IsInterstitialReady()) {
+    IAdsInterface* source = FirstSource(InterstitialReady);
+    if (!source) {
         StartRoutine([](std::function<void()> close) -> engine::Routine {
             co_await engine::NextFrame();
             if (close) close();
         }(std::move(onInterstitialClose)));
         return;
     }
+    SetCantShowOpenAds();
+    source->ShowInterstitial([close = std::move(onInterstitialClose)] {
+        if (close) close();
+        if (InMobiPPSController* pps = InMobiPPSController::Instance())
+            pps->OnAdShow(PPSAdType::Int);
+    });
+}
+
+void AdsController::OnInterstitialDisplayed() {
     interstitialCount += 1;
-    interstitialTimeStamp = static_cast<float>(Now());
+    interstitialTimeStamp = Now();
     AdsFullCondition rule = CurrentPacing();
     for (auto [counter, threshold] : {std::pair{&currentToMapCount, rule.ToMapCount},
                                       {&currentDoneTaskCount, rule.DoneTaskCount},
@@ -180,11 +254,6 @@ void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) 
     }
     CountInterstitial();
     FirebaseServiceController::LogEventLevelAdInter();
-    platform::AdMediation::ShowInterstitial([close = std::move(onInterstitialClose)] {
-        if (close) close();
-        if (InMobiPPSController* pps = InMobiPPSController::Instance())
-            pps->OnAdShow(PPSAdType::Int);
-    });
 }
 
 void AdsController::SendBannerState(bool shown) {
@@ -202,24 +271,36 @@ void AdsController::ShowBannerAds() {
         HideBannerAds();
         return;
     }
-    platform::AdMediation::ShowBanner();
-    SendBannerState(true);
+    if (IAdsInterface* source = FirstSource()) {
+        source->ShowBanner();
+        SendBannerState(true);
+    }
 }
 
 void AdsController::HideBannerAds() {
-    platform::AdMediation::HideBanner();
-    SendBannerState(false);
+    if (IAdsInterface* source = FirstSource()) {
+        source->HideBanner();
+        SendBannerState(false);
+    }
 }
 
 bool AdsController::IsBannerShowwed() const {
-    return platform::AdMediation::IsBannerShown();
+    for (IAdsInterface* source : adsController) {
+        if (source && source->IsBannerShowwed()) return true;
+    }
+    return false;
+}
+
+void AdsController::ShowOpenAds() {
+    if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->ShowAppOpenAd();
 }
 
 void AdsController::CheckLoadAds() {
-    StartRoutine([]() -> engine::Routine {
+    StartRoutine([](AdsController* self) -> engine::Routine {
         co_await engine::WaitForSeconds(0.1);
-        platform::AdMediation::LoadAds();
-    }());
+        if (IAdsInterface* source = self->FirstSource()) source->CheckLoadAds();
+        if (OpenAdsController* openAds = OpenAdsController::Instance()) openAds->CheckLoadAds();
+    }(this));
 }
 
 void AdsController::ShowRemoveAdsTimer(std::function<void()> onClose) {

@@ -13,3 +13,13 @@ void InMobiPPSController::PutPublisherSignals() {
     if (!isInit_) return;
     ServiceCalls::Record("InMobiPPSController::PutPublisherSignals");
 }
+
+void InMobiPPSController::OnAdClick(PPSAdType adType) {
+    ServiceCalls::Record("InMobiPPSController::OnAdClick", {{"type", static_cast<int>(adType)}});
+}
+
+void InMobiPPSController::OnAdViewed(const platform::AdInfo& info, PPSAdType adType) {
+    ServiceCalls::Record("InMobiPPSController::OnAdViewed", {{"type", static_cast<int>(adType)},
+                                                             {"network", info.networkName},
+                                                             {"revenue", info.revenue}});
+}

@@ -66,6 +66,11 @@ const AdsFullCondition* PlayerClassifyController::GetAdsFullCondition() const {
     return ForClass(playerClassifyData.adsFullConditions, GetPlayerClassifyLevel());
 }
 
+bool PlayerClassifyController::CanShowOpenAds() const {
+    if (engine::Prefs().GetFloat("total_spended") != 0) return false;
+    return CurrentPlayerLevel() >= playerClassifyData.LevelOpenAds;
+}
+
 int PlayerClassifyController::GetAdRemoveInterTime() const {
     return engine::Prefs().GetInt("ad_remove_inter_time", 900);
 }

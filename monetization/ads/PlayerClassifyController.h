@@ -19,6 +19,8 @@ public:
     // The current class's rules; null when the tuning has none for it.
     const AdsSettings* GetAdsSettings() const;
     const AdsFullCondition* GetAdsFullCondition() const;
+    // App-open ads: only for a player who never spent, from their level gate.
+    bool CanShowOpenAds() const;
     // Seconds of the remove-ads window.
     int GetAdRemoveInterTime() const;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "AdsSource.h"
 #include "BoardScreen.h"
 #include "board/IHolder.h"
 #include "board/InfoBarRules.h"
@@ -173,7 +174,8 @@ struct InfoBar {
         s.data().ListInfoMaxLevel->push_back(chain);
         s.data().SetGold(100);
         s.data().SetGem(50);
-        engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+        engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", level);
+        testing_support::StartAdsWithMediation(s.w);
     }
     // The recharge and bubble tutorials are behind the player.
     void TutorialsDone() {
@@ -317,15 +319,13 @@ TEST(InfoBarTest, ABubbleAdClosedWithoutRewardLetsTheBubbleExpire) {
     b.s.Open();
     b.Select({2, 2});
     ASSERT_TRUE(InfoBar::Shown(b.bar().btnUnlockBubbleAds));
-    platform::AdMediation::script().rewardedEnd =
-        platform::AdMediation::RewardedEnd::CloseWithoutReward;
+    platform::AdMediation::SetNextShow(platform::AdFormat::Rewarded, platform::ShowOutcome::Close);
     b.bar().OnBtnUnlockBubbleAdsClick();
     EXPECT_TRUE(b.s.ViewAt({2, 2})->WatchingAdsBubble);
     b.s.w.RunFor(1);
     EXPECT_FALSE(b.s.ViewAt({2, 2})->WatchingAdsBubble);
     b.s.w.RunFor(61);
     EXPECT_NE(b.s.IdAt({2, 2}), "3_1_3");  // expired into its coin
-    platform::AdMediation::script().rewardedEnd = platform::AdMediation::RewardedEnd::EarnThenClose;
 }
 
 TEST(InfoBarTest, AnExpensiveBubbleFreedByAnAdBecomesACheaperLevel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "AdsSource.h"
 #include "BoardScreen.h"
 #include "board/InventoryHolder.h"
 #include "board/InventoryItemController.h"
@@ -10,6 +11,7 @@
 #include "board/ItemInQueueController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
@@ -269,7 +271,8 @@ TEST(ItemQueueTest, TheBoardSwitchComesFirstAtItsLevels) {
 
 TEST(InventoryAdsSlotTest, TwoAdsEarnASlotOnceADay) {
     InventoryScreen s;
-    engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 3);
+    testing_support::StartAdsWithMediation(s.w);
     FreeGift slot;
     slot.Reward = KeyValue("211_4_1", "1");
     slot.Progress = 2;
@@ -298,7 +301,7 @@ TEST(InventoryAdsSlotTest, TwoAdsEarnASlotOnceADay) {
     EXPECT_EQ(s.data().GetFreeGiftData(1).Progress, 1);
     EXPECT_EQ(adsCell()->txtProgress->text, "1/2");
     EXPECT_FALSE(s.panel().goClaim->activeSelf());
-    s.w.RunFor(1);
+    s.w.RunFor(1.5);  // the ad played 1 s
     EXPECT_FALSE(s.panel().goAfterWatchAd->activeSelf());
     EXPECT_EQ(s.record().InventorySlot, 3);
 

@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Skeleton.h"
 #include "engine/Time.h"
+#include "platform/AdMediation.h"
 #include "platform/Permissions.h"
 
 using testing::ElementsAre;
@@ -132,6 +133,8 @@ TEST(FirstSceneChangeTest, GoesOnWithoutConsentOrTheFirstAdAfterItsBound) {
         GameStart game{world};
         world.Frame();
         SceneController& controller = *SceneController::Instance();
+        // Without consent the ad mediation never reports its start.
+        if (!c.consent) platform::AdMediation::FailNextInit();
         controller.SetIsGDPRLoaded(c.consent);
         controller.SetIsFirstOpenAds(c.ad);
         if (c.scaleZero) engine::Time::SetTimeScale(0);
@@ -309,6 +312,7 @@ TEST_F(ScenesFixture, RequestsThatCannotBeCarriedOutAreRefused) {
 
 TEST_F(ScenesFixture, AForcedChangeSkipsTheFirstChangesWaitButLetsAMovingChangeFinish) {
     // While the first change still waits for consent, a forced one goes at once.
+    platform::AdMediation::FailNextInit();
     scenes.SetIsGDPRLoaded(false);
     scenes.LoadScene(names::kDecoration, false, true);
     w.RunFor(1);

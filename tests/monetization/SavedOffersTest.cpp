@@ -11,7 +11,6 @@
 #include "monetization/ads/InMobiPPSController.h"
 #include "monetization/shop/DailyOfferElement.h"
 #include "monetization/shop/StarterPackIcon.h"
-#include "platform/AdMediation.h"
 #include "platform/Attribution.h"
 #include "progression/RewardPanelController.h"
 
@@ -52,8 +51,7 @@ TEST_F(OffersFixture, ShowsAreCountedPerFormatOnceStarted) {
 
 TEST_F(OffersFixture, InterstitialsAreCountedUpTo12WithEventsAtThe5thAndThe10th) {
     auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsController>();
-    platform::AdMediation::script().interstitialReady = true;
-    for (int i = 0; i < 14; ++i) ads->ShowInterstitial({});
+    for (int i = 0; i < 14; ++i) ads->OnInterstitialDisplayed();
     EXPECT_EQ(record().AdsFullCount, 12);
     EXPECT_EQ(platform::Attribution::Events().Count("adf501"), 1u);
     EXPECT_EQ(platform::Attribution::Events().Count("adf101"), 1u);

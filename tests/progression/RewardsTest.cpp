@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AdsSource.h"
 #include "HudFixture.h"
 #include "core/ConfigRecords.h"
 #include "core/PlayerPrefController.h"
@@ -14,7 +15,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "monetization/ads/AdsController.h"
-#include "platform/AdMediation.h"
+#include "monetization/ads/MAXAdsController.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/Permissions.h"
 #include "progression/RewardPanelController.h"
@@ -252,13 +253,15 @@ TEST_F(HudFixture, TheNotificationPromptWaitsTwelveHoursAndStopsOnceGranted) {
 }
 
 TEST_F(HudFixture, ThePopupHidesTheBannerAndOnlyTheRestaurantShowsItAgain) {
-    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+    engine::Prefs().SetInt("level_load_ads_banner", 1);
+    auto [ads, mediation] = testing_support::StartAdsWithMediation(w);
+    ASSERT_TRUE(mediation->isBannerLoaded);
     for (const char* sceneName : {"Decoration", "Merge"}) {
         SCOPED_TRACE(sceneName);
         w.world().RegisterScene(sceneName, [](engine::Scene&) {});
         w.world().SetActiveScene(
             w.world().LoadSceneNow(sceneName, engine::LoadSceneMode::Additive)->handle());
-        platform::AdMediation::ShowBanner();
+        mediation->ShowBanner();
         MessageCounter banner(RuvoMessageType::OnBannerStateChange);
         Pack pack;
         pack.Items = {{"Coin", "1"}};

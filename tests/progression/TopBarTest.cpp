@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AdsSource.h"
 #include "HudFixture.h"
 #include "core/MessageManager.h"
 #include "core/ToolHelper.h"
@@ -12,7 +13,6 @@
 #include "engine/Text.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "monetization/ads/AdsController.h"
-#include "platform/AdMediation.h"
 #include "progression/CurveMove.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
@@ -227,9 +227,9 @@ TEST_F(HudFixture, GainedExperienceSoundsByWhetherTheLevelCanRise) {
 }
 
 TEST_F(HudFixture, TheGemAdBadgeShowsFromLevelFiveWhenAnAdIsReadyAndIsCheckedEveryThirtySeconds) {
-    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsController>();
-    ASSERT_TRUE(ads);
-    platform::AdMediation::script().rewardedReady = true;
+    engine::Prefs().SetInt("level_load_ads_rewarded", 1);
+    AdsController* ads = testing_support::StartAdsWithMediation(w).ads;
+    ASSERT_TRUE(ads->IsRewardVideoAdsReady());
     engine::Prefs().SetInt("should_show_top_notification", 1);
     record().Level = 5;
     w.RunFor(20);

@@ -162,12 +162,12 @@ TEST(StartupLoadTest, TheManagersRegisterAtOnceAndStartInTheirOrder) {
     EXPECT_EQ(engine::Prefs().GetInt("should_open_starter"), 1);
     std::vector<std::string> started;
     for (const auto& entry : ServiceCalls::Journal().entries()) {
-        for (const char* name :
-             {"AdsController::LoadAdsData", "APIController::Init", "LiveopsController::Init"}) {
+        for (const char* name : {"OpenAdsController::InitAppState", "APIController::Init",
+                                 "LiveopsController::Init"}) {
             if (entry.name == name) started.push_back(entry.name);
         }
     }
-    EXPECT_THAT(started, ElementsAre("AdsController::LoadAdsData", "APIController::Init",
+    EXPECT_THAT(started, ElementsAre("OpenAdsController::InitAppState", "APIController::Init",
                                      "LiveopsController::Init"));
     // The furniture catalogue was read: every piece has its state.
     EXPECT_FALSE(game.data().GetGameData().decorationStates.empty());

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ProgramRun.h"
+#include "TestWorld.h"
+#include "engine/Storage.h"
+#include "monetization/ads/AdsDataCollection.h"
+
+namespace {
+
+constexpr const char* kClock = " --clock 2026-03-10T10:00:00";
+
+struct AdsGame {
+    testing_support::TempDir dir;
+
+    ProgramRun Run(const std::string& script, const std::string& clock = kClock) {
+        const auto file = dir.path() / "script.txt";
+        std::ofstream(file) << script;
+        return RunCommand(std::string(TARNVALE_BINARY) + " --headless --data-dir " +
+                          dir.path().string() + clock + " --script " + file.string() + " 2>&1");
+    }
+    nlohmann::json Record() {
+        ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
+                                        (dir.path() / "data.dat").string() + " 2>/dev/null");
+        return nlohmann::json::parse(decoded.output, nullptr, false);
+    }
+    // A player at `level`: a first start, the save's level raised, and a
+    // start that takes the level in.
+    void StartAtLevel(int level) {
+        ASSERT_EQ(Run("wait 6\n").exitCode, 0);
+        nlohmann::json record = Record();
+        ASSERT_TRUE(record.is_object());
+        record["Level"] = level;
+        const auto json = dir.path() / "record.json";
+        std::ofstream(json) << record.dump();
+        ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + json.string() + " " +
+                             (dir.path() / "data.dat").string())
+                      .exitCode,
+                  0);
+        ASSERT_EQ(Run("wait 6\n").exitCode, 0);
+    }
+    int Count(const std::string& placement) {
+        auto bytes = engine::ReadFile(dir.path() / "ads_data.dat");
+        ads_data_file::Error error;
+        auto read = bytes ? ads_data_file::Decode(*bytes, error) : std::nullopt;
+        if (!read) return -1;
+        return read->GetAdsDataByName(placement).adsCount;
+    }
+};
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(AdsEndToEnd, APlacementEarnsThroughEveryOutcomeUntilItsQuotaAndAYearLaterAgain) {
+    AdsGame game;
+    game.StartAtLevel(8);
+    const std::string nextDay = "pause\nclock +1801\nresume\nwait 1\n";
+    // Views are a cooldown (1800 s) apart: the clock moves on between them.
+    std::string script =
+        "wait 6\n"
+        "ads fill rewarded off\nads watch Ad_Gem\nads fill rewarded on\nwait 1\n"
+        "ads watch Ad_Gem\nwait 2\n"
+        "ads watch Ad_Gem\nwait 2\n";  // the cooldown runs
+    script += nextDay + "ads next rewarded close\nads watch Ad_Gem\nwait 2\n";
+    script += "ads next rewarded fail\nads watch Ad_Gem\nwait 2\n";
+    script += "ads next rewarded repeat\nads watch Ad_Gem\nwait 2\n";
+    script += nextDay + "ads next rewarded hold\nads watch Ad_Gem\nwait 1.5\npress AdClose\n";
+    script += nextDay + "ads watch Ad_Gem\nwait 1\n";
+    ProgramRun r = game.Run(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "ads watch Ad_Gem: refused: not ready"), 1u) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "ads watch Ad_Gem: earned"), 3u) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "ads watch Ad_Gem: closed"), 2u) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "ads watch Ad_Gem: refused: cooldown"), 1u) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "ads watch Ad_Gem: refused: quota"), 1u) << r.output;
+    EXPECT_EQ(game.Count("Ad_Gem"), 3);
+    auto bytes = engine::ReadFile(game.dir.path() / "ads_data.dat");
+    ASSERT_TRUE(bytes && !bytes->empty());
+    EXPECT_EQ(bytes->back(), '\x0B');
+    // The mediation's journal names each call with its unit; the SDK key is never written.
+    auto journal = engine::ReadFile(game.dir.path() / "ads_calls.jsonl");
+    ASSERT_TRUE(journal);
+    EXPECT_NE(
+        journal->find(
+            R"({"details":{"personalised":false,"unit":"tv-reward-0001"},"name":"ShowRewarded"})"),
+        std::string::npos);
+    EXPECT_NE(journal->find(R"({"details":{"format":"rewarded","name":"reward"},"name":"Event"})"),
+              std::string::npos);
+    EXPECT_EQ(journal->find("tv3Qm8Lr2Xc7"), std::string::npos);
+
+    // A year later, on the same day of the year, the day's views start again.
+    r = game.Run("wait 6\nads watch Ad_Gem\nwait 2\n", " --clock 2027-03-10T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "ads watch Ad_Gem: earned"), 1u) << r.output;
+    EXPECT_EQ(game.Count("Ad_Gem"), 1);
+}
+
+TEST(AdsEndToEnd, TheFourthReturnFromTheBoardShowsAnInterstitialThatWaitsForItsClose) {
+    AdsGame game;
+    game.StartAtLevel(8);
+    std::string script = "wait 6\n";
+    for (int i = 0; i < 3; ++i) script += "press Play\nwait 4\npress BtnMenu\nwait 4\n";
+    const auto shot = game.dir.path() / "interstitial.png";
+    script +=
+        "press Play\nwait 4\nads next interstitial hold\npress BtnMenu\nwait 3\n"
+        "screenshot " +
+        shot.string() +
+        "\npress AdClose\nwait 4\n"
+        // the board saves the record every 10 s
+        "press Play\nwait 12\npress BtnMenu\nwait 4\n";
+    ProgramRun r = game.Run(script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(r.output.find("summary scene=Decoration level=8"), std::string::npos) << r.output;
+    nlohmann::json record = game.Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["AdsFullCount"], 1);
+}
+
+TEST(AdsEndToEnd, AMalformedAdsLineStopsTheRunNamingIt) {
+    for (const char* line :
+         {"ads fill video on", "ads next banner hold", "ads next rewarded skip", "ads revenue lots",
+          "ads init ok", "ads watch", "ads click now", "ads dance"}) {
+        AdsGame game;
+        ProgramRun r = game.Run(std::string("wait 1\n") + line + "\n");
+        EXPECT_EQ(r.exitCode, 2) << line << "\n" << r.output;
+        EXPECT_NE(r.output.find("line 2"), std::string::npos) << line << "\n" << r.output;
+    }
+}
