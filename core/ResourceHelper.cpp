@@ -51,3 +51,21 @@ std::optional<int> ResourceHelper::AmountOf(int itemTypeId, int itemLevel) const
     }
     return (*table)[static_cast<size_t>(itemLevel - 1)];
 }
+
+namespace {
+
+int Wrapped(const std::vector<int>& looks, int index) {
+    if (looks.empty()) return 0;
+    const int n = static_cast<int>(looks.size());
+    return looks[((index % n) + n) % n];
+}
+
+}  // namespace
+
+int ResourceHelper::GetSkeletonDataAssetCustomer(int index) const {
+    return Wrapped(SkeletonDataAssetCustomers, index);
+}
+
+int ResourceHelper::GetSkeletonDataAssetCustomerDaily(int index) const {
+    return Wrapped(SkeletonDataAssetCustomersDaily, index);
+}

@@ -28,6 +28,7 @@
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/IAPSilentProcesser.h"
 #include "online/APIController.h"
+#include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 #include "restaurant/DecorationDataController.h"
 
@@ -103,6 +104,7 @@ void BuildStartScene() {
     auto* scenes = managers->AddComponent<SceneController>();
     AddAudio(managers);
     managers->AddComponent<DailyTasksManager>();
+    managers->AddComponent<DailyMissionsController>();
     managers->AddComponent<DecorationDataController>();
     managers->AddComponent<PlayerClassifyController>();
     managers->AddComponent<AdsController>();

@@ -6,6 +6,7 @@
 #include "board/ItemController.h"
 #include "board/ItemTy8EffectController.h"
 #include "core/GlobalTimer.h"
+#include "progression/DailyMissionsController.h"
 
 using testing::Contains;
 using testing::Not;
@@ -54,7 +55,7 @@ TEST(ProducerTest, AGeneratorWithOneChargeLeftDropsItAndStartsItsClock) {
     EXPECT_EQ(b.s.data().Energy(), 99);
     EXPECT_THAT(b.s.Sounds(), Contains("sfx_spawn_manual"));
     EXPECT_EQ(RecordedCalls("PushNotificationController::CancelNotification"), 1u);
-    EXPECT_EQ(RecordedCalls("DailyMissionsController::OnAddDailyMissionsDataValue"), 1u);
+    EXPECT_EQ(DailyMissionsController::GetDailyMissionsSave(3)->Value, "1");
     b.s.w.RunFor(1);
     EXPECT_TRUE(b.s.ViewAt({4, 3})->EffectItemController->Clock);
 
