@@ -24,6 +24,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
 #include "engine/Text.h"
+#include "progression/DailyMissionBtn.h"
 #include "progression/NewTaskUIController.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
@@ -110,6 +111,7 @@ void AddShelf(GameObject* screen, GamePlayController& board, GamePlayState& stat
                        [&state] { state.OnClickTaskBtn(); })
             .object;
     state.totalTask = AddBadge(tasks, state.taskNotification);
+    DailyMissionBtn::Create(shelf, {0, 10}, kButtonSize, false);
 
     GameObject* queue = engine::CreateUiObject("InQueue", shelf, {0.5f, 0.5f}, {190, 10},
                                                {kButtonSize, kButtonSize});
@@ -143,11 +145,8 @@ void AddShelf(GameObject* screen, GamePlayController& board, GamePlayState& stat
 
 // The order strip between the title and the board; it holds the order cards.
 void AddOrderStrip(GameObject* screen, GamePlayController& board) {
-    GameObject* strip = engine::CreateUiObject("OrderStrip", screen, {0.5f, 0.5f},
-                                               {0, kTrayPosition.y + 590}, {1040, 280});
-    auto* orders = strip->AddComponent<NewTaskUIController>();
-    orders->TaskContainer = engine::CreateStretchedUiObject("Cards", strip);
-    board.NewTaskUIController = orders;
+    board.NewTaskUIController =
+        NewTaskUIController::Create(screen, {0, kTrayPosition.y + 590}, {1040, 290});
 }
 
 }  // namespace

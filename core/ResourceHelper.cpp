@@ -66,3 +66,21 @@ bool ResourceHelper::CanShowRateSuggest() {
     PlayerPrefController::SetSuggestRateTimeStamp(static_cast<float>(now));
     return true;
 }
+
+namespace {
+
+int Wrapped(const std::vector<int>& looks, int index) {
+    if (looks.empty()) return 0;
+    const int n = static_cast<int>(looks.size());
+    return looks[((index % n) + n) % n];
+}
+
+}  // namespace
+
+int ResourceHelper::GetSkeletonDataAssetCustomer(int index) const {
+    return Wrapped(SkeletonDataAssetCustomers, index);
+}
+
+int ResourceHelper::GetSkeletonDataAssetCustomerDaily(int index) const {
+    return Wrapped(SkeletonDataAssetCustomersDaily, index);
+}

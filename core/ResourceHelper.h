@@ -36,6 +36,9 @@ public:
     std::shared_ptr<const engine::Prefab> pfItemType8Effect;
     // The template of the board screen's item-queue button.
     std::shared_ptr<const engine::Prefab> pfInQueueItem;
+    // The looks of the order cards' customers, main and daily.
+    std::vector<int> SkeletonDataAssetCustomers{0, 1, 2, 3, 4, 5};
+    std::vector<int> SkeletonDataAssetCustomersDaily{0, 1, 2, 3};
 
     std::vector<int> EnergyItem{1, 6, 15, 40, 100};                         // 202, energy
     std::vector<int> UnlimitedEnergyItem{300, 600, 900, 1800, 3600, 7200};  // 210, seconds
@@ -56,6 +59,9 @@ public:
     // game at least one star, and the last suggestion is 12 hours old. A yes
     // starts the next 12 hours.
     static bool CanShowRateSuggest();
+    // Customer look `index` (modulo the list's length; 0 for an empty list).
+    int GetSkeletonDataAssetCustomer(int index) const;
+    int GetSkeletonDataAssetCustomerDaily(int index) const;
 
 protected:
     void Start() override;

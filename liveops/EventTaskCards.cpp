@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "liveops/LiveopsController.h"
 #include "online/APIController.h"
+#include "progression/NewTaskUIController.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ LiveopsData* Saved() {
 // The icon of a reward step: its one reward's, or the chest's for several.
 std::string RewardIcon(const RewardsThreshold& step) {
     return step.Rewards.size() == 1 ? "icon_" + step.Rewards.front().Key : "icon_300_1_1";
+}
+
+// The order strip the card sits in scrolls to it.
+void FocusStrip(const engine::Component& card, void (NewTaskUIController::*focus)()) {
+    if (auto* strip = card.gameObject().GetComponentInParent<NewTaskUIController>()) {
+        (strip->*focus)();
+    }
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ nlohmann::json EventRushTaskController::Contents(const LiveopsController&) const
     constexpr int kTarget = 1000;
     const int points = Saved()->LBPoint;
     const bool reached = points >= kTarget;
-    if (reached) ServiceCalls::Record("NewTaskUIController::FocusEventRush");
+    if (reached) FocusStrip(*this, &NewTaskUIController::FocusEventRush);
     return {{"points", std::to_string(points) + "/" + std::to_string(kTarget)},
             {"rank", APIController::Instance()->LeaderboardRunningData.top},
             {"progress", std::min(1.0, static_cast<double>(points) / kTarget)},
@@ -98,7 +106,7 @@ nlohmann::json EventAchievementTaskController::Contents(const LiveopsController&
     // Shown while some step is unclaimed; a saved count below 0 is the first step.
     const RewardsThreshold& next = steps[std::max(saved.AchievementThreshold, 0)];
     const bool claim = hub.CheckAchievementDone() || points >= next.Point;
-    if (claim) ServiceCalls::Record("NewTaskUIController::FocusEventAchievement");
+    if (claim) FocusStrip(*this, &NewTaskUIController::FocusEventAchievement);
     return {{"points", std::to_string(have) + "/" + std::to_string(need)},
             {"progress", filled},
             {"reward", RewardIcon(next)},

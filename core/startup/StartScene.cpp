@@ -29,6 +29,7 @@
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/IAPSilentProcesser.h"
 #include "online/APIController.h"
+#include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 #include "restaurant/DecorationDataController.h"
 
@@ -104,6 +105,7 @@ void BuildStartScene() {
     auto* scenes = managers->AddComponent<SceneController>();
     AddAudio(managers);
     managers->AddComponent<DailyTasksManager>();
+    managers->AddComponent<DailyMissionsController>();
     managers->AddComponent<DecorationDataController>();
     managers->AddComponent<PlayerClassifyController>();
     managers->AddComponent<AdsController>();

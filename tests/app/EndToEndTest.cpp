@@ -556,3 +556,45 @@ TEST(EndToEnd, DiceThrowTakesOneOrTwoFacesOfOneToSix) {
         EXPECT_NE(r.output.find("line 1: "), std::string::npos) << r.output;
     }
 }
+
+TEST(EndToEnd, AServedOrderTakesItsItemPaysAndCountsTheDaysMission) {
+    testing_support::TempDir dir;
+    const std::string clock = "2026-01-05T10:00:00";
+    // A free Cream Jug ("3_1_2", what the first order asks for) on an empty cell.
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
+        nlohmann::json jug = record["IIDOnBoard"][0];
+        jug["ID"] = "3_1_2";
+        jug["ITEM_STATUS"] = 0;
+        jug["Point"] = {{"X", 2}, {"Y", 1}};
+        jug["InstanceID"] = "fixture_jug";
+        record["IIDOnBoard"].push_back(jug);
+    });
+    const nlohmann::json before = DecodeSave(dir.path() / "data.dat");
+    auto script = dir.path() / "serve.txt";
+    auto shot = dir.path() / "strip.png";
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\nscreenshot " << shot.string()
+                          << "\npress BtnFinish_0_1_1\nwait 3\nquit\n";
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                        " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+
+    const nlohmann::json after = DecodeSave(dir.path() / "data.dat");
+    ASSERT_TRUE(after.is_object());
+    bool done = false;
+    for (const auto& id : after["DoneTasks"]) done = done || id == "0_1_1";
+    EXPECT_TRUE(done);
+    for (const auto& item : after["IIDOnBoard"]) EXPECT_NE(item["InstanceID"], "fixture_jug");
+    auto coins = [](const nlohmann::json& record) {
+        for (const auto& entry : record["collectibles"]) {
+            if (entry["id"] == 1000000) return entry["amount"].get<int>();
+        }
+        return -1;
+    };
+    EXPECT_EQ(coins(after), coins(before) + 3);  // a coin item of level 2
+    std::string served;
+    for (const auto& entry : after["ListDailyMission"]) {
+        if (entry["Key"] == "5") served = entry["Value"];
+    }
+    EXPECT_EQ(served, "1");
+}

@@ -16,6 +16,7 @@
 #include "engine/Skeleton.h"
 #include "engine/Text.h"
 #include "platform/FirebaseAnalytics.h"
+#include "progression/NewTaskUIController.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
 
@@ -94,7 +95,8 @@ TEST(BoardFillTest, TheSecondBoardShowsItsOwnItemsAndSky) {
     EXPECT_EQ(s.ViewAt({4, 4})->itemData, other);
     EXPECT_FALSE(State().Background[0]->activeSelf());
     EXPECT_TRUE(State().Background[1]->activeSelf());
-    EXPECT_EQ(testing_support::RecordedCalls("NewTaskUIController::SetUpData"), 1u);
+    // The order strip was built once the board had filled.
+    EXPECT_FALSE(s.board().NewTaskUIController->listLevelPriorityConfig.empty());
     // The head is the first queued item this board can take; the count
     // leaves out the first board's own item.
     ItemInQueueController* button = s.board().goInQueue.Get();

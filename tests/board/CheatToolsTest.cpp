@@ -21,6 +21,7 @@
 #include "engine/Storage.h"
 #include "engine/Text.h"
 #include "progression/NewTaskUIController.h"
+#include "progression/NewTaskUIItemController.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -274,7 +275,6 @@ TEST(CheatToolsTest, AMadeUpOrderJoinsThisRunsOrdersUnlessItsIdIsOpen) {
     engine::Ref<engine::GameObject> lone =
         engine::GameObject::Create("Lone", strip->TaskContainer.Get());
     s.board().NewTaskUIController = strip;
-    const size_t updatesBefore = RecordedCalls("NewTaskUIController::UpdateGameTask");
 
     s.cheat->OnClickCheatData();
     auto* panel = s.Popup<CheatDataPanelController>("CheatDataPanel");
@@ -291,14 +291,15 @@ TEST(CheatToolsTest, AMadeUpOrderJoinsThisRunsOrdersUnlessItsIdIsOpen) {
                 ElementsAre(KeyValue("3_1_1", "2"), KeyValue("3_1_2", "1")));
     EXPECT_THAT(added.Rewards, ElementsAre(KeyValue("Coin", "2")));
     EXPECT_FALSE(lone) << "the strip's lone child makes way for the first order";
-    EXPECT_EQ(RecordedCalls("NewTaskUIController::UpdateGameTask"), updatesBefore + 1);
+    ASSERT_EQ(strip->taskItemControllers.size(), 1u);
+    EXPECT_EQ(strip->taskItemControllers[0]->gameTask.TaskID, "9_9_1");
     EXPECT_THAT(s.record().CurrentTasks, IsEmpty()) << "the made-up order is not saved";
 
     panel->ifTaskComplete->SetText("3_1_2");
     panel->OnClickAddTask();  // the same id again
     ASSERT_EQ(s.data().ListGameCurrentTasks.size(), 1u);
     EXPECT_EQ(s.data().ListGameCurrentTasks[0].CompleteCondition.size(), 2u);
-    EXPECT_EQ(RecordedCalls("NewTaskUIController::UpdateGameTask"), updatesBefore + 1);
+    EXPECT_EQ(strip->taskItemControllers.size(), 1u);
 
     panel->ifTaskID->SetText("");
     panel->OnClickAddTask();

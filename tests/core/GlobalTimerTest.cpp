@@ -7,6 +7,7 @@
 #include "TestWorld.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "core/PlayerPrefController.h"
 #include "core/ToolHelper.h"
 #include "engine/Time.h"
 
@@ -33,12 +34,23 @@ struct CountingTimer : ITimer {
 // The clock passes once per second of real time; each frame here is one second.
 struct ClockFixture : testing::Test {
     explicit ClockFixture(std::string start = "2026-01-05T10:00:00")
-        : w(std::move(start)), scene(w) {}
+        : w(std::move(start)), scene(w) {
+        PlayerPrefController::SetIsDailyInventoryAds(true);
+    }
 
     void Seconds(int n) {
         for (int i = 0; i < n; ++i) w.Frame(1.0);
     }
-    size_t DayChanges() const { return RecordedCalls("DailyTasksManager::ResetNewDayData"); }
+    // The new-day reset clears the day's inventory-ad mark; each one seen
+    // is counted and the mark set again.
+    size_t DayChanges() {
+        if (!PlayerPrefController::IsDailyInventoryAds()) {
+            ++dayChanges;
+            PlayerPrefController::SetIsDailyInventoryAds(true);
+        }
+        return dayChanges;
+    }
+    size_t dayChanges = 0;
 
     TestWorld w;
     GameScene scene;

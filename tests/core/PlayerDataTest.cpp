@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "liveops/LiveopsController.h"
 #include "platform/Attribution.h"
+#include "progression/DailyTasksManager.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
 
@@ -215,6 +216,7 @@ TEST_F(PlayerDataFixture, FinishingATaskOpensTheLevelsNextOnesOnce) {
     data().ListGameTasks = {Task("0_1_1", {}), Task("0_1_2", {}), Task("0_1_3", {})};
     record().CurrentTasks = {"0_1_1"};
     data().ReSetListGameCurrentTasks();
+    DailyTasksManager::Instance()->ListItemTaskRequired = {{"3_1_1", "1"}};
     data().OnFinishTask(*data().GetCurrentTaskData("0_1_1"));
     EXPECT_THAT(record().DoneTasks, ElementsAre("0_1_1"));
     EXPECT_THAT(record().CurrentTasks, ElementsAre("0_1_2", "0_1_3"));
@@ -222,7 +224,8 @@ TEST_F(PlayerDataFixture, FinishingATaskOpensTheLevelsNextOnesOnce) {
     EXPECT_TRUE(data().IsDoneTask("0_1_1"));
     EXPECT_NEAR(data().GetTaskLevelProgress(), 1.0 / 3, 1e-6);
     EXPECT_TRUE(data().CanPreLoadRanking());
-    EXPECT_EQ(RecordedCalls("DailyTasksManager::SetUpListItemTaskRequiredType"), 1u);
+    // The daily orders' list of what the main tasks need was rebuilt.
+    EXPECT_TRUE(DailyTasksManager::Instance()->ListItemTaskRequired.empty());
     EXPECT_EQ(RecordedCalls("APIController::TrackTask"), 3u);  // each task's start once
 
     data().ReCheckGameTask();  // nothing new to open

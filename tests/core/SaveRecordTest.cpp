@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "platform/FirebaseAnalytics.h"
+#include "progression/DailyTasksManager.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -87,6 +88,12 @@ struct SaveFixture : testing::Test {
 }  // namespace
 
 TEST_F(SaveFixture, AFirstStartBeginsANewGameAndSavesIt) {
+    DailyGameTask dailyOrder;
+    dailyOrder.GameTask.TaskID = "9_1_1";
+    dailyOrder.ItemType = 1;
+    dailyOrder.LevelUnlock = 1;
+    dailyOrder.SetNo = 1;
+    DailyTasksManager::Instance()->ListDailyGameTask = {dailyOrder};
     EXPECT_EQ(data().ReadLocalData(), DataController::LocalRead::NoSaveFile);
     GameData& record = data().GetGameData();
     EXPECT_EQ(record.Level, 1);
@@ -108,8 +115,11 @@ TEST_F(SaveFixture, AFirstStartBeginsANewGameAndSavesIt) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(SaveFile::ToJson(*saved), SaveFile::ToJson(record));
     EXPECT_FALSE(testing_support::ExistsOnceWritten(BackupPath()));
-    EXPECT_EQ(RecordedCalls("DailyTasksManager::ResetDailyTask"), 1u);
-    EXPECT_EQ(RecordedCalls("DailyMissionsController::ReSetDailyMissions"), 1u);
+    // The day's orders and missions have started.
+    ASSERT_EQ(record.ListCurrentDailyTasks.size(), 1u);
+    EXPECT_EQ(record.ListCurrentDailyTasks[0].Key, "9_1_1");
+    EXPECT_FALSE(record.ListDailyMission.empty());
+    EXPECT_EQ(record.ListDailyMission[0], KeyValue("1", "1"));
     EXPECT_EQ(RecordedArguments("APIController::TrackingLevel")[0]["level"], "1");
     ASSERT_EQ(Analytics().Count("level_start_day"), 1u);
     EXPECT_EQ(Analytics().Named("level_start_day")[0].details["Level_Day"], "1_0");

@@ -7,10 +7,13 @@
 #include "core/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
 #include "online/APIController.h"
+#include "progression/NewTaskUIController.h"
 
 using testing::ElementsAre;
 using testing_support::GameScene;
@@ -163,7 +166,17 @@ TEST_F(SavedHubFixture, TheDiceEventEndPanelShowsTheLastZonesPoints) {
 }
 
 TEST_F(SavedHubFixture, TheRushCardShowsPointsRankAndTheClaimAtTheTarget) {
-    auto* card = engine::GameObject::Create("Rush")->AddComponent<EventRushTaskController>();
+    // The card sits at the end of an order strip wider than the screen.
+    NewTaskUIController* strip =
+        NewTaskUIController::Create(engine::GameObject::Create("Screen"), {0, 0}, {1040, 290});
+    for (int i = 0; i < 4; ++i) {
+        engine::CreateUiObject("Card", strip->TaskContainer.Get(), {0.5f, 0.5f}, {}, {380, 270});
+    }
+    auto* card =
+        engine::CreateUiObject("Rush", strip->TaskContainer.Get(), {0.5f, 0.5f}, {}, {380, 270})
+            ->AddComponent<EventRushTaskController>();
+    strip->EventRushTask = card;
+    w.Frame();
     hub->IsInRushEvent = true;
     api->IsLoadedLBData = true;
     api->LeaderboardRunningData.top = 4;
@@ -176,7 +189,8 @@ TEST_F(SavedHubFixture, TheRushCardShowsPointsRankAndTheClaimAtTheTarget) {
     saved().LBPoint = 1940;
     card->UpdateData();
     EXPECT_EQ(RecordedArguments("EventRushTaskController::UpdateData").back()["claim"], true);
-    EXPECT_EQ(RecordedCalls("NewTaskUIController::FocusEventRush"), 1u);
+    // At the target the strip scrolls to the card.
+    EXPECT_LT(strip->scrollRect->contentPosition().x, 0);
     saved().IsEndRush = true;
     card->UpdateData();
     EXPECT_FALSE(card->gameObject().activeSelf());

@@ -12,6 +12,7 @@
 #include "monetization/shop/DailyOfferElement.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "platform/Attribution.h"
+#include "progression/DailyMissionsController.h"
 #include "progression/RewardPanelController.h"
 
 using testing_support::GameScene;
@@ -90,16 +91,17 @@ TEST_F(OffersFixture, AFreeDailyOfferQueuesItsItemSavesAndMarksTheDay) {
     EXPECT_EQ(record().ListItemInQueue[0]->ITEM_STATUS, ITEM_STATUS::NONE);
     EXPECT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
     EXPECT_EQ(engine::Prefs().GetInt("Get_Free"), ToolHelper::DayOfYear(ToolHelper::LocalNow()));
-    EXPECT_EQ(RecordedArguments("DailyMissionsController::OnAddDailyMissionsDataValue")[0],
-              (nlohmann::json{{"id", 2}, {"value", 1}}));
+    KeyValue& mission = *DailyMissionsController::GetDailyMissionsSave(2);
+    EXPECT_EQ(mission.Value, "1");
     engine::GameObject* popup = engine::App().world().FindActiveObject("RewardPanel");
     ASSERT_TRUE(popup);
     auto* panel = popup->GetComponent<RewardPanelController>();
     EXPECT_THAT(panel->pack.Items, testing::ElementsAre(KeyValue("205_7_1", "1")));
     EXPECT_FALSE(panel->hasAddUnlimited);  // the popup grants unlimited energy, if any
 
+    mission.Value = "0";
     offer->itemId = "202_4_2";
     offer->OnClickFreeBtn();
-    EXPECT_EQ(RecordedCalls("DailyMissionsController::OnAddDailyMissionsDataValue"), 1u);
+    EXPECT_EQ(mission.Value, "0");  // only the day's free item counts
     EXPECT_EQ(record().ListItemInQueue.size(), 2u);
 }

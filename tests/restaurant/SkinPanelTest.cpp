@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/StateMachine.h"
 #include "monetization/shop/StarterPackIcon.h"
+#include "progression/DailyMissionsController.h"
 #include "progression/TopBarController.h"
 #include "restaurant/DecorationItem.h"
 #include "restaurant/DecorationSkinPanel.h"
@@ -19,6 +20,9 @@ using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 
 namespace {
+
+// The day's mission that counts skins bought.
+constexpr int kUnlockSkinMission = 9;
 
 // The restaurant with piece 113 at `skins` and `coins`, its skin panel open.
 struct SkinPanel : testing::Test {
@@ -67,6 +71,8 @@ TEST_F(SkinPanel, OpensWithACellPerSkinFramesTheAppliedOneAndPreviewsIt) {
 }
 
 TEST_F(SkinPanel, BuyingALockedSkinPaysUnlocksPreviewsAndOffersApply) {
+    DailyMissionsController::ReSetDailyMissions();
+    ASSERT_TRUE(DailyMissionsController::GetDailyMissionsSave(kUnlockSkinMission));
     OpenFor({0, 1, -1, -1}, 500);
     r.Press("Skin_2");
     EXPECT_FALSE(Shown("SkinApply")) << "a locked skin cannot be applied";
@@ -78,8 +84,7 @@ TEST_F(SkinPanel, BuyingALockedSkinPaysUnlocksPreviewsAndOffersApply) {
     EXPECT_FALSE(Shown("SkinBuy_2"));
     EXPECT_TRUE(Shown("SkinApply"));
     EXPECT_EQ(changes.SkinChanges().back(), "113 2 quiet");
-    EXPECT_THAT(RecordedArguments("DailyMissionsController::OnAddDailyMissionsDataValue"),
-                ElementsAre(nlohmann::json{{"id", 9}, {"value", 1}}));
+    EXPECT_EQ(DailyMissionsController::GetDailyMissionsSave(kUnlockSkinMission)->Value, "1");
 
     r.Press("SkinApply");
     EXPECT_THAT(r.Skins(113), ElementsAre(0, 0, 1, -1));
@@ -191,5 +196,4 @@ TEST_F(SkinPanel, DecorationModeShowsRenovatedPiecesBubblesAndItsCaptureButtonDo
     r.Press("DecorationBack");
     EXPECT_EQ(r.MenuState(), "MainMenuState");
     EXPECT_TRUE(Shown("TaskBubble_112"));
-    EXPECT_EQ(RecordedCalls("DailyMissionsController::CheckNotification"), 1u);
 }

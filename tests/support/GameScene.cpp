@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "online/ZTRMailBox.h"
+#include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 
 namespace testing_support {
@@ -23,6 +24,7 @@ GameScene::GameScene(TestWorld& world, bool playerData) {
         bus = managers->AddComponent<MessageManager>();
         clock = managers->AddComponent<GlobalTimer>();
         managers->AddComponent<DailyTasksManager>();
+        managers->AddComponent<DailyMissionsController>();
         if (!playerData) return;
         firebase = managers->AddComponent<FirebaseServiceController>();
         firebase->isTestMode = true;

@@ -23,6 +23,7 @@
 #include "monetization/shop/IAPSilentProcesser.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
+#include "progression/DailyTasksManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -231,36 +232,46 @@ TEST(StartupLoadTest, EnergyGrowsForTheTimeAwayOnlyBelowFull) {
 TEST(StartupLoadTest, ANewDaySinceTheLastSaveStartsTheDayAfresh) {
     struct Case {
         const char* what;
-        double savedAgo;  // the clock reads 10:00
-        bool dailyOrders;
+        double savedAgo;   // the clock reads 10:00
+        bool dailyOrders;  // an expired order of the table ("9_5_11", from level 7)
+        int level;
         bool newDay;
-        const char* dailyCall;  // the daily orders' call on the same day
+        size_t ordersAfter;
     };
     const Case cases[] = {
-        {"saved yesterday at 23:50", 10 * kHour + 600, true, true, nullptr},
-        {"saved today at 00:10 with orders", 9 * kHour + 3000, true, false,
-         "DailyTasksManager::CheckDailyTaskTimeOut"},
-        {"saved today without orders", 60, false, false, "DailyTasksManager::ResetDailyTask"},
+        // The new day draws the orders afresh: none at level 1.
+        {"saved yesterday at 23:50", 10 * kHour + 600, true, 1, true, 0},
+        // The same day's time-out replaces the expired order.
+        {"saved today at 00:10 with orders", 9 * kHour + 3000, true, 1, false, 1},
+        // Without orders the day's orders are drawn: level 7 unlocks one that
+        // the level's tasks leave free.
+        {"saved today without orders", 60, false, 7, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestWorld w;
         Startup game(w);
         GameData record = Played(c.savedAgo);
+        record.Level = c.level;
         record.ListFreeGift = {FreeGiftData(1, 2, 1)};
         record.FreeType = 2;
         record.ListIAPDaily = {{"pack_daily", "1"}};
-        if (c.dailyOrders) record.ListCurrentDailyTasks = {{"202_4_1", "1"}};
+        record.BuyEnergyByGem = 2;
+        if (c.dailyOrders) record.ListCurrentDailyTasks = {{"9_5_11", "1"}};
         game.WriteFile("data.dat", record);
         ASSERT_TRUE(game.RunUntilLoaded());
-        EXPECT_EQ(RecordedCalls("DailyTasksManager::ResetNewDayData"), c.newDay ? 1u : 0u);
+        EXPECT_EQ(game.record().BuyEnergyByGem, c.newDay ? 0 : 2);
         EXPECT_EQ(game.record().ListFreeGift.empty(), c.newDay);
         EXPECT_EQ(game.record().FreeType, c.newDay ? -1 : 2);
         EXPECT_EQ(game.record().ListIAPDaily.empty(), c.newDay);
-        if (c.dailyCall) {
-            EXPECT_EQ(RecordedCalls(c.dailyCall), 1u);
+        const auto& orders = game.record().ListCurrentDailyTasks;
+        EXPECT_EQ(orders.size(), c.ordersAfter);
+        for (const KeyValue& order : orders) {
+            EXPECT_NEAR(std::stod(order.Value), GlobalTimer::GameNow(), 5);
         }
-        EXPECT_EQ(RecordedCalls("DailyMissionsController::ReSetDailyMissions"), c.newDay ? 0u : 1u);
+        // The day's missions have started either way: mission 1 is counted.
+        ASSERT_FALSE(game.record().ListDailyMission.empty());
+        EXPECT_EQ(game.record().ListDailyMission[0], KeyValue("1", "1"));
         // The record keeps the time of its last save.
         EXPECT_NEAR(game.record().SaveTime, ToolHelper::ConvertToUnixTimeNow() - c.savedAgo, 3);
     }
@@ -282,14 +293,17 @@ TEST(StartupLoadTest, ARestoredRecordIsBroughtUpToDateLikeARecordRead) {
         SCOPED_TRACE(c.what);
         TestWorld w;
         Startup game(w);
-        if (c.backup) game.WriteFile("dataBackUp.dat", Played(10 * kHour + 600));
+        GameData backup = Played(10 * kHour + 600);
+        backup.BuyEnergyByGem = 2;
+        if (c.backup) game.WriteFile("dataBackUp.dat", backup);
         if (c.unreadableSave) {
             ASSERT_TRUE(engine::WriteFileAtomic(w.dataDir() / "data.dat", "not a save"));
         }
         ASSERT_TRUE(game.RunUntilLoaded());
-        EXPECT_EQ(RecordedCalls("DailyTasksManager::ResetNewDayData"), c.newDay ? 1u : 0u);
+        EXPECT_EQ(game.record().BuyEnergyByGem, 0);  // the backup's 2 went with its day
         EXPECT_THAT(game.data().ListGameCurrentTasks, Not(IsEmpty()));
-        EXPECT_EQ(RecordedCalls("DailyTasksManager::SetUpListItemTaskRequiredType"), 1u);
+        // The daily orders know what the main tasks need.
+        EXPECT_THAT(DailyTasksManager::Instance()->ListItemTaskRequired, Not(IsEmpty()));
         EXPECT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
     }
 }
