@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -21,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using TimePoint = std::chrono::system_clock::time_point;
+using namespace std::chrono_literals;
 
 constexpr std::string_view kExtension = ".jsonl";
 constexpr std::string_view kCorruptSuffix = ".corrupt";
@@ -38,18 +40,25 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// Spool names are claimed one at a time in this process; across processes the
-// exclusive create of the temporary file decides.
-std::mutex& NameLock() {
-    static std::mutex lock;
-    return lock;
-}
+// A spool file being written: its final name, and "<name>.tmp" open for writing.
+struct ClaimedFile {
+    fs::path file;
+    int fd = -1;
+};
 
-// The file a new write goes to: the first millisecond from `utc` on whose name
-// is free, its "<name>.tmp" created empty as the claim.
-std::optional<fs::path> ClaimFile(const fs::path& folder, TimePoint utc) {
-    std::lock_guard lock(NameLock());
+// Claims the first free name from `utc` on by creating its "<name>.tmp"
+// exclusively. Names are claimed one at a time in this process; across
+// processes the exclusive create decides. A burst of writes starts after the
+// name this process took last instead of trying every taken one again.
+std::optional<ClaimedFile> ClaimFile(const fs::path& folder, TimePoint utc) {
+    static std::mutex lock;
+    static std::map<fs::path, std::chrono::sys_time<std::chrono::milliseconds>> lastClaimed;
+    std::lock_guard hold(lock);
     auto at = std::chrono::floor<std::chrono::milliseconds>(utc);
+    if (auto last = lastClaimed.find(folder);
+        last != lastClaimed.end() && last->second >= at && last->second - at < 1s) {
+        at = last->second + 1ms;
+    }
     for (int tries = 0; tries < 100000; ++tries, at += std::chrono::milliseconds(1)) {
         fs::path file = folder / (SpoolFileStem(at) + std::string(kExtension));
         std::error_code error;
@@ -59,8 +68,8 @@ std::optional<fs::path> ClaimFile(const fs::path& folder, TimePoint utc) {
         int fd = ::open(engine::TempPathFor(file).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                         0600);
         if (fd >= 0) {
-            ::close(fd);
-            return file;
+            lastClaimed[folder] = at;
+            return ClaimedFile{std::move(file), fd};
         }
         if (errno != EEXIST) {
             LogUtil::LogError(std::string("Write file error: ") + std::strerror(errno));
@@ -69,6 +78,16 @@ std::optional<fs::path> ClaimFile(const fs::path& folder, TimePoint utc) {
     }
     LogUtil::LogError("Write file error: no free spool file name");
     return std::nullopt;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
 }
 
 // The file system's clock reading of a UTC time.
@@ -259,12 +278,19 @@ bool WriteFileService::WritePage(const fs::path& applicationFolder, const EventP
         for (const EventItem& item : items) (text += EventLine(item)) += '\n';
         const fs::path folder = Folder(applicationFolder);
         fs::create_directories(folder);
-        std::optional<fs::path> file = ClaimFile(folder, utc);
-        if (!file) return false;
-        if (!engine::WriteFileAtomic(*file, text)) {
-            std::error_code error;
-            fs::remove(engine::TempPathFor(*file), error);
-            LogUtil::LogError("Write file error: cannot write " + file->filename().string());
+        std::optional<ClaimedFile> claimed = ClaimFile(folder, utc);
+        if (!claimed) return false;
+        // Renamed into place once whole, so a killed process leaves whole files
+        // only. Not flushed to the disk: a spool is not worth a wait per page.
+        const fs::path temp = engine::TempPathFor(claimed->file);
+        const bool whole = WriteAll(claimed->fd, text);
+        const bool closed = ::close(claimed->fd) == 0;
+        std::error_code error;
+        if (whole && closed) fs::rename(temp, claimed->file, error);
+        if (!whole || !closed || error) {
+            fs::remove(temp, error);
+            LogUtil::LogError("Write file error: cannot write " +
+                              claimed->file.filename().string());
             return false;
         }
         return true;

@@ -308,6 +308,17 @@ TEST_F(EventSender, AnEventWhoseWriteFailedReturnsToTheQueueAndIsStampedAgain) {
     EXPECT_TRUE(SpoolFiles().empty());
 }
 
+TEST_F(EventSender, APassCutShortPutsItsUnsentPagesBackOnTheQueue) {
+    LogIn();
+    Answer(200, FakeBackend::Delivery::Whole, 5);
+    Queue(25);
+    ASSERT_TRUE(RunUntil([&] { return Batches() == 1u; }));
+    EXPECT_EQ(ZTRCoreBase::requestQueue.Count(), 0u) << "taken by the pass";
+    engine::Object::Destroy(&core->gameObject());
+    world.Frame();
+    EXPECT_EQ(ZTRCoreBase::requestQueue.Count(), 25u);
+}
+
 TEST_F(EventSender, EventsSurviveABackendOutageAndArriveOnce) {
     LogIn();
     Answer(200);
