@@ -38,6 +38,26 @@ Pages TakeQueuedPages(size_t count, const std::string& installChannel) {
     return pages;
 }
 
+std::shared_ptr<engine::AsyncResult<bool>> Refused() {
+    auto refused = std::make_shared<engine::AsyncResult<bool>>();
+    refused->Resolve(false);
+    return refused;
+}
+
+// The queue's pages taken by a pass, and when they are to be sent, each one's
+// batch post, built (address and body) beside them.
+struct TakenPages {
+    Pages pages;
+    std::vector<RequestInfo> posts;
+};
+
+RequestInfo BatchPost(const std::string& url, const IZTRRequestResolver& resolver,
+                      const EventPage& batch) {
+    RequestInfo request(url, "POST");
+    resolver.Resolve(request, batch);
+    return request;
+}
+
 void Requeue(EventPage& page) {
     for (EventItem& item : page) ZTRCoreBase::requestQueue.Enqueue(std::move(item));
     page.clear();
@@ -83,6 +103,15 @@ std::shared_ptr<engine::AsyncResult<bool>> SendWithinTimeOut(
     return result;
 }
 
+// Posts a built batch; refused at once without a network or a login.
+std::shared_ptr<engine::AsyncResult<bool>> PostBatch(ZTRCoreBase& instance, RequestInfo request) {
+    if (!platform::Device::IsNetworkReachable() || !instance.IsLoggedIn()) {
+        return Refused();
+    }
+    return SendWithinTimeOut(instance, std::move(request), true,
+                             [](const SendResult& result) { return result.success; });
+}
+
 }  // namespace
 
 engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(ZTRCoreBase& instance,
@@ -93,18 +122,30 @@ engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(ZTRCoreBase& 
         if (ok) *ok = true;
         co_return;
     }
-    auto taking = engine::App().RunInBackground<std::shared_ptr<Pages>>(
-        [count, channel = instance.GetInstallChannel()] {
-            return std::make_shared<Pages>(TakeQueuedPages(count, channel));
+    auto taking = engine::App().RunInBackground<std::shared_ptr<TakenPages>>(
+        [count, onlySaveFile, channel = instance.GetInstallChannel(),
+         url = DomainHelper::GetLogEventUrl(), resolver = instance.GetRequestResolver()] {
+            auto taken = std::make_shared<TakenPages>();
+            taken->pages = TakeQueuedPages(count, channel);
+            if (!onlySaveFile) {
+                for (const EventPage& page : taken->pages) {
+                    taken->posts.push_back(BatchPost(url, *resolver, page));
+                }
+            }
+            return taken;
         });
     auto taken = engine::WaitFor(taking);
     co_await taken;
     UnfinishedPages unfinished;
-    if (taking->value()) unfinished.pages = std::move(**taking->value());
+    std::vector<RequestInfo> posts;
+    if (taking->value()) {
+        unfinished.pages = std::move((*taking->value())->pages);
+        posts = std::move((*taking->value())->posts);
+    }
     if (unfinished.pages.empty()) co_return;
     bool sendSuccess = false;
     while (!onlySaveFile && unfinished.next < unfinished.pages.size()) {
-        auto sent = SendEventBatchBackgroundThread(instance, unfinished.pages[unfinished.next]);
+        auto sent = PostBatch(instance, std::move(posts[unfinished.next]));
         auto answered = engine::WaitFor(sent);
         co_await answered;
         if (!sent->value().value_or(false)) {
@@ -133,15 +174,11 @@ engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(ZTRCoreBase& 
 
 std::shared_ptr<engine::AsyncResult<bool>> EventBackgroundService::SendEventBatchBackgroundThread(
     ZTRCoreBase& instance, EventPage batch) {
-    if (batch.empty() || !platform::Device::IsNetworkReachable() || !instance.IsLoggedIn()) {
-        auto refused = std::make_shared<engine::AsyncResult<bool>>();
-        refused->Resolve(false);
-        return refused;
+    if (batch.empty()) {
+        return Refused();
     }
-    RequestInfo request(DomainHelper::GetLogEventUrl(), "POST");
-    instance.GetRequestResolver()->Resolve(request, batch);
-    return SendWithinTimeOut(instance, std::move(request), true,
-                             [](const SendResult& result) { return result.success; });
+    return PostBatch(
+        instance, BatchPost(DomainHelper::GetLogEventUrl(), *instance.GetRequestResolver(), batch));
 }
 
 std::shared_ptr<engine::AsyncResult<bool>> EventBackgroundService::SendLoginBackGround(
