@@ -40,6 +40,44 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// "yyyyMMdd_HHmmss_fff" of a UTC time, and back (nothing when not that form).
+std::string SpoolFileStem(TimePoint utc) {
+    auto ms = std::chrono::floor<std::chrono::milliseconds>(utc);
+    auto day = std::chrono::floor<std::chrono::days>(ms);
+    std::chrono::year_month_day date{day};
+    std::chrono::hh_mm_ss time{ms - day};
+    char stem[32];
+    std::snprintf(
+        stem, sizeof stem, "%04d%02u%02u_%02d%02d%02d_%03d", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+        static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+        static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
+    return stem;
+}
+
+std::optional<TimePoint> ParseSpoolFileStem(std::string_view stem) {
+    if (stem.size() != 19 || stem[8] != '_' || stem[15] != '_') return std::nullopt;
+    auto number = [&](size_t at, size_t length, int& out) {
+        out = 0;
+        for (size_t i = at; i < at + length; ++i) {
+            if (stem[i] < '0' || stem[i] > '9') return false;
+            out = out * 10 + (stem[i] - '0');
+        }
+        return true;
+    };
+    int year, month, day, hour, minute, second, milli;
+    if (!number(0, 4, year) || !number(4, 2, month) || !number(6, 2, day) || !number(9, 2, hour) ||
+        !number(11, 2, minute) || !number(13, 2, second) || !number(16, 3, milli)) {
+        return std::nullopt;
+    }
+    std::chrono::year_month_day date{std::chrono::year(year),
+                                     std::chrono::month(static_cast<unsigned>(month)),
+                                     std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second) + std::chrono::milliseconds(milli);
+}
+
 // A spool file being written: its final name, and "<name>.tmp" open for writing.
 struct ClaimedFile {
     fs::path file;
@@ -227,43 +265,6 @@ std::optional<EventItem> ParseEventLine(std::string_view line) {
             Parameter(StringField(parameter, "name"), StringField(parameter, "value")));
     }
     return item;
-}
-
-std::string SpoolFileStem(TimePoint utc) {
-    auto ms = std::chrono::floor<std::chrono::milliseconds>(utc);
-    auto day = std::chrono::floor<std::chrono::days>(ms);
-    std::chrono::year_month_day date{day};
-    std::chrono::hh_mm_ss time{ms - day};
-    char stem[32];
-    std::snprintf(
-        stem, sizeof stem, "%04d%02u%02u_%02d%02d%02d_%03d", static_cast<int>(date.year()),
-        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-        static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-        static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
-    return stem;
-}
-
-std::optional<TimePoint> ParseSpoolFileStem(std::string_view stem) {
-    if (stem.size() != 19 || stem[8] != '_' || stem[15] != '_') return std::nullopt;
-    auto number = [&](size_t at, size_t length, int& out) {
-        out = 0;
-        for (size_t i = at; i < at + length; ++i) {
-            if (stem[i] < '0' || stem[i] > '9') return false;
-            out = out * 10 + (stem[i] - '0');
-        }
-        return true;
-    };
-    int year, month, day, hour, minute, second, milli;
-    if (!number(0, 4, year) || !number(4, 2, month) || !number(6, 2, day) || !number(9, 2, hour) ||
-        !number(11, 2, minute) || !number(13, 2, second) || !number(16, 3, milli)) {
-        return std::nullopt;
-    }
-    std::chrono::year_month_day date{std::chrono::year(year),
-                                     std::chrono::month(static_cast<unsigned>(month)),
-                                     std::chrono::day(static_cast<unsigned>(day))};
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-           std::chrono::seconds(second) + std::chrono::milliseconds(milli);
 }
 
 bool WriteFileService::WriteFileSync(const fs::path& applicationFolder, const EventPage& items) {

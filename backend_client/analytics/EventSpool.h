@@ -27,9 +27,6 @@ std::string EventLine(const EventItem& item);
 // The event a spool line holds; nothing for a line holding JSON null. Throws
 // for a line that is not an event.
 std::optional<EventItem> ParseEventLine(std::string_view line);
-// "yyyyMMdd_HHmmss_fff" of a UTC time, and back (nothing when not that form).
-std::string SpoolFileStem(std::chrono::system_clock::time_point utc);
-std::optional<std::chrono::system_clock::time_point> ParseSpoolFileStem(std::string_view stem);
 
 class WriteFileService {
 public:
@@ -44,13 +41,15 @@ public:
     static std::shared_ptr<engine::AsyncResult<Pages>> WriteFile(
         std::filesystem::path applicationFolder, Pages pages,
         std::chrono::system_clock::time_point utc);
+    // Renames what a kill left as "<name>.tmp" into place; the reader then
+    // sends its whole lines and sets a cut one aside.
+    static void RecoverInterruptedWrites(const std::filesystem::path& applicationFolder);
+
+private:
     // Writes one page to the first free name from `utc` on; false (logged) when
     // nothing was written. Safe on any thread.
     static bool WritePage(const std::filesystem::path& applicationFolder, const EventPage& items,
                           std::chrono::system_clock::time_point utc);
-    // Renames what a kill left as "<name>.tmp" into place; the reader then
-    // sends its whole lines and sets a cut one aside.
-    static void RecoverInterruptedWrites(const std::filesystem::path& applicationFolder);
 };
 
 class ReadFileService {
