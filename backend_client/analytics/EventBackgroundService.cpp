@@ -156,6 +156,11 @@ engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(ZTRCoreBase& 
         unfinished.pages[unfinished.next++].clear();
     }
     if (unfinished.next < unfinished.pages.size()) {
+        // A thousand unsent posts are freed on a worker, not in one frame.
+        engine::App().RunInBackground<bool>([unsent = std::move(posts)]() mutable {
+            unsent.clear();
+            return true;
+        });
         Pages rest(std::make_move_iterator(unfinished.pages.begin() +
                                            static_cast<std::ptrdiff_t>(unfinished.next)),
                    std::make_move_iterator(unfinished.pages.end()));
