@@ -2,6 +2,7 @@
 
 #include "AdsCommand.h"
 #include "Script.h"
+#include "backend_client/session/ZTRCoreBase.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
 #include "core/DeveloperTools.h"
@@ -21,6 +22,8 @@ constexpr int kMaxMessageWords = 100;
 constexpr double kCellDragSeconds = 0.25;
 // The drop target of drag-cell that stands for the board's inventory button.
 constexpr const char* kInventoryTarget = "inventory";
+// queue-events: the most events one command may queue.
+constexpr long kMostQueuedEvents = 1000000;
 
 // A cell written as "X_Y" (two whole numbers).
 bool ParseCell(const std::string& text, Point& cell) {
@@ -87,6 +90,20 @@ bool DropTargetOnScreen(const std::string& text, engine::Vec2& screen, std::stri
         return false;
     }
     screen = engine::WorldToScreenPoint(*button, button->transform().Position());
+    return true;
+}
+
+bool ValidateEventCount(const std::vector<std::string>& args, std::string& error) {
+    long count = 0;
+    if (!ParseLong(args[0], count) || count < 1 || count > kMostQueuedEvents) {
+        error = "'" + args[0] + "' is not a count of events from 1 to " +
+                std::to_string(kMostQueuedEvents);
+        return false;
+    }
+    if (args.size() > 1 && args[1].empty()) {
+        error = "the event name is empty";
+        return false;
+    }
     return true;
 }
 
@@ -176,6 +193,18 @@ void RegisterGameCommands() {
                                     api->isTester = args[0] == "on";
                                     return true;
                                 }});
+        // COUNT backend events NAME with "n" = 1..COUNT, for trying the sender.
+        commands.Add("queue-events",
+                     {1, 2, ValidateEventCount, [](ScriptContext&, auto& args, std::string&) {
+                          long count = 0;
+                          ParseLong(args[0], count);
+                          const std::string name = args.size() > 1 ? args[1] : "script_event";
+                          for (long n = 1; n <= count; ++n) {
+                              ZTR::ZTRCoreBase::AddLogRequestToQueue(
+                                  ZTR::EventItem(name, {ZTR::Parameter("n", int64_t{n})}));
+                          }
+                          return true;
+                      }});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "backend_client/analytics/EventItem.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace ZTR {
@@ -22,5 +23,13 @@ Parameter::Parameter(std::string name, int64_t value)
 
 Parameter::Parameter(std::string name, double value)
     : name(std::move(name)), value(NumberText(value)) {}
+
+void EventItem::AddParameter(Parameter parameter) {
+    auto same = std::find_if(parameters.begin(), parameters.end(), [&](const auto& existing) {
+        return existing && existing->name == parameter.name;
+    });
+    if (same != parameters.end()) parameters.erase(same);
+    parameters.emplace_back(std::move(parameter));
+}
 
 }  // namespace ZTR

@@ -32,6 +32,10 @@ struct EventItem {
     explicit EventItem(std::string eventName) : eventName(std::move(eventName)) {}
     EventItem(std::string eventName, std::vector<std::optional<Parameter>> parameters)
         : eventName(std::move(eventName)), parameters(std::move(parameters)) {}
+
+    // Appends `parameter`, first removing the earlier one of the same name, so
+    // a replaced parameter moves to the end.
+    void AddParameter(Parameter parameter);
 };
 
 }  // namespace ZTR

@@ -26,17 +26,4 @@ void ZTRAnalytics::TimePlayRealTimeLog(float seconds) {
     platform::ServiceCalls::Record("ZTRAnalytics::TimePlayRealTimeLog", {{"seconds", seconds}});
 }
 
-void EventBackgroundService::SaveEventQueueToFileSync(ZTRCoreBase&) {
-    platform::ServiceCalls::Record("EventBackgroundService::SaveEventQueueToFileSync");
-}
-
-// Not sent yet: the spooled login stays.
-std::shared_ptr<engine::AsyncResult<bool>> EventBackgroundService::SendLoginBackGround(
-    ZTRCoreBase&, const LoginInfo&) {
-    platform::ServiceCalls::Record("EventBackgroundService::SendLoginBackGround");
-    auto result = std::make_shared<engine::AsyncResult<bool>>();
-    result->Resolve(false);
-    return result;
-}
-
 }  // namespace ZTR

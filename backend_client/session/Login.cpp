@@ -5,6 +5,7 @@
 #include <chrono>
 #include <limits>
 
+#include "backend_client/analytics/EventBackgroundService.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/services/ServerCalls.h"
 #include "backend_client/session/GeoInfo.h"

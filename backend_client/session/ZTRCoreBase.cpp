@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backend_client/analytics/EventBackgroundService.h"
 #include "backend_client/analytics/Trackers.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/services/ServerCalls.h"
+#include "backend_client/session/LoginSpool.h"
 #include "backend_client/transport/DomainHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -73,6 +75,7 @@ void ZTRCoreBase::Start() {
     ZTRSessionTime::GetInstance().OnLoadGame();
     DurationWatcher::GetInstance().OnLoadGame();
     SingleDurationWatcher::GetInstance().OnLoadGame();
+    WriteFileService::RecoverInterruptedWrites(_applicationFolder);
     _backgroundTaskRuner = std::make_unique<ScheduledTaskRunnerService>(_backgroundInterval);
     _backgroundTaskRuner->SetFailureDelayMiliseconds(_backgroundIntervalMax);
     _backgroundTaskRuner->StartAsync(*this, [this] { return DoWorkBackgroundAsync(); });
@@ -91,8 +94,48 @@ void ZTRCoreBase::FixedUpdate() {
 }
 
 engine::Routine ZTRCoreBase::DoWorkBackgroundAsync() {
-    platform::ServiceCalls::Record("ZTRCoreBase::DoWorkBackgroundAsync");
-    co_return;
+    bool delivered = false;
+    engine::Routine queue =
+        EventBackgroundService::SendOrSaveEventQueueToFile(*this, false, &delivered);
+    co_await queue;
+    // While the backend refuses, the loop slows down and only spools.
+    if (_backgroundTaskRuner) {
+        _backgroundTaskRuner->SetDelayMiliseconds(delivered ? _backgroundInterval
+                                                            : _backgroundIntervalMax);
+    }
+    if (!delivered) co_return;
+    engine::Routine events = ReadFileService::ReadFiles(
+        _applicationFolder,
+        [this](std::vector<EventItem> batch) {
+            return SendEventBatchBackgroundThread(std::move(batch));
+        },
+        _fileLimitDay);
+    co_await events;
+    engine::Routine logins = ReadLoginService::ReadFile(
+        _applicationFolder, [this](const LoginInfo& login) { return SendLoginBackGround(login); },
+        HasLoggedInThisRun(), GetFileLimitDay());
+    co_await logins;
+}
+
+// --- event queue ---
+
+void ZTRCoreBase::AddLogRequestToQueue(EventItem eventItem) {
+    requestQueue.Enqueue(std::move(eventItem));
+}
+
+void ZTRCoreBase::AddToBatch(std::vector<EventItem>& batch, EventItem item) {
+    AddToBatch(batch, std::move(item), GetInstallChannel());
+}
+
+void ZTRCoreBase::AddToBatch(std::vector<EventItem>& batch, EventItem item,
+                             const std::string& installChannel) {
+    item.AddParameter(Parameter("installChannel", installChannel));
+    batch.push_back(std::move(item));
+}
+
+std::shared_ptr<engine::AsyncResult<bool>> ZTRCoreBase::SendEventBatchBackgroundThread(
+    std::vector<EventItem> batch) {
+    return EventBackgroundService::SendEventBatchBackgroundThread(*this, std::move(batch));
 }
 
 engine::Routine ZTRCoreBase::CountSeconds() {
@@ -315,6 +358,8 @@ void ZTRCoreBase::OnApplicationQuit() {
     ZTRTotalTimePlay::GetInstance().OnQuitting();
     SingleDurationWatcher::GetInstance().OnQuitting();
     ZTRAnalytics::SessionTimeLog(_isNewUser);
+    // The desktop build quits without a pause: what is still queued is kept.
+    EventBackgroundService::SaveEventQueueToFileSync(*this);
     if (_backgroundTaskRuner) _backgroundTaskRuner->RequestStop();
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "backend_client/analytics/EventItem.h"
+#include "backend_client/analytics/EventQueue.h"
 #include "backend_client/session/AppInfo.h"
 #include "backend_client/session/ConfigResponse.h"
 #include "backend_client/session/Environment.h"
@@ -68,6 +70,7 @@ public:
     const std::string& GetAppId() const { return _appId; }
     void SetLogRuntime(bool logRuntime) { _logRuntime = logRuntime; }
     void SetRequestTimeOut(int seconds) { _requestTimeOut = seconds; }
+    int GetRequestTimeOut() const { return _requestTimeOut; }
     void SetBackgroundInterval(int milliseconds) { _backgroundInterval = milliseconds; }
     void SetBackgroundIntervalMax(int milliseconds) { _backgroundIntervalMax = milliseconds; }
     int GetBackgroundInterval() const { return _backgroundInterval; }
@@ -122,8 +125,23 @@ public:
     int TimeCount() const { return _timeCount; }
     // Posts one spooled login; the result holds true when it may be forgotten.
     std::shared_ptr<engine::AsyncResult<bool>> SendLoginBackGround(const LoginInfo& loginData);
-    // One pass of the background loop.
+    // One pass of the background loop: the queue posted (or spooled), then,
+    // unless its first page was refused, the event and login spools re-sent.
     engine::Routine DoWorkBackgroundAsync();
+
+    // --- event queue ---
+    // Every event waiting to be sent, for the whole process; any thread adds.
+    static inline EventQueue requestQueue;
+    // Queues an event without waiting; callable from any thread.
+    static void AddLogRequestToQueue(EventItem eventItem);
+    // Stamps `item` with the current install channel (replacing an earlier
+    // one) and appends it to `batch`.
+    void AddToBatch(std::vector<EventItem>& batch, EventItem item);
+    static void AddToBatch(std::vector<EventItem>& batch, EventItem item,
+                           const std::string& installChannel);
+    // Posts one batch; the result holds true only when the backend took it.
+    std::shared_ptr<engine::AsyncResult<bool>> SendEventBatchBackgroundThread(
+        std::vector<EventItem> batch);
     float GetTotalTimePlay();
 
     // --- outside SDK reports ---

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "FakeBackend.h"
 #include "ProgramRun.h"
 #include "TestWorld.h"
+#include "backend_client/analytics/EventSpool.h"
 #include "engine/Storage.h"
 
 using testing_support::FakeBackend;
@@ -77,7 +83,8 @@ TEST(BackendEndToEnd, TheGameFetchesItsConfigurationAndLogsInAfterABusyAnswer) {
     EXPECT_NE(run.log.find("ZTR Environment: Production"), std::string::npos);
     EXPECT_EQ(run.log.find(kToken), std::string::npos);
     EXPECT_EQ(run.log.find(deviceId), std::string::npos);
-    EXPECT_EQ(SpooledLogins(dir), 1u);
+    EXPECT_EQ(SpooledLogins(dir), 0u)
+        << "the refused login was spooled; once logged in, the background pass forgets today's";
 }
 
 TEST(BackendEndToEnd, WithTheBackendDownTheGameEndsOnTimeWithOneSpooledLogin) {
@@ -101,6 +108,106 @@ TEST(BackendEndToEnd, TheShippedSettingsSendNothingOffTheMachine) {
     EXPECT_EQ(run.log.find("HTTP request refused"), std::string::npos)
         << "nothing even reached the HTTP client";
     EXPECT_EQ(SpooledLogins(dir), 1u) << "the login waits in the spool";
+}
+
+// Starts the game headless on `dir` and kills it (SIGKILL) as soon as a
+// finished spool file is in "EventData"; false when none came in time.
+bool RunGameUntilSpooledThenKill(const TempDir& dir, const std::string& settings,
+                                 const std::string& script) {
+    auto data = dir.path() / "data";
+    auto folder = data / "EventData";
+    std::vector<std::string> args = {
+        TARNVALE_BINARY, "--headless",  "--seconds",  "600",
+        "--data-dir",    data.string(), "--settings", settings,
+        "--script",      script,        "--log-file", (dir.path() / "kill.log").string()};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::set<std::string> before;
+    if (std::filesystem::exists(folder)) {
+        for (auto& entry : std::filesystem::directory_iterator(folder)) {
+            before.insert(entry.path().filename().string());
+        }
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        freopen("/dev/null", "w", stdout);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool spooled = false;
+    // Another process's progress is watched here, so this waits in real time.
+    while (!spooled && std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        for (auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const auto name = entry.path().filename().string();
+            if (entry.path().extension() == ".jsonl" && !before.count(name)) spooled = true;
+        }
+        if (!spooled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return spooled;
+}
+
+// Every event in the spool's finished files and in the whole lines of what a
+// kill left unfinished, as "name/n"; fails on a line that is no event in a
+// finished file and on an event spooled twice.
+std::multiset<std::string> SpooledEvents(const TempDir& dir) {
+    std::multiset<std::string> events;
+    for (auto& entry : std::filesystem::directory_iterator(dir.path() / "data" / "EventData")) {
+        const bool finished = entry.path().extension() == ".jsonl";
+        std::string text = engine::ReadFile(entry.path()).value_or("");
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) {
+                EXPECT_FALSE(finished) << entry.path() << " ends in a cut line";
+                break;
+            }
+            try {
+                auto item = ZTR::ParseEventLine(text.substr(start, end - start));
+                if (item) events.insert(item->eventName + "/" + item->parameters.at(0)->value);
+            } catch (const std::exception&) {
+                ADD_FAILURE() << entry.path() << " holds a line that is no event";
+            }
+            start = end + 1;
+        }
+    }
+    return events;
+}
+
+TEST(BackendEndToEnd, SpoolFilesStayWholeThroughKillsAndEachEventIsDeliveredOnce) {
+    FakeBackend backend;
+    backend.Script("POST", "/api/auth/sdk/login", {.status = 503, .body = "busy"});
+    TempDir dir;
+    const std::string settings = WriteSettings(dir, backend.baseUrl()).string();
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        auto script = dir.path() / "queue.txt";
+        ASSERT_TRUE(
+            engine::WriteFileAtomic(script, "queue-events 2000 run" + std::to_string(run) + "\n"));
+        ASSERT_TRUE(RunGameUntilSpooledThenKill(dir, settings, script.string()));
+    }
+    std::multiset<std::string> spooled = SpooledEvents(dir);
+    ASSERT_FALSE(spooled.empty());
+    for (const auto& event : spooled) ASSERT_EQ(spooled.count(event), 1u) << event;
+
+    backend.Replace("POST", "/api/auth/sdk/login",
+                    {.body = FakeBackend::EncodeMessagePack({kToken, 0, "user-e2e"}),
+                     .contentType = "application/x-msgpack"});
+    backend.Replace("POST", "/api/analytic/log/event/batch", {.status = 200});
+    GameRun run = RunGame(dir, "--settings " + settings);
+    ASSERT_EQ(run.program.exitCode, 0) << run.program.output;
+    std::multiset<std::string> delivered;
+    for (const auto& batch : backend.received("/api/analytic/log/event/batch")) {
+        for (const auto& event : FakeBackend::DecodeMessagePack(batch.body)) {
+            delivered.insert(event[0].get<std::string>() + "/" + event[1][0][1].get<std::string>());
+        }
+    }
+    for (const auto& event : spooled) EXPECT_EQ(delivered.count(event), 1u) << event;
+    EXPECT_EQ(delivered.size(), spooled.size());
 }
 
 }  // namespace

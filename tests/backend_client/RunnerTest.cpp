@@ -75,14 +75,15 @@ TEST_F(Runner, AFailedPassIsLoggedAndTheNextFollowsAfterTheFailureDelay) {
 }
 
 TEST_F(Runner, TheCoreStartsItsRunnerAndStopsItOnQuit) {
-    world.Frames(2);
-    EXPECT_GE(platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"), 1u);
+    auto& queue = ZTR::ZTRCoreBase::requestQueue;
+    // Not logged in: each pass spools what is queued.
+    queue.Enqueue(ZTR::EventItem("before_quit"));
+    ASSERT_TRUE(world.RunUntilWorkersDone([&] { return queue.Count() == 0; }));
     EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRTotalTimePlay::OnLoadGame"), 1u);
     world.app().NotifyQuit();
-    size_t passes = platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync");
+    queue.Enqueue(ZTR::EventItem("after_quit"));
     world.RunFor(12);
-    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"),
-              passes);
+    EXPECT_EQ(queue.Count(), 1u) << "no pass after the quit";
     EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRAnalytics::SessionTimeLog"), 1u);
     EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRTotalTimePlay::OnQuitting"), 1u);
 }
@@ -101,10 +102,11 @@ TEST_F(Runner, PlayTimeIsReportedOnFixedStepsOnlyWhenSwitchedOn) {
 
 TEST_F(Runner, PauseSpoolsTheQueueAndResumeRestartsTheSession) {
     world.Frame();
+    ZTR::ZTRCoreBase::AddLogRequestToQueue(ZTR::EventItem("paused"));
     world.app().SetPaused(true);
     world.app().SetPaused(false);
     auto& calls = platform::ServiceCalls::Journal();
-    EXPECT_EQ(calls.Count("EventBackgroundService::SaveEventQueueToFileSync"), 1u);
+    EXPECT_EQ(ZTR::ZTRCoreBase::requestQueue.Count(), 0u) << "spooled at the pause";
     EXPECT_EQ(calls.Count("ZTRAnalytics::SessionTimeLog"), 1u);
     EXPECT_EQ(calls.Count("ZTRLevelDuration::OnPauseChanged"), 2u);
     EXPECT_EQ(calls.Count("ZTRSessionTime::OnResume"), 1u);

@@ -64,6 +64,8 @@ protected:
         ZTR::Utilities::Constants::DelayTimeSendScore = 20;
         ZTR::Utilities::Constants::DelaySendTimePlay = 0;
         ZTR::ZTRInitialization::Reset();
+        while (ZTR::ZTRCoreBase::requestQueue.TryDequeue()) {
+        }
         platform::ServiceCalls::Journal().Clear();
     }
 
