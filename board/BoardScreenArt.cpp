@@ -28,9 +28,7 @@ const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
 
 // Fills the shape with `paint` over a dark rim and a soft drop shadow.
 void Outlined(Painter& p, const Sdf& shape, const Paint& paint, float rim = 4) {
-    p.Shadow(shape, {0, 4}, 4, Color(0, 0, 0, 0.3f));
-    p.Fill(sdf::Grow(shape, rim), Paint::Solid(kInk));
-    p.Fill(shape, paint);
+    p.FillOutlined(shape, paint, kInk, rim);
 }
 
 Paint Gradient(Color top, Color bottom, float y0, float y1) {

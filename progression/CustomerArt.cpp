@@ -47,8 +47,7 @@ const Color kCap = Color::Bytes(0xE8, 0x3A, 0x2E);
 enum class Mood { Calm, Happy, Frown };
 
 void Outlined(Painter& p, const Sdf& shape, const Paint& paint) {
-    p.Fill(sdf::Grow(shape, 4), Paint::Solid(kInk));
-    p.Fill(shape, paint);
+    p.FillOutlined(shape, paint, kInk, 4, 0);
 }
 
 void PaintCustomer(Painter& p, const Look& look, bool daily, Mood mood) {

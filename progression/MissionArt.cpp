@@ -20,9 +20,7 @@ const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
 const Color kGold = Color::Bytes(0xFF, 0xD0, 0x4A);
 
 void Outlined(Painter& p, const Sdf& shape, const Paint& paint) {
-    p.Shadow(shape, {0, 4}, 4, Color(0, 0, 0, 0.3f));
-    p.Fill(sdf::Grow(shape, 4), Paint::Solid(kInk));
-    p.Fill(shape, paint);
+    p.FillOutlined(shape, paint, kInk);
 }
 
 void PaintCalendar(Painter& p) {

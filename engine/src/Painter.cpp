@@ -159,6 +159,13 @@ void Painter::Stroke(const Sdf& shape, float width, const Paint& paint) {
           paint, 1);
 }
 
+void Painter::FillOutlined(const Sdf& shape, const Paint& paint, Color ink, float rim,
+                           float shadow) {
+    if (shadow > 0) Shadow(shape, {0, shadow}, shadow, Color(0, 0, 0, 0.3f));
+    Fill(sdf::Grow(shape, rim), Paint::Solid(ink));
+    Fill(shape, paint);
+}
+
 void Painter::Shadow(const Sdf& shape, Vec2 offset, float blur, Color color) {
     blur = std::max(blur, 1.0f);
     Cover(

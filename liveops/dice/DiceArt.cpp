@@ -22,9 +22,7 @@ constexpr float kPi = 3.14159265f;
 const Color kInk = Color::Bytes(0x3E, 0x24, 0x1A);
 
 void Outlined(Painter& p, const Sdf& shape, const Paint& paint, float rim = 4) {
-    p.Shadow(shape, {0, 5}, 5, Color(0, 0, 0, 0.3f));
-    p.Fill(sdf::Grow(shape, rim), Paint::Solid(kInk));
-    p.Fill(shape, paint);
+    p.FillOutlined(shape, paint, kInk, rim, 5);
 }
 
 Paint Gradient(Color top, Color bottom, float y0, float y1) {

@@ -71,6 +71,10 @@ public:
     void Stroke(const Sdf& shape, float width, const Paint& paint);
     // A blurred copy of the shape, offset, under what comes next.
     void Shadow(const Sdf& shape, Vec2 offset, float blur, Color color);
+    // The cartoon look of generated art: the shape over a rim of `ink` `rim`
+    // pixels wide, with a soft drop shadow `shadow` pixels below (none at 0).
+    void FillOutlined(const Sdf& shape, const Paint& paint, Color ink, float rim = 4,
+                      float shadow = 4);
     // Text centred on `center` (white glyphs tinted), with an outline ring.
     void Text(const std::string& utf8, int pixelSize, bool bold, Vec2 center, Color color,
               int outline = 0, Color outlineColor = Color::Black());
