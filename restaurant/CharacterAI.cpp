@@ -5,8 +5,10 @@
 #include "core/MessageManager.h"
 #include "core/presentation/SkeletonControllers.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Gestures.h"
 #include "engine/PathFollower.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -18,11 +20,32 @@
 void CharacterAI::OnEnable() {
     if (MessageManager* bus = MessageManager::Instance())
         bus->AddSubcriber(RuvoMessageType::OnLoadingCompleted, this);
+    // Taps that began on the interface are the interface's own.
+    if (engine::Gestures* gestures = engine::Gestures::Current())
+        tapListener_ = gestures->AddTapListener(
+            [this](const engine::Finger& finger) { OnFingerTap(finger); }, true);
 }
 
 void CharacterAI::OnDisable() {
     if (MessageManager* bus = MessageManager::Instance())
         bus->RemoveSubcriber(RuvoMessageType::OnLoadingCompleted, this);
+    if (engine::Gestures* gestures = engine::Gestures::Current(); gestures && tapListener_)
+        gestures->RemoveTapListener(tapListener_);
+    tapListener_ = 0;
+}
+
+void CharacterAI::OnFingerTap(const engine::Finger& finger) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    Focus(camera->ScreenToWorld(finger.screenPosition));
+    if (tapReaction_) StopRoutine(tapReaction_);
+    tapReaction_ = StartRoutine(ReactToTap());
+}
+
+engine::Routine CharacterAI::ReactToTap() {
+    if (characterAnimator) characterAnimator->ResetTrigger();
+    co_await engine::WaitForSeconds(kTapReactionSeconds);
+    if (characterAnimator) characterAnimator->SetTrigger(ACT);
 }
 
 void CharacterAI::Handle(const Message& message) {

@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+struct Finger;
 class CharacterCollider;
 class GameObject;
 class PathFollower;
@@ -39,6 +40,8 @@ public:
     void Focus(engine::GameObject* target);
     // Walks towards `position`, as far as the graph allows.
     void Focus(engine::Vec2 position);
+    // Walks to where the player tapped the room, then plays an act.
+    void OnFingerTap(const engine::Finger& finger);
     // Celebrates the renovation of `furniture` once the camera has moved
     // (`moveTime` seconds), then leads on to the next task when asked.
     void OnDecorationCompleted(engine::GameObject* furniture, float moveTime,
@@ -52,6 +55,8 @@ protected:
     void Update() override;
 
 private:
+    static constexpr double kTapReactionSeconds = 0.5;
+
     engine::PathFollower* Agent() const;
     engine::CharacterCollider* Collider() const;
     // Stops walking and holds the character: no velocity, no random acts.
@@ -61,6 +66,10 @@ private:
     void PlaceNear(engine::Vec2 point);
     void FaceTowards(engine::Vec2 point);
     engine::Routine ReleaseAfterFocus();
+    engine::Routine ReactToTap();
     engine::Routine Celebrate(engine::Ref<engine::GameObject> furniture, float moveTime,
                               bool shouldFocusNextTask, bool isFocus);
+
+    int tapListener_ = 0;
+    engine::RoutineHandle tapReaction_;
 };

@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "Restaurant.h"
 #include "TestWorld.h"
 #include "core/presentation/SkeletonControllers.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/NavGraph.h"
 #include "engine/PathFollower.h"
@@ -145,4 +147,19 @@ TEST(CharacterAI, CelebratesOnceTheCameraArrivesThenLetsGo) {
     EXPECT_TRUE(c.ai->isMovementLocked) << "the clip and two seconds";
     c.w.RunFor(1.2);
     EXPECT_FALSE(c.ai->isMovementLocked);
+}
+
+TEST(CharacterAI, ATapOnTheRoomWalksTheChefThereButOneOnTheInterfaceDoesNot) {
+    Restaurant r;
+    r.Open();
+    CharacterAI* chef = CharacterAI::Instance();
+    ASSERT_NE(chef, nullptr);
+    const Vec2 start = chef->transform().Position();
+    r.w.Tap({540, 70});  // the top bar
+    r.RunFor(2);
+    EXPECT_EQ(chef->transform().Position(), start);
+    const Vec2 target = start + Vec2{0, -1.5f};
+    r.w.Tap(engine::Camera::main()->WorldToScreen(target));
+    r.RunFor(4);
+    EXPECT_LT(Vec2::Distance(chef->transform().Position(), target), 0.6f);
 }
