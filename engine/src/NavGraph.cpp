@@ -86,7 +86,7 @@ std::optional<NavGraph::NodeId> NavGraph::Nearest(Vec2 point, bool walkableOnly)
         }
     };
     for (int64_t ring = 0; ring <= maxRing; ++ring) {
-        if (best && (static_cast<double>(ring) - 2 - offset) * cellSize_ > bestDistance) break;
+        if (best && (static_cast<double>(ring) - 1 - offset) * cellSize_ > bestDistance) break;
         const int r = static_cast<int>(ring);
         const int left = start.x - r, right = start.x + r, bottom = start.y - r, top = start.y + r;
         for (int x = std::max(left, minCell_.x); x <= std::min(right, maxCell_.x); ++x) {
