@@ -3,6 +3,7 @@
 #include "core/AudioController.h"
 #include "core/DataController.h"
 #include "core/MessageManager.h"
+#include "core/PlayerLevel.h"
 #include "core/presentation/SkeletonControllers.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -14,6 +15,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "liveops/LiveopsController.h"
+#include "restaurant/CameraFurnitureFocus.h"
 #include "restaurant/CharacterFacing.h"
 #include "restaurant/DecorationDataController.h"
 
@@ -32,6 +35,54 @@ void CharacterAI::OnDisable() {
     if (engine::Gestures* gestures = engine::Gestures::Current(); gestures && tapListener_)
         gestures->RemoveTapListener(tapListener_);
     tapListener_ = 0;
+}
+
+void CharacterAI::Start() {
+    StartRoutine(StartUp());
+}
+
+engine::Routine CharacterAI::StartUp() {
+    constexpr const char* kOpeningTutorialKey = "10000000";
+    if (engine::PathFollower* agent = Agent()) agent->canMove = false;
+    DataController* data = DataController::Instance();
+    if (data && data->IsDoneTutorial(kOpeningTutorialKey)) {
+        co_await engine::WaitForEndOfFrame();
+        OnDisplayCharacterOnTaskPos();
+    }
+    co_await engine::NextFrame();
+    if (engine::PathFollower* agent = Agent()) agent->canMove = true;
+}
+
+namespace {
+// Back from the dice event: its restaurant's piece takes the focus, once.
+void FocusBackFromEvent(LiveopsController& live) {
+    live.IsBackFromEvent1001 = false;
+    live.Event1001BackFocus = live.GetItem1001Focus();
+    MessageManager::Send(Message(RuvoMessageType::OnFocusFurnitureBackEvent));
+}
+}  // namespace
+
+void CharacterAI::OnDisplayCharacterOnTaskPos() {
+    if (engine::PathFollower* agent = Agent()) agent->Stop();
+    LiveopsController* live = LiveopsController::Instance();
+    const bool backFromEvent = live && live->IsBackFromEvent1001;
+    if (CurrentPlayerLevel() < kLastLevel) {
+        if (backFromEvent) {
+            FocusBackFromEvent(*live);
+        } else {
+            MessageManager::Send(Message(RuvoMessageType::OnFocusFurniture));
+        }
+    } else {
+        if (live && live->Event1001DecorationID >= 1) {
+            MessageManager::Send(Message(RuvoMessageType::OnFocusFurniture));
+        } else if (backFromEvent) {
+            FocusBackFromEvent(*live);
+        } else if (CameraFurnitureFocus* camera = CameraFurnitureFocus::Instance()) {
+            camera->FocusImmediately(tfEndContent.Get());
+        }
+        Focus(tfEndContent.Get());
+    }
+    if (engine::PathFollower* agent = Agent()) agent->canMove = true;
 }
 
 void CharacterAI::OnFingerTap(const engine::Finger& finger) {

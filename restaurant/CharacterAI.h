@@ -29,7 +29,11 @@ public:
     static constexpr double kFocusHoldSeconds = 0.1;  // real time
     static constexpr double kCelebrationTailSeconds = 2;
 
+    static constexpr int kLastLevel = 169;  // from here on the player has passed every level
+
     engine::Ref<SkeletonAnimatorController> characterAnimator;
+    // Where camera and character stand once the player has passed the last level.
+    engine::Ref<engine::GameObject> tfEndContent;
     std::string happyClip = "sfx_chef_cheer";
     bool isMovementLocked = false;
     bool targetFlip = false;
@@ -47,11 +51,16 @@ public:
     void OnDecorationCompleted(engine::GameObject* furniture, float moveTime,
                                bool shouldFocusNextTask, bool isFocus);
 
+    // The scene's first framing: the camera and the character go to the
+    // furniture of the current task (or, past the last level, to the end).
+    void OnDisplayCharacterOnTaskPos();
+
     void Handle(const Message& message) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void Update() override;
 
 private:
@@ -67,6 +76,7 @@ private:
     void FaceTowards(engine::Vec2 point);
     engine::Routine ReleaseAfterFocus();
     engine::Routine ReactToTap();
+    engine::Routine StartUp();
     engine::Routine Celebrate(engine::Ref<engine::GameObject> furniture, float moveTime,
                               bool shouldFocusNextTask, bool isFocus);
 

@@ -438,7 +438,10 @@ static void BuildCharacters(GameObject& restaurant, const std::map<int, std::vec
     }
     const Vec2 start{RoomX(roomInView), kFloorTop - 1.5f * kRowStep};
     const auto spot = graph->Nearest(start, true);
-    BuildChef(graph, spot ? graph->Position(*spot) : start);
+    GameObject* chef = BuildChef(graph, spot ? graph->Position(*spot) : start);
+    GameObject* end = GameObject::Create("EndContent", &restaurant);
+    end->transform().SetPosition({RoomX(4), start.y});
+    chef->GetComponent<CharacterAI>()->tfEndContent = end;
 }
 
 void BuildRestaurantScene() {

@@ -8,9 +8,11 @@
 #include "core/presentation/SkeletonControllers.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/NavGraph.h"
 #include "engine/PathFollower.h"
+#include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "restaurant/CharacterAI.h"
@@ -162,4 +164,23 @@ TEST(CharacterAI, ATapOnTheRoomWalksTheChefThereButOneOnTheInterfaceDoesNot) {
     r.w.Tap(engine::Camera::main()->WorldToScreen(target));
     r.RunFor(4);
     EXPECT_LT(Vec2::Distance(chef->transform().Position(), target), 0.6f);
+}
+
+TEST(CharacterAI, TheFirstFramingFocusesTheTaskBeforeTheLastLevelAndTheEndAfterIt) {
+    Restaurant r;
+    r.Open();
+    CharacterAI* chef = CharacterAI::Instance();
+    ASSERT_NE(chef, nullptr);
+    ASSERT_TRUE(chef->tfEndContent);
+    MessageLog focus(RuvoMessageType::OnFocusFurniture);
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", CharacterAI::kLastLevel - 1);
+    chef->OnDisplayCharacterOnTaskPos();
+    EXPECT_EQ(focus.messages.size(), 1u);
+
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", CharacterAI::kLastLevel);
+    chef->OnDisplayCharacterOnTaskPos();
+    EXPECT_EQ(focus.messages.size(), 1u) << "past the last level the end is shown";
+    const Vec2 end = chef->tfEndContent->transform().Position();
+    EXPECT_EQ(engine::Camera::main()->transform().Position(), end);
+    EXPECT_LT(Vec2::Distance(chef->transform().Position(), end), 0.36f);
 }
