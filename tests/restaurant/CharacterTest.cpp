@@ -184,3 +184,16 @@ TEST(CharacterAI, TheFirstFramingFocusesTheTaskBeforeTheLastLevelAndTheEndAfterI
     EXPECT_EQ(engine::Camera::main()->transform().Position(), end);
     EXPECT_LT(Vec2::Distance(chef->transform().Position(), end), 0.36f);
 }
+
+TEST(CharacterAI, GreetsOnTheFirstLoadOfTheLaunchOnly) {
+    ChefOnFloor c;
+    engine::Prefs().SetInt(CharacterAI::SHOULD_PLAY_HELLO, 1);
+    c.ai->Handle(Message(RuvoMessageType::OnLoadingCompleted));
+    EXPECT_EQ(engine::Prefs().GetInt(CharacterAI::SHOULD_PLAY_HELLO), 0);
+    c.w.Frame();
+    EXPECT_EQ(c.animator().CurrentStateName(), "Hello");
+    c.w.RunFor(2);
+    c.ai->Handle(Message(RuvoMessageType::OnLoadingCompleted));
+    c.w.Frame();
+    EXPECT_EQ(c.animator().CurrentStateName(), "Idle") << "no second greeting";
+}
