@@ -7,10 +7,13 @@
 #include "board/IHolder.h"
 #include "core/DeveloperTools.h"
 #include "core/ui/MessagePanel.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Controller.h"
@@ -107,6 +110,24 @@ bool ValidateEventCount(const std::vector<std::string>& args, std::string& error
     return true;
 }
 
+// The active object of that name, or an error naming it.
+engine::GameObject* NamedObject(const std::string& name, std::string& error) {
+    engine::GameObject* object = engine::App().world().FindActiveObject(name);
+    if (!object) error = "no active object named '" + name + "'";
+    return object;
+}
+
+// tap-near NAME DX DY: the offsets are numbers.
+bool ValidateOffsets(const std::vector<std::string>& args, std::string& error) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        double d;
+        if (ParseDouble(args[i], d)) continue;
+        error = "'" + args[i] + "' is not a number";
+        return false;
+    }
+    return true;
+}
+
 bool OnOrOff(const std::vector<std::string>& args, std::string& error) {
     if (args[0] == "on" || args[0] == "off") return true;
     error = "expected on or off, not '" + args[0] + "'";
@@ -144,6 +165,26 @@ void RegisterGameCommands() {
              context.Drag(from, to, seconds);
              return true;
          }});
+    commands.Add("where",
+                 {1, 1, nullptr, [](ScriptContext&, auto& args, std::string& error) {
+                      engine::GameObject* object = NamedObject(args[0], error);
+                      if (!object) return false;
+                      const engine::Vec2 at = object->transform().Position();
+                      engine::log::Info(engine::Cat("where ", args[0], " ", at.x, " ", at.y));
+                      return true;
+                  }});
+    commands.Add("tap-near", {3, 3, ValidateOffsets,
+                              [](ScriptContext& context, auto& args, std::string& error) {
+                                  engine::GameObject* object = NamedObject(args[0], error);
+                                  if (!object) return false;
+                                  double dx, dy;
+                                  ParseDouble(args[1], dx);
+                                  ParseDouble(args[2], dy);
+                                  const engine::Vec2 at = object->transform().Position() +
+                                                          engine::Vec2{float(dx), float(dy)};
+                                  context.Tap(engine::WorldToScreenPoint(*object, at));
+                                  return true;
+                              }});
     commands.Add("enter-dice-event", {0, 0, nullptr, [](ScriptContext&, auto&, std::string& error) {
                                           LiveopsController* hub = LiveopsController::Instance();
                                           if (!hub) {

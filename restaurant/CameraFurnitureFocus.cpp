@@ -1,19 +1,48 @@
 #include "restaurant/CameraFurnitureFocus.h"
 
-#include "core/ServiceCalls.h"
-#include "engine/GameObject.h"
+#include <algorithm>
+#include <cmath>
 
-namespace {
-nlohmann::json TargetOf(engine::GameObject* target) {
-    return {{"target", target ? target->name() : ""}};
-}
-}  // namespace
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
 
 float CameraFurnitureFocus::Focus(engine::GameObject* target) {
-    ServiceCalls::Record("CameraFurnitureFocus::Focus", TargetOf(target));
-    return 0;
+    if (!target) return 0;
+    return MoveTo(target->transform().Position());
+}
+
+float CameraFurnitureFocus::FocusPosition(engine::Vec2 position) {
+    engine::log::Info(engine::Cat("FocusPosition (", position.x, ", ", position.y, ")"));
+    return MoveTo(position);
 }
 
 void CameraFurnitureFocus::FocusImmediately(engine::GameObject* target) {
-    ServiceCalls::Record("CameraFurnitureFocus::FocusImmediately", TargetOf(target));
+    if (target) FocusImmediately(target->transform().Position());
+}
+
+void CameraFurnitureFocus::FocusImmediately(engine::Vec2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
+    StopMoving();
+    transform().SetPosition(position);
+}
+
+float CameraFurnitureFocus::MoveTo(engine::Vec2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return 0;
+    StopMoving();
+    const float distance = engine::Vec2::Distance(transform().Position(), position);
+    if (distance <= 0) return 0;
+    const float seconds = speed > 0 ? std::min(distance / speed, kMaxMoveSeconds) : kMaxMoveSeconds;
+    move_ = engine::Tweens()
+                .Move(transform(), position, seconds)
+                .SetEase(engine::Ease::Linear)
+                .SetOwner(this);
+    return seconds;
+}
+
+void CameraFurnitureFocus::StopMoving() {
+    move_.Kill();
+    if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->followTarget = nullptr;
 }

@@ -39,6 +39,7 @@
 #include "restaurant/FurnitureArt.h"
 #include "restaurant/FurnitureViews.h"
 #include "restaurant/MenuDecorationState.h"
+#include "restaurant/RestaurantCharacters.h"
 
 namespace {
 
@@ -417,6 +418,32 @@ void BuildMainCanvas() {
 
 }  // namespace
 
+// The rooms' floors as waypoints, and the chef in the room in view.
+static void BuildCharacters(GameObject& restaurant, const std::map<int, std::vector<int>>& rooms,
+                            int roomInView) {
+    auto graph = std::make_shared<engine::NavGraph>();
+    for (int number = 1; number <= 4; ++number) {
+        RoomFloor floor{{RoomX(number) - kRoomWidth / 2 + 0.4f, -kRoomHeight / 2 + 0.6f},
+                        {RoomX(number) + kRoomWidth / 2 - 0.4f, kWallBottom - 0.2f},
+                        {}};
+        const auto found = rooms.find(number);
+        for (int id : found == rooms.end() ? std::vector<int>{} : found->second) {
+            GameObject* piece = restaurant.Find("Room_" + std::to_string(number) + "/Furniture_" +
+                                                std::to_string(id));
+            if (!piece || art::KindOf(id) == art::Kind::Floor) continue;
+            const Vec2 at = piece->transform().Position();
+            if (at.y < kWallBottom) floor.blocked.push_back(at);
+        }
+        AddRoomWaypoints(*graph, floor);
+    }
+    const Vec2 start{RoomX(roomInView), kFloorTop - 1.5f * kRowStep};
+    const auto spot = graph->Nearest(start, true);
+    GameObject* chef = BuildChef(graph, spot ? graph->Position(*spot) : start);
+    GameObject* end = GameObject::Create("EndContent", &restaurant);
+    end->transform().SetPosition({RoomX(4), start.y});
+    chef->GetComponent<CharacterAI>()->tfEndContent = end;
+}
+
 void BuildRestaurantScene() {
     art::Register();
     TaskDetailPanel::RegisterTemplate();
@@ -457,7 +484,7 @@ void BuildRestaurantScene() {
     cameraObject->transform().localPosition = {RoomX(activeRoom + 1), 0};
     cameraObject->AddComponent<VirtualCameraPinchScale>();
     cameraObject->AddComponent<CameraFurnitureFocus>();
-    GameObject::Create("Character")->AddComponent<CharacterAI>();
+    BuildCharacters(*restaurant, rooms, activeRoom + 1);
 
     BuildMainCanvas();
 }

@@ -8,9 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "TestWorld.h"
+#include "engine/Math.h"
 #include "engine/Storage.h"
 
 namespace {
@@ -597,4 +599,34 @@ TEST(EndToEnd, AServedOrderTakesItsItemPaysAndCountsTheDaysMission) {
         if (entry["Key"] == "5") served = entry["Value"];
     }
     EXPECT_EQ(served, "1");
+}
+
+TEST(EndToEnd, TheChefWalksToWhereTheScriptTapsNearHim) {
+    testing_support::TempDir dir;
+    auto script = dir.path() / "chef.txt";
+    std::ofstream(script) << "wait 5\nwhere Chef\ntap-near Chef 0 -1.5\nwait 4\nwhere Chef\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<engine::Vec2> places;
+    for (size_t at = r.output.find("where Chef "); at != std::string::npos;
+         at = r.output.find("where Chef ", at + 1)) {
+        engine::Vec2 p;
+        std::istringstream(r.output.substr(at + 11)) >> p.x >> p.y;
+        places.push_back(p);
+    }
+    ASSERT_EQ(places.size(), 2u) << r.output;
+    const engine::Vec2 tapped = places[0] + engine::Vec2{0, -1.5f};
+    EXPECT_LT(engine::Vec2::Distance(places[1], tapped), 0.6f) << r.output;
+
+    std::ofstream(script) << "where Nobody\n";
+    GameRun missing =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("no active object named 'Nobody'"), std::string::npos);
+    std::ofstream(script) << "tap-near Chef up 1\n";
+    EXPECT_EQ(
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string())
+            .exitCode,
+        2);
 }

@@ -27,7 +27,9 @@ std::filesystem::path GameSave(testing_support::TestWorld& w) {
     data.GetGameData().IIDOnBoard.push_back(std::make_shared<IngameItemData>("4_2_4", Point(1, 1)));
     data.LiveopsData().Event1001.AddDice(EEvent1001Dice::White, 7);
     data.SaveData(false);
-    return w.dataDir() / "data.dat";
+    const auto save = w.dataDir() / "data.dat";
+    engine::BackgroundWriter::Shared().WaitFor(save);  // the tool runs as another process
+    return save;
 }
 
 }  // namespace

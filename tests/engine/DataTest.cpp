@@ -52,6 +52,7 @@ TEST(Preferences, ACrashDuringTheWriteLeavesTheOldFile) {
         p.SetInt("level", 5);
         p.Save();
     }
+    engine::BackgroundWriter::Shared().WaitFor(file);
     // A crash between writing the temporary file and renaming it.
     WriteText(engine::TempPathFor(file), "{\"level\": {\"type\": \"int\", \"val");
     engine::Preferences p(file);

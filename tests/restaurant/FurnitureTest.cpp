@@ -9,14 +9,13 @@
 #include "engine/Graphic.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "restaurant/CharacterAI.h"
 #include "restaurant/DecorationData.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationItem.h"
 #include "restaurant/FingerSelectable.h"
 #include "restaurant/FunitureAnim.h"
 
-using testing::ElementsAre;
-using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 
 namespace {
@@ -48,12 +47,11 @@ TEST(FurnitureTest, ARenovationSwapsThisPieceWithTheAnimationsAndOnlyRefreshesOt
     engine::GameObject* oldView = r.Piece(112)->activeSkin.Get();
     engine::GameObject* otherView = r.Piece(113)->activeSkin.Get();
     r.decoration->SetDecorationSkin(112, 1, true);
-    EXPECT_THAT(RecordedArguments("CharacterAI::OnDecorationCompleted"),
-                ElementsAre(nlohmann::json{{"target", "TaskBubble_112"},
-                                           {"moveTime", 0.0},
-                                           {"shouldFocusNextTask", true},
-                                           {"isFocus", true}}));
-    r.RunFor(0.3);  // the camera's move (none yet) and a quarter second
+    CharacterAI* chef = CharacterAI::Instance();
+    ASSERT_NE(chef, nullptr);
+    EXPECT_TRUE(chef->isMovementLocked) << "the chef stops to celebrate";
+    EXPECT_EQ(chef->name(), "Chef");
+    r.RunFor(0.3);  // the camera's move (instant here) and a quarter second
     ASSERT_NE(AnimatorOf(oldView), nullptr);
     EXPECT_EQ(AnimatorOf(oldView)->CurrentStateName(), "Disappear");
     r.RunFor(1.0);

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/StateMachine.h"
 #include "engine/World.h"
+#include "restaurant/CameraFurnitureFocus.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationItem.h"
 #include "restaurant/DecorationScene.h"
@@ -56,6 +57,9 @@ std::vector<int> Restaurant::Skins(int id) {
 void Restaurant::Open() {
     w.world().RegisterScene("Decoration", [](engine::Scene&) { BuildRestaurantScene(); });
     w.world().LoadSceneNow("Decoration", engine::LoadSceneMode::Additive);
+    // Camera moves take no time here, so the waits of the tests are the
+    // furniture's own.
+    if (auto* camera = CameraFurnitureFocus::Instance()) camera->speed = 1e6f;
     w.RunFor(0.5);
 }
 

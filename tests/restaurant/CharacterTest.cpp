@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Restaurant.h"
+#include "TestWorld.h"
+#include "core/presentation/SkeletonControllers.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/NavGraph.h"
+#include "engine/PathFollower.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "restaurant/CharacterAI.h"
+#include "restaurant/CharacterFacing.h"
+#include "restaurant/RestaurantCharacters.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using testing_support::TestWorld;
+
+namespace {
+
+// The chef on a bare floor of 6 by 6 units around the origin.
+struct ChefOnFloor {
+    explicit ChefOnFloor(std::vector<Vec2> blocked = {}) {
+        w.OpenEmptyScene();
+        graph = std::make_shared<engine::NavGraph>();
+        AddRoomWaypoints(*graph, {{-3, -3}, {3, 3}, std::move(blocked)});
+        chef = BuildChef(graph, {0, 0});
+        ai = chef->GetComponent<CharacterAI>();
+        looks = chef->GetComponent<SkeletonAnimatorController>();
+        w.Frame();
+    }
+    engine::Animator& animator() const { return *looks->skeletonAnimator; }
+    float Angle() const { return animator().GetFloat(CharacterFacing::kAngle); }
+    Vec2 At() const { return chef->transform().Position(); }
+    GameObject* Bubble(Vec2 at) {
+        GameObject* bubble = GameObject::Create("Bubble");
+        bubble->transform().SetPosition(at);
+        return bubble;
+    }
+
+    TestWorld w;
+    std::shared_ptr<engine::NavGraph> graph;
+    GameObject* chef = nullptr;
+    CharacterAI* ai = nullptr;
+    SkeletonAnimatorController* looks = nullptr;
+};
+
+}  // namespace
+
+TEST(CharacterFacing, FollowsTheHeadingWithABandAroundStraightUpAndDown) {
+    ChefOnFloor c;
+    const float up89_5 = 89.5f * 3.14159265f / 180;
+    const struct {
+        Vec2 velocity;
+        bool flipBefore;
+        bool flipAfter;
+        float angle;  // NAN: unchanged from 0.3
+    } cases[] = {
+        {{-1, 0}, false, true, -1},
+        {{0, 1}, true, true, -0.5f},
+        {{0, 1}, false, false, -0.5f},
+        {{0, -1}, true, true, 0.5f},
+        {{1, 0}, true, false, 0},
+        {{std::cos(up89_5), std::sin(up89_5)}, true, true, -89.5f / 180},
+        {{-std::cos(up89_5), std::sin(up89_5)}, false, false, -90.5f / 180},
+        {{0.005f, 0}, true, true, NAN},
+        {{0, 0}, true, true, 0.1f},
+    };
+    for (const auto& k : cases) {
+        c.looks->SetFlip(k.flipBefore);
+        bool targetFlip = k.flipBefore;
+        c.animator().SetFloat(CharacterFacing::kAngle, 0.3f);
+        CharacterFacing::Show(*c.looks, k.velocity, targetFlip);
+        const float expected = std::isnan(k.angle) ? 0.3f : k.angle;
+        EXPECT_NEAR(std::fabs(c.Angle()), std::fabs(expected), 1e-4)
+            << k.velocity.x << "," << k.velocity.y;
+        EXPECT_EQ(c.looks->isFlip, k.flipAfter) << k.velocity.x << "," << k.velocity.y;
+        EXPECT_FLOAT_EQ(c.animator().GetFloat(CharacterFacing::kSpeed), k.velocity.Length());
+    }
+}
+
+TEST(CharacterAI, TheFirstActComesAfterEightSecondsAndNoneWhileHeld) {
+    ChefOnFloor c;
+    c.w.RunFor(7.5);
+    EXPECT_EQ(c.animator().CurrentStateName(), "Idle");
+    c.w.RunFor(0.6);
+    EXPECT_EQ(c.animator().CurrentStateName(), "Act");
+    EXPECT_GE(c.ai->randomActThreshold, 6);
+    EXPECT_LE(c.ai->randomActThreshold, 8);
+    c.w.RunFor(2);
+    c.ai->isMovementLocked = true;
+    const double stamp = c.ai->timeStamp;
+    c.w.RunFor(10);
+    EXPECT_EQ(c.ai->timeStamp, stamp);
+    EXPECT_EQ(c.animator().CurrentStateName(), "Idle");
+}
+
+TEST(CharacterAI, FocusStandsBesideTheBubbleFacingItAndLetsGoAfterATenthOfASecond) {
+    const struct {
+        Vec2 bubble;
+        float angle;
+        bool flip;
+    } cases[] = {
+        {{0.1f, 2.2f}, -0.1f, false}, {{0.2f, -2.2f}, 0.1f, false}, {{-2.2f, 0.5f}, -0.1f, true}};
+    for (const auto& k : cases) {
+        ChefOnFloor c;
+        engine::Time::SetTimeScale(0);  // unlocks on real time, also paused
+        c.ai->Focus(c.Bubble(k.bubble));
+        EXPECT_TRUE(c.ai->isMovementLocked);
+        EXPECT_FLOAT_EQ(c.Angle(), k.angle);
+        EXPECT_EQ(c.looks->isFlip, k.flip);
+        EXPECT_LT(Vec2::Distance(c.At(), k.bubble), 0.36f);
+        c.w.Frames(3);
+        EXPECT_TRUE(c.ai->isMovementLocked);
+        c.w.Frames(5);
+        EXPECT_FALSE(c.ai->isMovementLocked);
+        engine::Time::SetTimeScale(1);
+    }
+}
+
+TEST(CharacterAI, WalksToAPointAsFarAsTheFloorGoesAroundFurniture) {
+    ChefOnFloor c({{0, 1}});
+    c.ai->Focus(Vec2{0, 2});
+    c.w.RunFor(3);
+    EXPECT_LT(Vec2::Distance(c.At(), {0, 2}), 0.01f);
+    c.ai->Focus(Vec2{40, 2});  // off the floor
+    c.w.RunFor(12);
+    EXPECT_LT(Vec2::Distance(c.At(), {3, 2}), 0.01f);
+}
+
+TEST(CharacterAI, CelebratesOnceTheCameraArrivesThenLetsGo) {
+    ChefOnFloor c;
+    GameObject* piece = c.Bubble({2, -2});
+    c.ai->OnDecorationCompleted(piece, 0.5f, false, true);
+    EXPECT_TRUE(c.ai->isMovementLocked);
+    EXPECT_LT(Vec2::Distance(c.At(), {2, -2}), 0.36f);
+    c.w.RunFor(0.4);
+    EXPECT_NE(c.animator().CurrentStateName(), "Happy");
+    c.w.RunFor(0.3);
+    EXPECT_EQ(c.animator().CurrentStateName(), "Happy");
+    c.w.RunFor(2.5);
+    EXPECT_TRUE(c.ai->isMovementLocked) << "the clip and two seconds";
+    c.w.RunFor(1.2);
+    EXPECT_FALSE(c.ai->isMovementLocked);
+}
+
+TEST(CharacterAI, ATapOnTheRoomWalksTheChefThereButOneOnTheInterfaceDoesNot) {
+    Restaurant r;
+    r.Open();
+    CharacterAI* chef = CharacterAI::Instance();
+    ASSERT_NE(chef, nullptr);
+    const Vec2 start = chef->transform().Position();
+    r.w.Tap({540, 70});  // the top bar
+    r.RunFor(2);
+    EXPECT_EQ(chef->transform().Position(), start);
+    const Vec2 target = start + Vec2{0, -1.5f};
+    r.w.Tap(engine::Camera::main()->WorldToScreen(target));
+    r.RunFor(4);
+    EXPECT_LT(Vec2::Distance(chef->transform().Position(), target), 0.6f);
+}
+
+TEST(CharacterAI, TheFirstFramingFocusesTheTaskBeforeTheLastLevelAndTheEndAfterIt) {
+    Restaurant r;
+    r.Open();
+    CharacterAI* chef = CharacterAI::Instance();
+    ASSERT_NE(chef, nullptr);
+    ASSERT_TRUE(chef->tfEndContent);
+    MessageLog focus(RuvoMessageType::OnFocusFurniture);
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", CharacterAI::kLastLevel - 1);
+    chef->OnDisplayCharacterOnTaskPos();
+    EXPECT_EQ(focus.messages.size(), 1u);
+
+    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", CharacterAI::kLastLevel);
+    chef->OnDisplayCharacterOnTaskPos();
+    EXPECT_EQ(focus.messages.size(), 1u) << "past the last level the end is shown";
+    const Vec2 end = chef->tfEndContent->transform().Position();
+    EXPECT_EQ(engine::Camera::main()->transform().Position(), end);
+    EXPECT_LT(Vec2::Distance(chef->transform().Position(), end), 0.36f);
+}
+
+TEST(CharacterAI, GreetsOnTheFirstLoadOfTheLaunchOnly) {
+    ChefOnFloor c;
+    engine::Prefs().SetInt(CharacterAI::SHOULD_PLAY_HELLO, 1);
+    c.ai->Handle(Message(RuvoMessageType::OnLoadingCompleted));
+    EXPECT_EQ(engine::Prefs().GetInt(CharacterAI::SHOULD_PLAY_HELLO), 0);
+    c.w.Frame();
+    EXPECT_EQ(c.animator().CurrentStateName(), "Hello");
+    c.w.RunFor(2);
+    c.ai->Handle(Message(RuvoMessageType::OnLoadingCompleted));
+    c.w.Frame();
+    EXPECT_EQ(c.animator().CurrentStateName(), "Idle") << "no second greeting";
+}
