@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend_client/mail/MailBoxItem.h"
+#include "backend_client/transport/JsonFields.h"
 #include "backend_client/transport/MessagePack.h"
 
 namespace ZTR {
@@ -41,7 +42,7 @@ class JsonFormatter final : public IResponseFormatter<T> {
 public:
     T Deserialize(const std::vector<uint8_t>& buffer) const override {
         if (buffer.empty()) return T{};
-        auto json = nlohmann::json::parse(buffer.begin(), buffer.end());
+        const nlohmann::json json = JsonFields::ParseBody(buffer);
         if constexpr (kIsOptional<T>) {
             if (!json.is_object()) throw std::runtime_error("the JSON text is not an object");
             typename T::value_type record{};

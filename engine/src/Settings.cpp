@@ -1,5 +1,6 @@
 #include "engine/Settings.h"
 
+#include "engine/JsonInput.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 
@@ -15,12 +16,13 @@ bool ReadJsonObject(const std::filesystem::path& file, json& out) {
         log::Error(Cat("settings file ", file.string(), " cannot be read"));
         return false;
     }
-    try {
-        out = json::parse(*bytes);
-    } catch (const json::parse_error& e) {
-        log::Error(Cat("settings file ", file.string(), " is not valid JSON: ", e.what()));
+    std::string error;
+    auto doc = ParseJsonInput(*bytes, JsonSource::Settings, error);
+    if (!doc) {
+        log::Error(Cat("settings file ", file.string(), " is refused: ", error));
         return false;
     }
+    out = std::move(*doc);
     if (!out.is_object()) {
         log::Error(Cat("settings file ", file.string(), " must hold a JSON object"));
         return false;

@@ -5,6 +5,7 @@
 
 #include "BackendFixture.h"
 #include "backend_client/transport/ErrorMessage.h"
+#include "backend_client/transport/Formatters.h"
 #include "backend_client/transport/JsonHelper.h"
 #include "backend_client/transport/MessagePack.h"
 #include "backend_client/transport/ZTRSerializer.h"
@@ -213,3 +214,36 @@ TEST(JsonBodies, MailListsReadAsArraysAndWriteInMemberOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+}  // namespace
+
+TEST(JsonBodies, EveryJsonBodyIsHeldToTheNestingLimit) {
+    // 128 levels in all, then one more.
+    const std::string fine =
+        R"({"Message":"m","x":)" + std::string(127, '[') + std::string(127, ']') + "}";
+    const std::string deep =
+        R"({"Message":"m","x":)" + std::string(128, '[') + std::string(128, ']') + "}";
+
+    EXPECT_EQ(ZTR::ErrorMessage::FromBody(Bytes(fine))->Message, "m");
+    EXPECT_FALSE(ZTR::ErrorMessage::FromBody(Bytes(deep)));
+
+    ZTR::JsonFormatter<std::optional<ZTR::MailBoxItem>> record;
+    EXPECT_TRUE(record.Deserialize(Bytes(fine)));
+    EXPECT_THAT([&] { record.Deserialize(Bytes(deep)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "backend JSON body: nested deeper than 128 levels"));
+
+    const std::string mails = "[" + std::string(127, '[') + std::string(127, ']') + "]";
+    EXPECT_EQ(ZTR::Formatters::MailBoxItemFormatter().Deserialize(Bytes(mails))->size(), 1u);
+    EXPECT_THROW(ZTR::Formatters::MailBoxItemFormatter().Deserialize(Bytes("[" + deep + "]")),
+                 std::runtime_error);
+    EXPECT_THROW(
+        ZTR::Extension::JsonHelper::ArrayFromJson<ZTR::MailBoxItem>(std::string(80'000, '[')),
+        std::runtime_error);
+}
