@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= default
 
-.PHONY: deps build play test checks bench clean
+.PHONY: deps build play test checks bench clean sanitize fuzz-build fuzz-smoke fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,9 +20,32 @@ checks: deps
 
 test: checks build
 	ctest --preset $(PRESET) -j $(JOBS)
+	$(MAKE) fuzz-smoke
+
+# The whole suite built with the address and undefined-behaviour sanitizers
+# (preset debug); any report fails the test that made it.
+sanitize: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	ctest --preset debug -j $(JOBS)
+
+# libFuzzer targets (clang, preset fuzz, into build-fuzz/).
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+
+# Each target over its seeds and a few seconds of fresh inputs.
+fuzz-smoke: fuzz-build
+	bash scripts/run-fuzz.sh $(or $(FUZZ_SECONDS),3)
+
+# Longer runs: FUZZ_SECONDS per target (default 300).
+fuzz: fuzz-build
+	bash scripts/run-fuzz.sh $(or $(FUZZ_SECONDS),300)
 
 bench: build
 	for b in build/bench/bench_*; do $$b; done
 
 clean:
-	rm -rf build build-debug build-release
+	rm -rf build build-debug build-release build-fuzz

@@ -147,7 +147,7 @@ std::optional<nlohmann::ordered_json> SaveFile::DecodeJson(std::string_view byte
     if (!text || !WithinLimits(*text, error)) return std::nullopt;
     try {
         return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
         error = WithoutText(e.what());
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +32,22 @@ public:
     }
 };
 
+// Throws when `json` is a number with a fraction or exponent that a T cannot
+// hold (converting it would be undefined): "1e24" as a 64-bit count.
+template <class T>
+void ExpectNumberInRange(const nlohmann::json& json) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!json.is_number_float()) return;
+        const double value = json.get<double>();
+        // 2 to the number of value bits: the first whole number past T's range.
+        const double past = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double lowest = std::is_signed_v<T> ? -past : 0.0;
+        if (!(value >= lowest && value < past)) {
+            throw std::runtime_error("the JSON number is out of the answer type's range");
+        }
+    }
+}
+
 template <class T>
 inline constexpr bool kIsOptional = false;
 template <class T>
@@ -49,6 +67,7 @@ public:
             from_json(json, record);
             return record;
         } else {
+            ExpectNumberInRange<T>(json);
             return json.template get<T>();
         }
     }

@@ -70,7 +70,9 @@ std::optional<Json> Parse(std::string_view text, JsonSource source, std::string&
     if (!error.empty()) return std::nullopt;
     try {
         return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e400") is an
+        // out_of_range error.
         error = std::string(JsonSourceName(source)) + ": " + WithoutQuotedText(e.what());
         return std::nullopt;
     }

@@ -148,6 +148,19 @@ TEST(WireSchemas, NilInAParameterListIsAnEmptyPlaceAndWritesBackAsNil) {
     EXPECT_EQ(ZTR::MessagePack::Serialize(list), bytes);
 }
 
+TEST(WireSchemas, ACountPastTheBodysLengthIsRefusedBeforeAnythingIsAllocated) {
+    // Headers of a list, a map and a text claiming four thousand million entries.
+    for (std::vector<uint8_t> bytes : {std::vector<uint8_t>{0xdd, 0xff, 0xff, 0xff, 0xff},
+                                       std::vector<uint8_t>{0xdf, 0xff, 0xff, 0xff, 0xff},
+                                       std::vector<uint8_t>{0x91, 0xdb, 0xff, 0xff, 0xff, 0xff}}) {
+        EXPECT_THROW(
+            ZTR::MessagePack::Deserialize<std::vector<std::optional<ZTR::Parameter>>>(bytes),
+            std::exception);
+        EXPECT_THROW(ZTR::MessagePack::Deserialize<std::optional<ZTR::LoginResponse>>(bytes),
+                     std::exception);
+    }
+}
+
 TEST(WireSchemas, AnUndecodableBodyGivesTheDefaultAndOneLogLine) {
     LogCapture log;
     auto bytes = [](std::string_view text) {
@@ -222,6 +235,18 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 }
 
 }  // namespace
+
+TEST(JsonBodies, ANumberAnswerOutOfTheTypesRangeIsRefusedNotConverted) {
+    ZTR::JsonFormatter<int64_t> count;
+    EXPECT_EQ(count.Deserialize(Bytes("5")), 5);
+    EXPECT_EQ(count.Deserialize(Bytes("-2.0")), -2);
+    EXPECT_EQ(count.Deserialize(Bytes("-9223372036854775808.0")), INT64_MIN);
+    for (const char* body : {"1e24", "9223372036854775808.0", "-1e300"}) {
+        EXPECT_THROW(count.Deserialize(Bytes(body)), std::runtime_error) << body;
+    }
+    EXPECT_THROW(ZTR::JsonFormatter<uint32_t>().Deserialize(Bytes("-1.5")), std::runtime_error);
+    EXPECT_EQ(ZTR::JsonFormatter<double>().Deserialize(Bytes("1e24")), 1e24);
+}
 
 TEST(JsonBodies, EveryJsonBodyIsHeldToTheNestingLimit) {
     // 128 levels in all, then one more.

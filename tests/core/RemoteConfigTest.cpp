@@ -171,6 +171,8 @@ TEST(RemotePayloadTest, AMalformedOrOutOfRangePayloadFallsBackToTheLocalDefault)
          &FirebaseServiceController::GetMultiplierConfig, "1.5"},
         {"liveops_config", "[1,2]", "expected an object",
          &FirebaseServiceController::GetLiveopsConfig, "variant B"},
+        {"multiplier_config", R"({"Item_Cost":1e400})", "number overflow",
+         &FirebaseServiceController::GetMultiplierConfig, "1.5"},
     };
     for (const Case& c : cases) {
         RemoteGame game(Values{{c.key, c.payload}});

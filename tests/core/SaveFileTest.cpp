@@ -192,6 +192,7 @@ TEST(SaveFileTest, BytesThatAreNotAScrambledRecordAreAnErrorThatSaysWhy) {
               "Level: expected a whole number"},
              {"a wrong nested member", scrambled(R"({"IIDOnBoard":[{"Point":{"X":"a"}}]})"),
               "IIDOnBoard[0].Point.X"},
+             {"a number past a double's range", scrambled(R"({"Day":1e400})"), "number overflow"},
              {"a ring of the wrong length", scrambled(R"({"InMobiPPSData":{"Ban":{"p5":[1,2]}}})"),
               "p5: expected a list of 5"},
          }) {

@@ -101,6 +101,10 @@ TEST(JsonInput, AParseErrorNamesTheSourceButNeverQuotesTheText) {
     EXPECT_THAT(error, HasSubstr("backend JSON body: "));
     EXPECT_THAT(error, HasSubstr("syntax error"));
     EXPECT_THAT(error, Not(HasSubstr("nope")));
+    // A number past a double's range is an error of its own kind, not a crash.
+    EXPECT_FALSE(engine::ParseJsonInput(R"({"utcTime": 1e400})", JsonSource::BackendBody, error));
+    EXPECT_THAT(error, HasSubstr("backend JSON body: "));
+    EXPECT_THAT(error, HasSubstr("number overflow"));
     EXPECT_TRUE(engine::ParseOrderedJsonInput(R"({"b":1,"a":2})", JsonSource::SaveFile, error)
                     ->begin()
                     .key() == "b");
