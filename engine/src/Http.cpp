@@ -60,17 +60,6 @@ std::optional<std::string> Refusal(HttpRequest& request) {
     return std::nullopt;
 }
 
-// The cap on answer bodies: the setting "http.max_body_bytes" when it is a
-// positive whole number, else the default.
-size_t MaxBodyBytes(const Settings& settings) {
-    const auto& section = settings.Section("http");
-    auto cap = section.find("max_body_bytes");
-    if (cap == section.end() || !cap->is_number_integer() || cap->get<int64_t>() <= 0) {
-        return kDefaultHttpMaxBodyBytes;
-    }
-    return cap->get<size_t>();
-}
-
 }  // namespace
 
 void HttpForm::AddField(std::string name, std::string value) {
@@ -128,7 +117,10 @@ Http::~Http() {
 
 std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
     if (request.timeoutSeconds <= 0) request.timeoutSeconds = kDefaultHttpTimeoutSeconds;
-    if (request.maxBodyBytes == 0) request.maxBodyBytes = MaxBodyBytes(app_.settings());
+    if (request.maxBodyBytes == 0) {
+        request.maxBodyBytes = Settings::PositiveOr(app_.settings().Section("http"),
+                                                    "max_body_bytes", kDefaultHttpMaxBodyBytes);
+    }
     uint64_t id = core_->nextId++;
     auto refusal = Refusal(request);
     auto op = std::make_shared<HttpOperation>(id, std::move(request), core_);

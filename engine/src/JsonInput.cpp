@@ -92,18 +92,13 @@ JsonLimits LimitsFor(JsonSource source) {
 
 void ApplyJsonLimits(const Settings& settings) {
     const nlohmann::json& section = settings.Section("json_input");
-    // A positive whole number, or 0 for the default.
-    auto positive = [](const nlohmann::json& object, const char* key) -> size_t {
-        auto it = object.find(key);
-        if (it == object.end() || !it->is_number_integer() || it->get<int64_t>() <= 0) return 0;
-        return it->get<size_t>();
-    };
-    g_maxDepth = positive(section, "max_depth");
+    // Zero, the default, for a member that is missing or not a positive whole number.
+    g_maxDepth = Settings::PositiveOr(section, "max_depth", 0);
     static const nlohmann::json kNone = nlohmann::json::object();
     auto bytes = section.find("max_bytes");
     const nlohmann::json& sizes = bytes != section.end() && bytes->is_object() ? *bytes : kNone;
     for (size_t i = 0; i < kSources.size(); ++i) {
-        g_maxBytes[i] = positive(sizes, kSources[i].settingKey);
+        g_maxBytes[i] = Settings::PositiveOr(sizes, kSources[i].settingKey, 0);
     }
 }
 

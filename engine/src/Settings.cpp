@@ -99,6 +99,12 @@ bool Settings::GetBool(const std::string& section, const std::string& key, bool 
     return Typed<bool>(v, v && v->is_boolean(), section, key, fallback);
 }
 
+size_t Settings::PositiveOr(const json& object, const char* key, size_t fallback) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer() || it->get<int64_t>() <= 0) return fallback;
+    return it->get<size_t>();
+}
+
 const json& Settings::Section(const std::string& section) const {
     static const json empty = json::object();
     auto s = root_.find(section);

@@ -38,7 +38,8 @@ JsonLimits LimitsFor(JsonSource source);
 // {"max_depth": 128, "max_bytes": {"settings": ..., "remote_configuration": ...,
 // "save_file": ..., "preferences": ..., "backend_body": ...}}; a member that
 // is missing keeps its default. Texts read before this (the settings
-// themselves, the preferences) are held to the defaults.
+// themselves, the preferences at start) are held to the limits then in force,
+// the defaults in a fresh process.
 void ApplyJsonLimits(const Settings& settings);
 
 // "" when `text` keeps within the limits of `source`; else why not, naming the source.
