@@ -14,9 +14,11 @@ build: deps
 play: build
 	./build/app/tarnvale
 
-# Source checks that need no build: the layout of every C++ file.
+# Source checks that need no build: the layout of every C++ file, and that
+# includes keep to the layers (docs/layout.md).
 checks: deps
 	bash scripts/check-format.sh
+	python3 scripts/check-deps.py
 
 test: checks build
 	ctest --preset $(PRESET) -j $(JOBS)

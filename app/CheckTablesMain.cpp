@@ -1,8 +1,10 @@
 // tarnvale-check-tables ASSETS_DIR
 //
-// Checks the built-in item and order tables (config/Item_Data.json,
-// config/task_data.json and config/DailyTask.json under ASSETS_DIR): every
-// item id they name must be defined, and every drop table well formed.
+// Checks the built-in item, order and furniture tables (config/Item_Data.json,
+// config/task_data.json, config/DailyTask.json, config/decoration_data.json
+// and config/Level_Data.json under ASSETS_DIR): every item id they name must
+// be defined, every drop table well formed, and every furniture piece and
+// skin that tasks and levels name must be in the furniture catalogue.
 // Exit code 0 when every line is valid, 1 when any is not or a table is
 // missing, 2 for a bad command line.
 
@@ -11,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "core/TableChecks.h"
+#include "core/devtools/TableChecks.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 

@@ -7,7 +7,10 @@
 #include "core/ui/MessagePanel.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
+#include "liveops/LiveopsController.h"
+#include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
 
 namespace app {
@@ -110,6 +113,24 @@ void RegisterGameCommands() {
              context.Drag(from, to, seconds);
              return true;
          }});
+    commands.Add("enter-dice-event", {0, 0, nullptr, [](ScriptContext&, auto&, std::string& error) {
+                                          LiveopsController* hub = LiveopsController::Instance();
+                                          if (!hub) {
+                                              error = "the live-ops hub is not running";
+                                              return false;
+                                          }
+                                          hub->OnClickEvent1001Btn();
+                                          return true;
+                                      }});
+    commands.Add("dice-state", {0, 0, nullptr, [](ScriptContext&, auto&, std::string& error) {
+                                    Event1001Controller* play = Event1001Controller::Instance();
+                                    if (!play) {
+                                        error = "the dice event is not shown";
+                                        return false;
+                                    }
+                                    engine::log::Info(play->StateLine());
+                                    return true;
+                                }});
     if (DeveloperTools::kBuilt) {
         // Stands in for the backend's answer that places the installation in
         // its tester environment.

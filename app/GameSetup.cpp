@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "backend_client/session/ZTRInitialization.h"
 #include "core/DataController.h"
-#include "core/GameScenes.h"
 #include "core/SceneNames.h"
+#include "core/startup/GameScenes.h"
 #include "engine/Scene.h"
 
 namespace app {
@@ -26,7 +27,10 @@ std::string Summary() {
 GameSetup MakeGameSetup() {
     GameSetup setup;
     setup.firstScene = scene_names::kStart;
-    setup.registerScenes = [](engine::Application& app) { RegisterGameScenes(app.world()); };
+    setup.registerScenes = [](engine::Application& app) {
+        RegisterGameScenes(app.world());
+        ZTR::ZTRInitialization::Register(app);
+    };
     setup.summary = Summary;
     return setup;
 }

@@ -234,6 +234,7 @@ int Host::Run(const GameSetup& game) {
     bool keepRunning = code == 0 && (!options_.headless || !endless || lines.empty());
     while (keepRunning && !Stopped()) Step();
     app_->NotifyQuit();
+    FinishTransfers();
 
     if (code == 0 && !options_.screenshot.empty()) {
         if (!screenshot_ || !screenshot_(options_.screenshot.string())) {
@@ -259,8 +260,24 @@ bool Host::Stopped() const {
     return false;
 }
 
+// Transfers still in flight get up to a second of real time to end, so a
+// last report or login is not cut off mid-way.
+void Host::FinishTransfers() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    engine::Http& http = app_->http();
+    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+        http.WaitForActivity(std::chrono::milliseconds(10));
+        http.Pump();
+    }
+}
+
 void Host::Step() {
     if (fakeClock_) {
+        // Headless frames run as fast as they can; while a transfer is in
+        // flight each gives the network up to a frame's length of real time.
+        if (app_->http().inFlight() > 0) {
+            app_->http().WaitForActivity(std::chrono::milliseconds(16));
+        }
         fakeClock_->Advance(kFrameSeconds);
         app_->Frame();
         return;
@@ -347,16 +364,7 @@ void Host::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
 
 bool Host::Press(const std::string& name, double holdSeconds, std::string& error) {
     engine::GameObject* object = app_->world().FindActiveObject(name);
-    engine::IPressable* target = nullptr;
-    if (object) {
-        for (auto& c : object->components()) {
-            if (auto* p = dynamic_cast<engine::IPressable*>(c.get());
-                p && c->IsActiveAndEnabled()) {
-                target = p;
-                break;
-            }
-        }
-    }
+    engine::IPressable* target = object ? engine::FindPressable(*object) : nullptr;
     if (!target) {
         error = "no active object named '" + name + "' can be pressed";
         return false;

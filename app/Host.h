@@ -50,6 +50,7 @@ public:
 
 private:
     void Step();
+    void FinishTransfers();
     bool Stopped() const;
     bool RunScript(const std::vector<ScriptLine>& lines);
     bool RunLine(const ScriptLine& line, std::string& error);

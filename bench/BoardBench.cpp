@@ -1,6 +1,8 @@
 // The board scene with the game's own catalogue: one frame of a full board
 // (the frame's logic and its headless drawing into a draw list), one merge
-// of two equal items, and one generator tap that drops an item.
+// of two equal items, and one generator tap that drops an item. Next to the
+// full board, for comparison, one frame of the restaurant with every piece
+// of the Dining Hall renovated.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,6 +26,9 @@
 #include "engine/Presentation.h"
 #include "engine/Renderer.h"
 #include "progression/DailyTasksManager.h"
+#include "restaurant/DecorationDataController.h"
+#include "restaurant/DecorationScene.h"
+#include "restaurant/DecorationState.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ struct BoardBench {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::Presentation> presentation;
     DataController* data = nullptr;
+    DecorationDataController* decoration = nullptr;
 
     BoardBench() {
         engine::log::SetEchoToStderr(false);
@@ -51,10 +57,12 @@ struct BoardBench {
             managers->AddComponent<FirebaseServiceController>()->isTestMode = true;
             data = managers->AddComponent<DataController>();
             managers->AddComponent<AudioController>();
+            decoration = managers->AddComponent<DecorationDataController>();
             engine::GameObject::Create("Pool", managers)->AddComponent<SmartPool>();
             engine::GameObject::DontDestroyOnLoad(managers);
         });
         app->world().RegisterScene("Merge", [](engine::Scene&) { BuildBoardScene(); });
+        app->world().RegisterScene("Decoration", [](engine::Scene&) { BuildRestaurantScene(); });
         app->LoadFirstScene("Start");
         Frames(1);
         data->SetGameData(GameData({{1000000, 100}, {2000000, 20}, {3000000, 1'000'000}}));
@@ -163,7 +171,26 @@ void BM_GeneratorTap(benchmark::State& state) {
     }
 }
 
+// The Dining Hall in view with each of its pieces in a renovated skin.
+void BM_FurnishedDiningHallFrame(benchmark::State& state) {
+    BoardBench bench;
+    bench.decoration->LoadData();
+    int pieces = 0;
+    for (DecorationState& piece : bench.data->GetGameData().decorationStates) {
+        if (piece.id / 100 != 1) continue;
+        piece.Skin(1 + pieces % (static_cast<int>(piece.skins.size()) - 1));
+        ++pieces;
+    }
+    bench.app->world().LoadSceneNow("Decoration", engine::LoadSceneMode::Additive);
+    bench.Frames(60);  // every view loaded
+    for (auto _ : state) bench.Frames(1);
+    state.counters["pieces"] = pieces;
+    state.counters["commands"] =
+        static_cast<double>(bench.presentation->lastFrame().commands.size());
+}
+
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FurnishedDiningHallFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Merge)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_GeneratorTap)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

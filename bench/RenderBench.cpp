@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/art/ItemIconArt.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Controls.h"
@@ -54,7 +55,7 @@ void BuildBoardScene() {
         GameObject* pill = engine::CreateUiObject(icon, bar, {0.5f, 0.5f}, {}, {300, 90});
         engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced);
         engine::AddImage(engine::CreateUiObject("Icon", pill, {0, 0.5f}, {40, 0}, {100, 100}),
-                         engine::art::kItemIconAtlas, icon);
+                         art::ItemIconAtlas(), icon);
         Label(engine::CreateUiObject("Amount", pill, {0.5f, 0.5f}, {30, 0}, {200, 80}), "1,234",
               44);
     }
@@ -72,7 +73,7 @@ void BuildBoardScene() {
                              (r + c) % 2 ? ui::kCellDark : ui::kCellLight, Image::Type::Sliced);
             std::string id = std::to_string(1 + c) + "_1_" + std::to_string(1 + r);
             engine::AddImage(engine::CreateUiObject("Item", cell, {0.5f, 0.5f}, {}, {128, 128}),
-                             engine::art::kItemIconAtlas, engine::art::kItemIconPrefix + id);
+                             art::ItemIconAtlas(), art::kItemIconPrefix + id);
         }
     }
 

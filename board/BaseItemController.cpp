@@ -17,10 +17,10 @@
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
 #include "core/SmartPool.h"
+#include "core/art/ItemIconArt.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/GeneratedArt.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Tween.h"
@@ -225,11 +225,11 @@ void BaseItemController::SetIcon() {
     static std::shared_ptr<engine::SpriteAtlas> atlas;
     if (atlas) {
         Icon->color = engine::Color::White();
-        Icon->sprite = atlas->GetSprite(engine::art::kItemIconPrefix + key);
+        Icon->sprite = atlas->GetSprite(art::kItemIconPrefix + key);
         return;
     }
     Icon->color = engine::Color::Clear();
-    auto load = engine::SpriteAtlases::LoadAsync(engine::art::kItemIconAtlas);
+    auto load = engine::SpriteAtlases::LoadAsync(art::ItemIconAtlas());
     engine::Ref<BaseItemController> self = this;
     load->OnCompleted([load, self](engine::AsyncOperation&) {
         if (!load->value()) return;
@@ -237,7 +237,7 @@ void BaseItemController::SetIcon() {
         // A pooled view may show another item by the time the atlas arrives.
         if (self && self->Icon) {
             self->Icon->color = engine::Color::White();
-            self->Icon->sprite = atlas->GetSprite(engine::art::kItemIconPrefix + self->iconKey_);
+            self->Icon->sprite = atlas->GetSprite(art::kItemIconPrefix + self->iconKey_);
         }
     });
 }

@@ -3,6 +3,7 @@
 
 #include "board/BaseItemController.h"
 #include "board/BoardController.h"
+#include "board/BoardMessages.h"
 #include "board/EffectItemController.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
@@ -148,7 +149,7 @@ void BaseItemController::DropItemWhenClick() {
     }
     DailyMissionsController::OnAddDailyMissionsDataValue(3, 1);
     if (live) live->OnAddAchievementDataValue(1, 1);
-    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, itemData->ITEM_STATUS}));
+    MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, itemData->ITEM_STATUS}));
     MessageManager::Send(Message(RuvoMessageType::OnItemOnBoardChange));
     CheckCanDropItem();
 }

@@ -12,10 +12,9 @@
 #include "board/InventoryHolder.h"
 #include "board/InventoryPanelController.h"
 #include "board/ItemInQueueController.h"
-#include "core/CheatController.h"
-#include "core/FPSText.h"
 #include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
+#include "engine/Animator.h"
 #include "engine/Color.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
@@ -26,6 +25,7 @@
 #include "engine/Skeleton.h"
 #include "engine/Text.h"
 #include "progression/NewTaskUIController.h"
+#include "progression/TopBarController.h"
 #include "progression/UIController.h"
 
 namespace {
@@ -148,21 +148,9 @@ void AddOrderStrip(GameObject* screen, GamePlayController& board) {
     board.NewTaskUIController = orders;
 }
 
-// The toast of the hub: a dark pill over the top of the board, hidden.
-void AddToast(GameObject* screen, UIController& hub) {
-    GameObject* toast = engine::CreateUiObject("Notification", screen, {0.5f, 0.5f},
-                                               {0, kTrayPosition.y + 300}, {820, 120});
-    engine::AddImage(toast, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)->color =
-        Color(0.12f, 0.1f, 0.16f, 0.85f);
-    AddLabel(engine::CreateStretchedUiObject("Text", toast, {30, 30, 10, 10}), "", 44,
-             Color::White(), Color::Clear());
-    toast->SetActive(false);
-    hub.goNotification = toast;
-}
-
 }  // namespace
 
-void BuildBoardScene() {
+void BuildBoardScene(BoardTesterTools addTesterTools) {
     board_screen_art::Register();
     GameObject* screen = CreateScreen("Board", 0, Color::White());
 
@@ -177,7 +165,8 @@ void BuildBoardScene() {
     auto* state = stateObject->AddComponent<GamePlayState>();
     resources->GamePlayState = state;
     AddBackgrounds(screen, *state);
-    AddTitleRibbon(screen, "Board");
+    hub->AniTopRight =
+        TopBarController::Create(screen)->gameObject().GetComponent<engine::Animator>();
 
     GameObject* boardObject = GameObject::Create("GamePlayController", screen);
     auto* board = boardObject->AddComponent<GamePlayController>();
@@ -186,9 +175,8 @@ void BuildBoardScene() {
     AddShelf(screen, *board, *state, *hub);
     AddOrderStrip(screen, *board);
 
-    state->cheat = &CreateCheatBar(screen)->gameObject();
-    FPSText::Create(screen, {1, 1}, {-145, -42});
-    AddToast(screen, *hub);
+    if (addTesterTools) state->cheat = addTesterTools(screen);
+    hub->goNotification = UIController::AddToast(screen, {0, kTrayPosition.y + 300});
     state->handTutorial = board_screen_art::CreateHand(screen, "Hand");
     stateObject->SetActive(true);
 }

@@ -28,7 +28,7 @@
 #include "monetization/ads/PlayerClassifyController.h"
 #include "progression/NewTaskUIController.h"
 #include "progression/UIController.h"
-#include "restaurant/TutorialSteps.h"
+#include "restaurant/Tutorial.h"
 
 namespace {
 
@@ -270,7 +270,7 @@ engine::Routine GamePlayController::FocusItems(std::string ItemID) {
 void GamePlayController::CreateTutorial(const std::shared_ptr<const engine::Prefab>& step,
                                         const std::string& key) {
     if (DataController* data = DataController::Instance()) data->AddDoneTutorial(key);
-    CreateTutorialStep(step, key);
+    Tutorial::Create(step, key);
 }
 
 void GamePlayController::Spawn202_4_5() {
@@ -295,7 +295,7 @@ void GamePlayController::CheckPassiveInventoryTutorial() {
     if (!GetAnItemCanDropIntoInventory()) return;
     data->AddDoneTutorial("20000000");
     // The step gives the button back when it ends; without a step it keeps it.
-    if (!CreateTutorialStep(tutorials.tutorial20000000, "20000000")) return;
+    if (!Tutorial::Create(tutorials.tutorial20000000, "20000000")) return;
     engine::GameObject* button = BtnInventory.Get();
     if (auto* holder = button ? button->GetComponent<InventoryHolder>() : nullptr) {
         holder->CanClick = false;
@@ -363,7 +363,7 @@ IItem* GamePlayController::SpawnItemController(std::shared_ptr<IngameItemData> i
         }
         if (id == ItemController::kTimeSkipBubble && status == ITEM_STATUS::DOUBLE_BUBBLE &&
             !IsDone(*data, "tutorialDoubBubble")) {
-            CreateTutorialStep(tutorials.tutorialDoubleBubble, "tutorialDoubBubble");
+            Tutorial::Create(tutorials.tutorialDoubleBubble, "tutorialDoubBubble");
         }
     }
     MessageManager::Send(Message(RuvoMessageType::OnItemOnBoardChange));

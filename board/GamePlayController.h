@@ -19,7 +19,7 @@ class NewTaskUIController;
 
 // The tutorial steps the main board starts when an item first appears, by
 // their done-keys. Each is unset until the tutorial steps exist (see
-// CreateTutorialStep).
+// Tutorial::Create).
 struct BoardTutorialSteps {
     std::shared_ptr<const engine::Prefab> tutorial20000000;  // drag an item into storage
     std::shared_ptr<const engine::Prefab> tutorial204_4_3;

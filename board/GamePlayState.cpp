@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BoardController.h"
+#include "board/BoardMessages.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
 #include "board/IItem.h"
@@ -16,7 +17,6 @@
 #include "core/ResourceHelper.h"
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "engine/Easing.h"
 #include "engine/Engine.h"
@@ -33,7 +33,8 @@
 #include "progression/DailyMissionsController.h"
 #include "progression/DailytaskUIController.h"
 #include "progression/NewTaskUIController.h"
-#include "restaurant/TutorialSteps.h"
+#include "progression/TaskPanelController.h"
+#include "restaurant/Tutorial.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ constexpr Funnel kLevelFunnels[] = {
 void StartTutorial(DataController& data, const std::shared_ptr<const engine::Prefab>& step,
                    const std::string& key) {
     data.AddDoneTutorial(key);
-    CreateTutorialStep(step, key);
+    Tutorial::Create(step, key);
 }
 
 void MoveCard(engine::Component* card) {
@@ -123,7 +124,8 @@ void GamePlayState::Handle(const Message& message) {
     switch (message.type) {
         case RuvoMessageType::OnItemSpawned: {
             CheckTaskNotification();
-            const std::string id = message.Get<std::string>(0).value_or("");
+            const auto spawned = ReadPayload<ItemSpawnedPayload>(message);
+            const std::string id = spawned ? spawned->id : "";
             if (id == "23_6_1" && !data->IsDoneTutorial("23_6_1")) {
                 StartTutorial(*data, tutorials.tutorial23_6_1, "23_6_1");
             }
@@ -168,8 +170,8 @@ bool GamePlayState::StartFirstEntryTutorial() {
     } else if (!data.IsDoneTutorial("GetItemFromInventoryTutorial") && level == 3) {
         data.AddDoneTutorial("GetItemFromInventoryTutorial");
         if (!data.GetGameData().IIDInInventory.empty()) {
-            CreateTutorialStep(tutorials.tutorialGetItemFromInventory,
-                               "GetItemFromInventoryTutorial");
+            Tutorial::Create(tutorials.tutorialGetItemFromInventory,
+                             "GetItemFromInventoryTutorial");
         }
     } else if (!data.IsDoneTutorial("ShopTutorial") && level == 5 &&
                engine::Prefs().GetInt("Ad_EnergyChest", -1) !=
@@ -201,7 +203,7 @@ void GamePlayState::StartSecondEntryTutorial() {
     } else if (live && live->IsInCollectEvent && !events.IsShowCollectTut) {
         events.IsShowCollectTut = true;
         if (strip) MoveCard(strip->EventCollectTask);
-        CreateTutorialStep(tutorials.tutEventCollect, "tutEventCollect");
+        Tutorial::Create(tutorials.tutEventCollect, "tutEventCollect");
     } else if (live && live->IsInLBEvent && leaderboardLoaded && !events.IsShowLBTut && board &&
                !board->IsFullBoard()) {
         auto token = std::make_shared<IngameItemData>();
@@ -210,12 +212,12 @@ void GamePlayState::StartSecondEntryTutorial() {
         data.AddItemInQueue(token, true);
         events.IsShowLBTut = true;
         if (strip) MoveCard(strip->EventLBTask);
-        CreateTutorialStep(tutorials.tutEventLeaderboard, "tutEventLeaderboard");
+        Tutorial::Create(tutorials.tutEventLeaderboard, "tutEventLeaderboard");
         FirebaseServiceController::TrackingEventRanking("start");
     } else if (live && live->IsInRushEvent && leaderboardLoaded && !events.IsShowRushTut) {
         events.IsShowRushTut = true;
         if (strip) MoveCard(strip->EventRushTask);
-        CreateTutorialStep(tutorials.tutEventRush, "tutEventRush");
+        Tutorial::Create(tutorials.tutEventRush, "tutEventRush");
     } else if (live) {
         live->ShowEventEndPopups();
     }
@@ -250,11 +252,7 @@ void GamePlayState::CheckTaskNotification() {
 }
 
 void GamePlayState::OnClickTaskBtn() {
-    if (pfTaskListPanel) {
-        pfTaskListPanel->Instantiate();
-    } else {
-        ServiceCalls::Record("TaskListPanel::Create");
-    }
+    TaskPanelController::Spawn(pfTaskListPanel);
 }
 
 void GamePlayState::OnClickMenuBtn() {

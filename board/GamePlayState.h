@@ -19,7 +19,7 @@ class Text;
 class IItem;
 
 // The tutorial steps the board screen starts on entry, by their done-keys.
-// Each is unset until the tutorial steps exist (see CreateTutorialStep).
+// Each is unset until the tutorial steps exist (see Tutorial::Create).
 struct BoardScreenTutorials {
     std::shared_ptr<const engine::Prefab> tutorial3_1_3;
     std::shared_ptr<const engine::Prefab> tutorial23_6_1;

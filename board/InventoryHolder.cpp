@@ -9,9 +9,9 @@
 #include "core/AudioController.h"
 #include "core/DataController.h"
 #include "core/MessageManager.h"
+#include "core/art/ItemIconArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/GeneratedArt.h"
 #include "engine/Text.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "progression/UIController.h"
@@ -23,7 +23,7 @@ constexpr int kChestType = 6;
 
 // The item type of an id ("202_4_5" is of type 4); -1 for other shapes.
 int ItemTypeOf(const std::string& id) {
-    const auto parsed = engine::art::ItemId::Parse(id);
+    const auto parsed = art::ItemId::Parse(id);
     return parsed ? parsed->itemType : -1;
 }
 

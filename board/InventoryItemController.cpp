@@ -5,9 +5,9 @@
 #include "board/ItemDataBase.h"
 #include "core/DataController.h"
 #include "core/MessageManager.h"
+#include "core/art/ItemIconArt.h"
 #include "core/ui/DisplayItem.h"
 #include "engine/GameObject.h"
-#include "engine/GeneratedArt.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
@@ -16,7 +16,7 @@
 #include "progression/UIController.h"
 
 void InventoryItemController::SetUpData(const std::string& IDItem) {
-    if (DisplayItem* shown = picture.Get()) shown->SetUpData(engine::art::kItemIconPrefix + IDItem);
+    if (DisplayItem* shown = picture.Get()) shown->SetUpData(art::kItemIconPrefix + IDItem);
 }
 
 void InventoryItemController::SetUpData(const std::string& IDItem, bool showCobweeb) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "board/BoardMessages.h"
 #include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
@@ -17,6 +18,7 @@
 #include "core/MessageManager.h"
 #include "core/PlayerPrefController.h"
 #include "core/ScreenArt.h"
+#include "core/art/ItemIconArt.h"
 #include "core/ui/DisplayItem.h"
 #include "core/ui/Popup.h"
 #include "engine/Animator.h"
@@ -35,7 +37,7 @@
 #include "monetization/shop/StarterPackIcon.h"
 #include "online/APIController.h"
 #include "progression/TopBarController.h"
-#include "restaurant/TutorialSteps.h"
+#include "restaurant/Tutorial.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ void BuildBuySlotCell(GameObject& cell) {
     engine::AddImage(price, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     engine::AddImage(engine::CreateUiObject("Gem", price, {0, 0.5f}, {22, 0}, {40, 40}),
-                     engine::art::kItemIconAtlas, "icon_Gem")
+                     art::ItemIconAtlas(), "icon_Gem")
         ->raycastTarget = false;
     engine::Text* cost = AddLabel(engine::CreateStretchedUiObject("Cost", price, {40, 8, 2, 2}), "",
                                   30, Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
@@ -147,9 +149,8 @@ void BuildAfterWatchAd(InventoryPanelController& panel, GameObject* popup) {
     GameObject* reward = engine::CreateUiObject("Reward", overlay, {0.5f, 0.5f}, {}, {220, 220});
     engine::AddImage(reward, engine::art::kUiAtlas, ui::kGlow)->raycastTarget = false;
     engine::AddImage(
-        engine::CreateUiObject("Icon", reward, {0.5f, 0.5f}, {}, {170, 170}),
-        engine::art::kItemIconAtlas,
-        engine::art::kItemIconPrefix + std::string(InventoryItemAdsSlotController::kSlotReward))
+        engine::CreateUiObject("Icon", reward, {0.5f, 0.5f}, {}, {170, 170}), art::ItemIconAtlas(),
+        art::kItemIconPrefix + std::string(InventoryItemAdsSlotController::kSlotReward))
         ->raycastTarget = false;
     panel.txtReward =
         AddLabel(engine::CreateUiObject("Amount", reward, {0.5f, 0}, {0, 0}, {200, 70}), "", 56,
@@ -320,7 +321,7 @@ bool InventoryPanelController::OnItemClick(const std::shared_ptr<IngameItemData>
         ++firstOffer;
     }
     AddCell(*pfEmpty)->gameObject().SetSiblingIndex(firstOffer);
-    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {iid->ID, ITEM_STATUS::NONE}));
+    MessageManager::Send(MakeMessage(ItemSpawnedPayload{iid->ID, ITEM_STATUS::NONE}));
     PlaySound("sfx_spawn_manual");
     return true;
 }
@@ -359,7 +360,7 @@ engine::Routine InventoryPanelController::Hide() {
     DataController* data = DataController::Instance();
     if (data && !data->IsDoneTutorial(kOrderInfoTutorial) &&
         data->Level() == kOrderInfoTutorialLevel) {
-        CreateTutorialStep(pfOrderInfoTutorial, kOrderInfoTutorial);
+        Tutorial::Create(pfOrderInfoTutorial, kOrderInfoTutorial);
         data->AddDoneTutorial(kOrderInfoTutorial);
     }
     if (GameObject* place = miniPack.Get()) {

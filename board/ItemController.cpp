@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "board/BoardController.h"
+#include "board/BoardMessages.h"
 #include "board/EffectItemController.h"
 #include "board/GamePlayController.h"
 #include "board/GamePlayState.h"
+#include "board/IBoardCheat.h"
 #include "board/IHolder.h"
 #include "board/InfoDetailController.h"
 #include "board/ItemDataBase.h"
 #include "board/ItemSourceController.h"
 #include "board/ItemTy8EffectController.h"
-#include "core/CheatController.h"
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/MessageManager.h"
@@ -56,8 +57,7 @@ GamePlayState* ScreenState() {
 }
 
 void ShowCheatText(const std::string& id) {
-    ResourceHelper* resources = ResourceHelper::Instance();
-    if (resources && resources->cc) resources->cc->SetCheatText(id);
+    if (IBoardCheat* cheat = IBoardCheat::InPlay()) cheat->SetCheatText(id);
 }
 
 // An entry of a per-type configuration list; lists shorter than the four
@@ -248,7 +248,7 @@ void ItemController::OnEndDrag(engine::PointerEventData&) {
         const std::string id = itemData->ID;
         const ITEM_STATUS status = itemData->ITEM_STATUS;
         DropIntoInventory();
-        MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, status}));
+        MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, status}));
         MessageManager::Send(Message(RuvoMessageType::OnItemOnBoardChange));
         return;
     }
@@ -270,7 +270,7 @@ void ItemController::OnEndDrag(engine::PointerEventData&) {
             OnSwap();
         } else if (otherData->CanMerge()) {
             OnMerge();
-            MessageManager::Send(Message(RuvoMessageType::OnItemMerged, {itemData->ID}));
+            MessageManager::Send(MakeMessage(ItemMergedPayload{itemData->ID}));
         } else {
             OnSwap();
         }
@@ -379,7 +379,7 @@ void ItemController::SpawnBubble(const std::string& id, IHolder* cell) {
     bubble->ITEM_STATUS = ITEM_STATUS::DOUBLE_BUBBLE;
     bubble->BubbleTimeStamp = Now();
     BoardController->SpawnItemController(bubble, cell, transform().Position());
-    MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, ITEM_STATUS::DOUBLE_BUBBLE}));
+    MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, ITEM_STATUS::DOUBLE_BUBBLE}));
     PlaySound("sfx_bubble_spawn");
 }
 
@@ -468,7 +468,7 @@ void ItemController::CheckDropItemAfterMerge(const std::shared_ptr<IngameItemDat
 void ItemController::OnPointerClick(engine::PointerEventData&) {
     if (!itemData || !itemDataBase) return;
     ShowCheatText(itemDataBase->ID);
-    if (CheatController* cheat = CheatController::Editing()) {
+    if (IBoardCheat* cheat = IBoardCheat::Editing()) {
         cheat->OnShowCheatPanel(this);
         return;
     }

@@ -1,9 +1,9 @@
 #include "board/ItemHolder.h"
 
 #include "board/BoardController.h"
+#include "board/IBoardCheat.h"
 #include "board/IItem.h"
 #include "board/IngameItemData.h"
-#include "core/CheatController.h"
 #include "core/ResourceHelper.h"
 #include "engine/GameObject.h"
 
@@ -92,6 +92,6 @@ void ItemHolder::OnDrop(engine::PointerEventData& data) {
 }
 
 void ItemHolder::OnPointerClick(engine::PointerEventData&) {
-    CheatController* cheat = CheatController::Editing();
+    IBoardCheat* cheat = IBoardCheat::Editing();
     if (cheat && IsEmptyHolder()) cheat->OnShowCheatPanel(this);
 }

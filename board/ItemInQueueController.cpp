@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardMessages.h"
 #include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
 #include "board/GamePlayState.h"
@@ -12,6 +13,7 @@
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
+#include "core/art/ItemIconArt.h"
 #include "core/ui/DOScaleAnimation.h"
 #include "core/ui/DisplayItem.h"
 #include "engine/Controls.h"
@@ -83,7 +85,7 @@ std::shared_ptr<const engine::Prefab> ItemInQueueController::CreateTemplate() {
 void ItemInQueueController::SetUpData(std::shared_ptr<IngameItemData> item) {
     iid = std::move(item);
     if (DisplayItem* shown = picture.Get(); shown && iid) {
-        shown->SetUpData(engine::art::kItemIconPrefix + iid->ID);
+        shown->SetUpData(art::kItemIconPrefix + iid->ID);
     }
     UpDateNumber();
 }
@@ -119,7 +121,7 @@ void ItemInQueueController::OnClick() {
     // The board outlives this button, so the follow-up runs on it.
     board->StartRoutine([](std::string id) -> engine::Routine {
         co_await engine::WaitForSeconds(kSpawnedMessageDelay);
-        MessageManager::Send(Message(RuvoMessageType::OnItemSpawned, {id, ITEM_STATUS::NONE}));
+        MessageManager::Send(MakeMessage(ItemSpawnedPayload{id, ITEM_STATUS::NONE}));
         if (GamePlayController* board = GamePlayController::Instance()) board->CheckSubTypeDrop();
     }(item->ID));
 }

@@ -3,9 +3,9 @@
 #include "core/DataController.h"
 #include "core/MessageManager.h"
 #include "core/SmartPool.h"
+#include "core/art/ItemIconArt.h"
 #include "core/ui/DisplayItem.h"
 #include "engine/GameObject.h"
-#include "engine/GeneratedArt.h"
 
 void ItemTy8EffectController::SetUpData(const ItemType8Config& config) {
     it8c = config;
@@ -40,7 +40,7 @@ void ItemTy8EffectController::Show(engine::Ref<engine::GameObject>& shown,
     if (shown || !templateObject) return;
     shown = pool->Spawn(templateObject, &gameObject());
     if (auto* icon = shown->GetComponentInChildren<DisplayItem>()) {
-        icon->SetUpData(engine::art::kItemIconPrefix + it8c.Slot1.front());
+        icon->SetUpData(art::kItemIconPrefix + it8c.Slot1.front());
     }
 }
 

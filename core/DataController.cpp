@@ -237,8 +237,15 @@ void DataController::OnResetLevel(int level) {
 int DataController::RegenerateEnergy(double now) {
     const int before = Energy();
     if (before >= ENERGY_MAX) return 0;
+    if (now < gameData_.EnergyTimeStamp) {
+        // A clock set back: the period starts again from now, so the
+        // countdown never reads past one period and nothing waits for the
+        // clock to catch up with the old stamp.
+        gameData_.EnergyTimeStamp = now;
+        return 0;
+    }
     const double periods = std::trunc((now - gameData_.EnergyTimeStamp) / ENERGY_COOLDOWN);
-    if (!(periods >= 1)) return 0;  // also a clock set back, or no finite result
+    if (!(periods >= 1)) return 0;  // also no finite result
     const double energy = std::min<double>(ENERGY_MAX, before + periods);
     SetEnergy(std::max(0, static_cast<int>(energy)));
     gameData_.EnergyTimeStamp = now;

@@ -115,8 +115,9 @@ public:
 
     // Energy regeneration for the time since GameData.EnergyTimeStamp: one
     // point per whole ENERGY_COOLDOWN seconds up to ENERGY_MAX, the stamp moved
-    // to `now` when a point was added. Energy above the most stays, and a
-    // clock set back adds nothing and takes nothing. Returns the points added.
+    // to `now` when a point was added. Energy above the most stays. A clock
+    // set back adds nothing, takes nothing and moves the stamp to `now`.
+    // Returns the points added.
     int RegenerateEnergy(double now);
 
     // --- level and experience ---

@@ -6,9 +6,9 @@
 #include "board/GamePlayController.h"
 #include "core/ConfigTables.h"
 #include "core/DataController.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "engine/Log.h"
+#include "progression/UIController.h"
 
 namespace {
 
@@ -210,8 +210,7 @@ void DataController::RemoveListBubbleID(const std::string& id) {
 void DataController::CheckGetReward(const std::string& itemID, int level) {
     if (!IsOneOf(DiscoveryList, itemID) || IsOneOf(gameData_.ListDiscoveryID, itemID)) return;
     gameData_.ListDiscoveryID.push_back(itemID);
-    ServiceCalls::Record("UIController::ShowDiscoveryReward",
-                         {{"itemID", itemID}, {"level", level}});
+    if (UIController* hub = UIController::Instance()) hub->ShowDiscoveryReward(itemID, level);
 }
 
 // --- the end of events ---

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/MessagePayloads.h"
 #include "engine/Log.h"
 
 namespace {
@@ -22,4 +23,9 @@ void Message::LogBadData(size_t index, const std::type_info& wanted) const {
     std::string found = index < data.size() ? TypeName(data[index].type()) : "nothing";
     engine::log::Error(engine::Cat("message type ", static_cast<int>(type), ": data[", index,
                                    "] should be ", TypeName(wanted), " but is ", found));
+}
+
+void LogWrongMessageType(RuvoMessageType found, RuvoMessageType wanted) {
+    engine::log::Error(engine::Cat("message type ", static_cast<int>(found),
+                                   ": read as a payload of type ", static_cast<int>(wanted)));
 }

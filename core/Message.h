@@ -51,8 +51,8 @@ enum class RuvoMessageType {
     OnUpdateMailBox = 45,
 };
 
-// A bus message: its type and, for some types, data by position (the layout
-// of each type is fixed by the sender and the receivers).
+// A bus message: its type and, for some types, data by position (each type's
+// layout is written in its payload kind, core/MessagePayloads.h).
 struct Message {
     RuvoMessageType type;
     std::vector<std::any> data;

@@ -12,6 +12,7 @@
 #include "core/JsonRecord.h"
 #include "core/Numbers.h"
 #include "engine/Log.h"
+#include "liveops/dice/Cell1001Config.h"
 #include "monetization/ads/PlayerClassifyData.h"
 #include "monetization/offers/FreeGiftConfig.h"
 
@@ -349,6 +350,30 @@ void CheckPlayerClassify(const PlayerClassifyData& r, Problems& p) {
     AtLeast(p, "AdRemoveInterTime", r.AdRemoveInterTime, 0);
 }
 
+// The dice board: 24 cells numbered by their place, whole amounts and weights
+// up to a million, and a chest where the tutorial's first throw lands (only a
+// chest ends the tutorial).
+std::string CheckBoard1001(std::string_view text) {
+    std::string error;
+    auto board = json_record::Parse<std::vector<Cell1001Config>>(text, error);
+    if (!board) return error;
+    if (board->size() != board1001::kCells) {
+        return "needs " + std::to_string(board1001::kCells) + " cells, not " +
+               std::to_string(board->size());
+    }
+    Problems p;
+    for (size_t i = 0; i < board->size(); ++i) {
+        const Cell1001Config& cell = (*board)[i];
+        Within(p, Member(At("", i), "Step"), cell.Step, static_cast<int>(i), static_cast<int>(i));
+        Within(p, Member(At("", i), "Amount"), cell.Amount, 0, board1001::kMaxAmount);
+        Within(p, Member(At("", i), "Ratio"), cell.Ratio, 0, board1001::kMaxAmount);
+    }
+    p.Expect((*board)[board1001::kTutorialCell].Type == 2,
+             Member(At("", board1001::kTutorialCell), "Type"),
+             "the tutorial's cell must be a chest (2)");
+    return p.first();
+}
+
 // A list of records, each checked at its index.
 template <class T>
 std::string CheckList(std::string_view text) {
@@ -422,7 +447,7 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
         {"liveops_config", object},
         {"event_collect_merge_config", object},
         {"event_achievement_config", object},
-        {"board_1001_config", any},
+        {"board_1001_config", CheckBoard1001},
         {"shop_1001_config", any},
         {"multiplier_config", [](std::string_view t) { return CheckWhole(t, CheckMultipliers); }},
         {"Level_Priority_Config", list},

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/DataController.h"
+#include "core/GlobalTimer.h"
+#include "core/PlayerPrefController.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 void ResourceHelper::Start() {
@@ -50,4 +53,16 @@ std::optional<int> ResourceHelper::AmountOf(int itemTypeId, int itemLevel) const
         return std::nullopt;
     }
     return (*table)[static_cast<size_t>(itemLevel - 1)];
+}
+
+bool ResourceHelper::CanShowRateSuggest() {
+    constexpr int kLevelAbove = 11;
+    constexpr double kBetweenSuggestions = 43200;
+    DataController* data = DataController::Instance();
+    if (!data || data->Level() <= kLevelAbove) return false;
+    if (engine::Prefs().GetInt("rating", 0) < 1) return false;
+    const double now = GlobalTimer::GameNow();
+    if (now - PlayerPrefController::SuggestRateTimeStamp() < kBetweenSuggestions) return false;
+    PlayerPrefController::SetSuggestRateTimeStamp(static_cast<float>(now));
+    return true;
 }

@@ -11,7 +11,7 @@ namespace engine {
 class Prefab;
 }
 class BoardController;
-class CheatController;
+class IBoardCheat;
 class GamePlayState;
 
 // The registry of what the board screens share (the board in play, its
@@ -22,7 +22,7 @@ class GamePlayState;
 class ResourceHelper : public engine::Manager<ResourceHelper> {
 public:
     ::GamePlayState* GamePlayState = nullptr;
-    CheatController* cc = nullptr;
+    IBoardCheat* cc = nullptr;  // the testers' cheat bar
     std::vector<std::string> EffectItemHightLightBlue;
     // Task "0_1_12" was done when the registry started.
     bool IsDoneTask0_1_12 = false;
@@ -52,6 +52,10 @@ public:
     // level outside its table is a catalogue error: logged, and none.
     std::optional<int> AmountOf(int itemTypeId, int itemLevel) const;
     bool CanEffectItemHightLightBlue(const std::string& id) const;
+    // A rating may be suggested now: the player is past level 11, rated the
+    // game at least one star, and the last suggestion is 12 hours old. A yes
+    // starts the next 12 hours.
+    static bool CanShowRateSuggest();
 
 protected:
     void Start() override;

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "core/GlobalTimer.h"
+#include "core/MessageManager.h"
 #include "core/ServiceCalls.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "liveops/LiveopsController.h"
 #include "online/APIController.h"
 
@@ -37,6 +40,7 @@ void EventTaskCardController::UpdateData() {
         if (hub) OnHidden(*hub);
         return;
     }
+    OnShown(*hub);
     ServiceCalls::Record(std::string(CardName()) + "::UpdateData", Contents(*hub));
 }
 
@@ -107,4 +111,37 @@ bool Event1001TaskController::IsShown(const LiveopsController& hub) const {
 
 nlohmann::json Event1001TaskController::Contents(const LiveopsController&) const {
     return {{"dice", Saved()->Event1001.GetDiceAmount(EEvent1001Dice::White)}};
+}
+
+void Event1001TaskController::OnShown(LiveopsController&) {
+    ShowDice();
+}
+
+void Event1001TaskController::ShowDice() {
+    const LiveopsData* saved = Saved();
+    if (txtDice && saved) {
+        txtDice->text = std::to_string(saved->Event1001.GetDiceAmount(EEvent1001Dice::White));
+    }
+}
+
+void Event1001TaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEvent1001Btn();
+}
+
+void Event1001TaskController::Handle(const Message&) {
+    ShowDice();
+}
+
+void Event1001TaskController::OnEnable() {
+    if (MessageManager* bus = MessageManager::Instance()) {
+        bus->AddSubcriber(RuvoMessageType::OnDataChange, this);
+    }
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void Event1001TaskController::OnDisable() {
+    if (MessageManager* bus = MessageManager::Instance()) {
+        bus->RemoveSubcriber(RuvoMessageType::OnDataChange, this);
+    }
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
 }

@@ -2,8 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ITimer.h"
+#include "core/Message.h"
 #include "engine/Component.h"
+#include "engine/Input.h"
 
+namespace engine {
+class Text;
+}
 class LiveopsController;
 
 // A live-op card of the order strip: hidden while its event is not open for
@@ -18,6 +24,7 @@ protected:
     virtual const char* CardName() const = 0;
     virtual bool IsShown(const LiveopsController& hub) const = 0;
     virtual void OnHidden(LiveopsController&) {}
+    virtual void OnShown(LiveopsController&) {}
     // What the shown card displays.
     virtual nlohmann::json Contents(const LiveopsController&) const {
         return nlohmann::json::object();
@@ -62,10 +69,32 @@ protected:
     nlohmann::json Contents(const LiveopsController& hub) const override;
 };
 
-// The number of white dice of the dice-board event.
-class Event1001TaskController : public EventTaskCardController {
+// The number of white dice of the dice-board event; a tap enters the event.
+class Event1001TaskController : public EventTaskCardController,
+                                public IMessageHandle,
+                                public ITimer,
+                                public engine::IPressable {
+public:
+    engine::Text* txtDice = nullptr;
+
+    void OnClick();
+    void Handle(const Message& message) override;
+    void OnTick() override {}
+    void OnAddTime(int) override {}
+    bool IsNull() const override { return !IsActiveAndEnabled(); }
+    void PressDown() override {}
+    void PressUp(bool click) override {
+        if (click) OnClick();
+    }
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     const char* CardName() const override { return "Event1001TaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
+    void OnShown(LiveopsController& hub) override;
     nlohmann::json Contents(const LiveopsController& hub) const override;
+
+private:
+    void ShowDice();
 };

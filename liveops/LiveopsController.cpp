@@ -1,10 +1,12 @@
 #include "liveops/LiveopsController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/DataController.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+#include "liveops/dice/Event1001EndPanelController.h"
 
 namespace {
 
@@ -14,18 +16,16 @@ const LiveopsData* Saved() {
     return data ? &data->LiveopsData() : nullptr;
 }
 
-void ShowEvent1001EndPanel(int points) {
-    ServiceCalls::Record("Event1001EndPanelController::Spawn", {{"points", points}});
-}
-
 }  // namespace
 
 void LiveopsController::Init() {
     ServiceCalls::Record("LiveopsController::Init");
+    CheckEvent();
 }
 
 void LiveopsController::CheckEvent() {
     ServiceCalls::Record("LiveopsController::CheckEvent");
+    CheckEvent1001();
 }
 
 void LiveopsController::OnAddAchievementDataValue(int ID, int value) {
@@ -45,11 +45,6 @@ bool LiveopsController::IsEndAchievement() const {
     return saved && saved->AchievementThreshold >= static_cast<int>(thresholds);
 }
 
-bool LiveopsController::IsEndEvent1001() const {
-    const LiveopsData* saved = Saved();
-    return saved && saved->Event1001.Zone > 5;
-}
-
 bool LiveopsController::CheckAchievementDone() const {
     const LiveopsData* saved = Saved();
     if (!saved) return false;
@@ -66,18 +61,17 @@ bool LiveopsController::CheckAchievementDone() const {
 }
 
 void LiveopsController::ShowEndEvent1001(const std::function<void()>& callBack) {
-    if (event1001EndPoint > 0) {
-        ShowEvent1001EndPanel(event1001EndPoint);
-        event1001EndPoint = 0;
+    if (event1001EndPoint <= 0) {
+        if (callBack) callBack();
+        return;
     }
-    if (callBack) callBack();
+    Event1001EndPanelController::Spawn(std::exchange(event1001EndPoint, 0), callBack);
 }
 
 bool LiveopsController::ShowFinishEvent1001() {
     const LiveopsData* saved = Saved();
     if (!saved || saved->Event1001.Zone != 6 || event1001EndPoint <= 0) return false;
-    ShowEvent1001EndPanel(event1001EndPoint);
-    event1001EndPoint = 0;
+    Event1001EndPanelController::Spawn(std::exchange(event1001EndPoint, 0), nullptr);
     return true;
 }
 
@@ -114,9 +108,6 @@ void LiveopsController::OnClickEventCollectBtnIntro() {
 }
 void LiveopsController::OnClickEventAchievementBtn() {
     ServiceCalls::Record("LiveopsController::OnClickEventAchievementBtn");
-}
-void LiveopsController::OnClickEvent1001Btn() {
-    ServiceCalls::Record("LiveopsController::OnClickEvent1001Btn");
 }
 
 int LiveopsController::GetItem1001Focus() const {

@@ -13,6 +13,9 @@
 // backend requests are recorded in ServiceCalls.
 class LiveopsController : public engine::Manager<LiveopsController> {
 public:
+    // The lowest player level of the dice-board event.
+    static constexpr int LevelUnlockEvent1001 = 8;
+
     // True while that event's window is open for the player.
     bool IsInCollectEvent = false;
     bool IsInAchievementEvent = false;
@@ -28,6 +31,7 @@ public:
     int event1001EndPoint = 0;      // points of the dice-event zone that closed last
     bool IsBackFromEvent1001 = false;
     int Event1001BackFocus = 0;
+    std::string lastScene1001;  // the scene the dice event was entered from
 
     DateTime CollectEndTime{};      // local
     DateTime AchievementEndTime{};  // local
@@ -57,12 +61,17 @@ public:
     bool IsEndAchievement() const;
     // All five dice-event zones are done.
     bool IsEndEvent1001() const;
+    // The player's level opens the dice event.
+    bool IsUnlockEvent1001() const;
+    // Closes the running dice-event zone and opens the next one: the closed
+    // zone's points pay energy (a hundredth of them, 10 to 500) and become the
+    // end panel's; the pawn, laps, points and wallet start again. Saves nothing.
+    void ReSetEvent1001();
     // Some achievement mission has reached its count and is not claimed.
     bool CheckAchievementDone() const;
 
     // Shows the dice-event end panel for the points the last zone left,
-    // whose close calls `callBack`; without points calls it at once. The
-    // panel is not built yet: it counts as closed when shown.
+    // whose close calls `callBack`; without points calls it at once.
     void ShowEndEvent1001(const std::function<void()>& callBack);
     // After the last zone, with points left: shows that panel and is true.
     bool ShowFinishEvent1001();
@@ -80,9 +89,18 @@ public:
     void OnClickEventCollectBtn();
     void OnClickEventCollectBtnIntro();
     void OnClickEventAchievementBtn();
+    // Enters the dice event from the scene shown.
     void OnClickEvent1001Btn();
+    // Leaves the dice event for `scene`, or for the scene it was entered
+    // from when `scene` is ""; the restaurant when that is not a scene.
+    void OnClickBack1001Btn(const std::string& scene);
 
     // The dice-event furniture piece to focus: until the dice shop exists,
     // the stored "last_buy_item1001" (1101 when none).
     int GetItem1001Focus() const;
+
+private:
+    // The dice event's part of CheckEvent: the first zone opens once the
+    // player's level allows, and IsInEvent1001 follows the zone.
+    void CheckEvent1001();
 };

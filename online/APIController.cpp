@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "backend_client/ranking/ZTREventTimeline.h"
 #include "core/DataController.h"
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
@@ -127,7 +128,8 @@ void APIController::PostScore(int score) {
     constexpr int kRushTarget = 1000;
     LiveopsController* hub = LiveopsController::Instance();
     if (hub && hub->IsInRushEvent && points >= kRushTarget) points = 2000 - 20 * board.top;
-    ServiceCalls::Record("ZTREventTimeline::UpdateScore", {{"score", points}});
+    // The running event's id comes with the event list, not received yet.
+    ZTR::ZTREventTimeline::UpdateScore({}, points);
 }
 
 void APIController::LogResourceEarn(const std::string& currency, int amount,

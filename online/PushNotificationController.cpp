@@ -10,8 +10,7 @@ constexpr int kItemRechargedId = 9;
 }  // namespace
 
 void PushNotificationController::ReSetNoti_ItemRecharged() {
-    ServiceCalls::Record("PushNotificationController::CancelNotification",
-                         {{"id", kItemRechargedId}});
+    CancelNotification(kItemRechargedId);
     DataController* data = DataController::Instance();
     if (!data) return;
     for (const auto& item : data->GetGameData().IIDOnBoard) {
@@ -27,4 +26,8 @@ void PushNotificationController::ReSetNoti_ItemRecharged() {
                               {"seconds", int64_t{kind->MaxStack} * kind->StackRecharge}});
         return;
     }
+}
+
+void PushNotificationController::CancelNotification(int id) {
+    ServiceCalls::Record("PushNotificationController::CancelNotification", {{"id", id}});
 }

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config clang-format git
+    python3
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libmsgpack-cxx-dev
     libcurl4-openssl-dev libcpp-httplib-dev libssl-dev

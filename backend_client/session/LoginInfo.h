@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace ZTR {
+
+// The library's own version, sent at login and in the versions report.
+inline constexpr const char* kZtrSdkVersion = "1.2.4.0";
 
 // The device description posted at login.
 struct LoginInfo {
@@ -25,6 +29,19 @@ struct LoginInfo {
     std::string countryCode;
     std::string installChannel;
     std::string utcOffset;  // whole hours of the device's UTC offset, "7" or "-5"
+
+    LoginInfo() = default;
+    // Everything read from the device and the running application's clock.
+    explicit LoginInfo(std::string appId);
+    // The same, then the platform-dependent fields for the operating-system code.
+    LoginInfo(std::string appId, int os);
+
+    bool IsValid() const { return !appId.empty() && !deviceId.empty() && !version.empty(); }
 };
+
+// The spool form: every member, in field order.
+void to_json(nlohmann::ordered_json& json, const LoginInfo& info);
+// Members missing or of another type keep their values.
+void from_json(const nlohmann::json& json, LoginInfo& info);
 
 }  // namespace ZTR

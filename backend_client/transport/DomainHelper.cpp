@@ -1,11 +1,28 @@
 #include "backend_client/transport/DomainHelper.h"
 
+#include "backend_client/transport/LogUtil.h"
 #include "engine/Settings.h"
+#include "engine/Uri.h"
 
 namespace ZTR {
 namespace {
 constexpr const char* kSection = "backend_client";
+
+// A received address replaces `field` only when it is absolute https (or
+// http to this machine); an empty one means "not given".
+void Take(const std::string& received, std::string& field, const char* name) {
+    if (received.empty()) return;
+    auto uri = engine::Uri::Parse(received);
+    bool secure =
+        uri && (uri->scheme() == "https" || (uri->scheme() == "http" && uri->IsLoopback()));
+    if (!secure) {
+        LogUtil::LogWarning(std::string("a received ") + name +
+                            " address is not absolute https and is ignored");
+        return;
+    }
+    field = received;
 }
+}  // namespace
 
 void DomainHelper::LoadHosts(const engine::Settings& settings) {
     _domainSSO = settings.GetString(kSection, "login_host");
@@ -16,6 +33,7 @@ void DomainHelper::LoadHosts(const engine::Settings& settings) {
     _domainAnalytic = settings.GetString(kSection, "event_log_host");
     _domainSessionTime = settings.GetString(kSection, "session_time_host");
     domainZTRConfig = settings.GetString(kSection, "config_host");
+    domainGeo = settings.GetString(kSection, "geo_lookup_host");
     SetDomain(Environment::Production);
 }
 
@@ -41,13 +59,13 @@ void DomainHelper::SetDomain(Environment environment) {
 }
 
 void DomainHelper::SetDomain(const DomainConfig& config) {
-    _domainGame = config.game;
-    _domainZTRProd = config.ztrProd;
-    _domainZTRDev = config.ztrDev;
-    _domainSSO = config.sso;
-    _domainAds = config.ads;
-    _domainAnalytic = config.ztrAnalytic;
-    _domainSessionTime = config.ztrSessionTime;
+    Take(config.game, _domainGame, "game");
+    Take(config.ztrProd, _domainZTRProd, "ztrProd");
+    Take(config.ztrDev, _domainZTRDev, "ztrDev");
+    Take(config.sso, _domainSSO, "sso");
+    Take(config.ads, _domainAds, "ads");
+    Take(config.ztrAnalytic, _domainAnalytic, "ztrAnalytic");
+    Take(config.ztrSessionTime, _domainSessionTime, "ztrSessionTime");
 }
 
 // Only the MessagePack forms of the login and the event batches are spoken.
@@ -57,6 +75,10 @@ std::string DomainHelper::GetLoginUrl() {
 
 std::string DomainHelper::GetLogEventUrl() {
     return FormatUrl(domainAnalytic, "/api/analytic/log/event/batch");
+}
+
+std::string DomainHelper::GetGeoUrl() {
+    return domainGeo.empty() ? "" : FormatUrl(domainGeo, "/json");
 }
 
 std::string DomainHelper::GetConfigUrl() {

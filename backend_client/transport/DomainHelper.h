@@ -17,7 +17,7 @@ namespace ZTR {
 // facade reads.
 class DomainHelper {
 public:
-    // Takes the eight hosts from the settings' "backend_client" section and
+    // Takes the hosts (and the country lookup's) from the settings' "backend_client" section and
     // makes the production addresses active. The core does this when it wakes.
     static void LoadHosts(const engine::Settings& settings);
 
@@ -26,14 +26,18 @@ public:
     // all of them take the development server. The configuration address stays.
     static void SetDomain(Environment environment);
     // Stores received addresses as the defaults; they become active at the
-    // next SetDomain(Environment).
+    // next SetDomain(Environment). An address that is not absolute https
+    // (http only to this machine) is ignored with a warning.
     static void SetDomain(const DomainConfig& config);
 
     static std::string GetLoginUrl();
     static std::string GetLogEventUrl();
     static std::string GetConfigUrl();
+    // The country lookup's address; "" when no lookup host is set.
+    static std::string GetGeoUrl();
 
     static inline std::string domainZTRConfig;
+    static inline std::string domainGeo;
     static inline std::string domainZTR;
     static inline std::string domainSSO;
     static inline std::string domainGame;

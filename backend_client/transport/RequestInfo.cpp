@@ -1,5 +1,8 @@
 #include "backend_client/transport/RequestInfo.h"
 
+#include <cctype>
+#include <utility>
+
 #include "backend_client/session/Utilities.h"
 #include "backend_client/transport/LogUtil.h"
 
@@ -18,8 +21,32 @@ engine::HttpRequest BaseRequest(const RequestInfo& info, const std::string& toke
 
 RequestInfo::RequestInfo(std::string_view apiUrl, std::string method, Callback callback)
     : uri(engine::Uri::Parse(apiUrl)), method(std::move(method)), callback(std::move(callback)) {
+    if (uri) return;
+    // A role without a host plays offline: said once for the run.
+    if (apiUrl.empty() || apiUrl.front() == '/') {
+        static bool told = false;
+        if (!std::exchange(told, true)) {
+            LogUtil::LogWarning("no backend host is set: backend requests fail offline");
+        }
+        return;
+    }
     // The address itself is not logged: its query may carry personal values.
-    if (!uri) LogUtil::LogError("a backend request address is not an absolute URI");
+    LogUtil::LogError("a backend request address is not an absolute URI");
+}
+
+std::string EscapeDataString(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += hex[c >> 4];
+            escaped += hex[c & 15];
+        }
+    }
+    return escaped;
 }
 
 std::string RequestInfo::GetApiUrl() const {

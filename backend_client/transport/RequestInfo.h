@@ -21,7 +21,8 @@ public:
     using Callback = std::function<void(const std::string& body)>;
 
     // `apiUrl` must be an absolute address; otherwise `uri` stays empty (and
-    // an error is logged) and sending it fails as a connection error.
+    // an error is logged, or for a role without a host a warning once) and
+    // sending it fails at once as a connection error.
     RequestInfo(std::string_view apiUrl, std::string method, Callback callback = {});
 
     std::optional<engine::Uri> uri;
@@ -55,5 +56,8 @@ public:
 
     static void AddHeaderDefault(engine::HttpRequest& request);
 };
+
+// `text` percent-encoded for a query value (all but letters, digits, "-_.~").
+std::string EscapeDataString(std::string_view text);
 
 }  // namespace ZTR

@@ -47,6 +47,10 @@ engine::Routine ZTRCoreBase::Send(RequestInfo requestInfo, std::optional<engine:
                             errorCallback);
         co_return;
     }
+    if (!requestInfo.uri) {
+        InvokeErrorCallback(requestInfo, 502, "Connection Error", errorCallback);
+        co_return;
+    }
     requestInfo.SetTimeout(_requestTimeOut);
     // Held by this routine: stopping it early abandons the transfer.
     auto transfer =
@@ -110,6 +114,7 @@ std::shared_ptr<engine::AsyncResult<SendResult>> ZTRCoreBase::SendRequestAsync(
     };
     if (!platform::Device::IsNetworkReachable()) return refuse(502);
     if (forceLogin && !IsLoggedIn()) return refuse(401);
+    if (!requestInfo.uri) return refuse(500);
     requestInfo.SetTimeout(_requestTimeOut);
     pending->transfer = engine::App().http().Send(requestInfo.ToHttpRequestMessage(_ztrToken));
     std::weak_ptr<PendingSend> weak = pending;

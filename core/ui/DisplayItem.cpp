@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/PlayerLevel.h"
+#include "core/art/ItemIconArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
@@ -40,7 +41,7 @@ void WithIconAtlas(std::function<void(engine::SpriteAtlas&)> use) {
     }
     std::shared_ptr<IconAtlasRequest> request = icons.pending.lock();
     if (!request) {
-        request = engine::SpriteAtlases::LoadAsync(engine::art::kItemIconAtlas);
+        request = engine::SpriteAtlases::LoadAsync(art::ItemIconAtlas());
         icons.pending = request;
         request->OnCompleted([](engine::AsyncOperation& done) {
             auto& loaded = static_cast<IconAtlasRequest&>(done);
@@ -101,7 +102,7 @@ DisplayItem* DisplayItem::Create(engine::GameObject* parent, const std::string& 
 
     engine::GameObject* shop = engine::CreateUiObject(
         "InShop", root, {0, 1}, {size.x * 0.12f, -size.y * 0.12f}, size * 0.34f);
-    engine::AddImage(shop, engine::art::kItemIconAtlas, "icon_gold")->raycastTarget = false;
+    engine::AddImage(shop, art::ItemIconAtlas(), "icon_gold")->raycastTarget = false;
     shop->SetActive(false);
     item->canBuyInShopIcon = shop;
     return item;
@@ -146,10 +147,10 @@ void DisplayItem::CheckCanBuyInShop() {
 }
 
 bool DisplayItem::CanBuyInShop(const std::string& ID) {
-    const std::optional<engine::art::ItemId> wanted = engine::art::ItemId::Parse(ID);
+    const std::optional<art::ItemId> wanted = art::ItemId::Parse(ID);
     if (!wanted) return false;
     for (int slot = 0; slot < ItemFreebiesController::kSlotCount; ++slot) {
-        const auto offered = engine::art::ItemId::Parse(ItemFreebiesController::OfferedItem(slot));
+        const auto offered = art::ItemId::Parse(ItemFreebiesController::OfferedItem(slot));
         if (offered && offered->typeId == wanted->typeId &&
             ItemFreebiesController::RemainingCount(slot) > 0 && wanted->level >= offered->level) {
             return true;
@@ -172,7 +173,7 @@ void DisplayItem::SetIcon(const std::string& iconName, bool setNativeImage) {
 void DisplayItem::SetTexts(const std::string& iconName, const std::string& text) {
     if (txtText) txtText->text = text;
     if (iconNameText) {
-        constexpr size_t kPrefix = std::char_traits<char>::length(engine::art::kItemIconPrefix);
+        constexpr size_t kPrefix = std::char_traits<char>::length(art::kItemIconPrefix);
         std::string id = iconName.substr(std::min(kPrefix, iconName.size()));
         iconNameText->text = engine::Texts().Get("name_" + id);
     }

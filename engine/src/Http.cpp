@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "CurlTransport.h"
+#include "curl/CurlTransport.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Uri.h"

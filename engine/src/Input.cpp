@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include "engine/GameObject.h"
+
 namespace engine {
 
 void InputQueue::Push(const PointerEvent& event) {
@@ -17,6 +19,17 @@ std::deque<PointerEvent> InputQueue::Drain() {
 bool InputQueue::empty() const {
     std::lock_guard lock(mutex_);
     return events_.empty();
+}
+
+IPressable* FindPressable(const GameObject& object) {
+    for (auto& c : object.components()) {
+        if (auto* p = dynamic_cast<IPressable*>(c.get()); p && c->IsActiveAndEnabled()) return p;
+    }
+    for (auto& child : object.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (IPressable* p = FindPressable(*child)) return p;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

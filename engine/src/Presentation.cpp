@@ -7,7 +7,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/SdlRenderer.h"
 
 namespace engine {
 namespace {
@@ -130,12 +129,7 @@ void Presentation::UpdateVisibility(const std::vector<Graphic*>& onScreen) {
 
 bool Presentation::SaveScreenshot(const std::filesystem::path& path) {
     if (!last_) last_ = BuildFrame();
-    if (!screenshots_ || screenshots_->outputSize() != last_->size) {
-        screenshots_ = SdlRenderer::ForSurface(last_->size);
-    }
-    if (!screenshots_) return false;
-    screenshots_->Render(last_);
-    return screenshots_->SavePng(path);
+    return renderer_->SaveScreenshot(last_, path);
 }
 
 }  // namespace engine

@@ -9,8 +9,6 @@ namespace {
 std::map<std::string, std::shared_ptr<SpriteAtlas>>& Registry() {
     static std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases = [] {
         std::map<std::string, std::shared_ptr<SpriteAtlas>> built;
-        built[art::kItemIconAtlas] =
-            std::make_shared<SpriteAtlas>(art::kItemIconAtlas, art::MakeItemIconSprite);
         built[art::kUiAtlas] = std::make_shared<SpriteAtlas>(art::kUiAtlas, art::MakeUiSprite);
         return built;
     }();

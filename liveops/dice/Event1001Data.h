@@ -12,6 +12,11 @@ enum class EEvent1001Dice { White = 1, Yellow = 2, Red = 3, Green = 4 };
 struct Event1001ShopStageData {
     int ID = 0;                               // the stage
     std::vector<KeyIntValueBool> ListBought;  // slot index -> bought
+
+    // Marks `slot` bought, listing it when it is not listed yet.
+    void OnBuy(int slot);
+    // Whether `slot` is bought; asking lists an unlisted slot as unbought.
+    bool IsBought(int slot);
 };
 
 // The shop progress of one zone.
@@ -19,6 +24,9 @@ struct Event1001ShopZoneData {
     int ID = 0;     // the zone
     int Stage = 1;  // the zone's current shop stage
     std::vector<Event1001ShopStageData> ListStageData;
+
+    // The progress of the current stage, added when the zone has none yet.
+    Event1001ShopStageData& GetCurrentStage();
 };
 
 // The saved state of the dice-board event.
@@ -36,6 +44,23 @@ struct Event1001Data {
     // Adds `amount` dice of `type` (a negative amount spends them).
     void AddDice(EEvent1001Dice type, int amount);
     int GetDiceAmount(EEvent1001Dice type) const;
+    void SetDice(EEvent1001Dice type, int value);
+    // Empties the wallet; the entries stay listed.
+    void ResetDice();
+
+    // The shop progress of the running zone, added when it has none yet.
+    Event1001ShopZoneData& GetCurrentShopZoneData();
+    // The running zone's shop stage.
+    int CurrentStage();
+    void SetCurrentStage(int stage);
+    Event1001ShopStageData& GetCurrentStage();
+    void OnBuyShopItem(int slot);
+    // True for every slot of a stage below the current one; else whether
+    // `slot` of the current stage is bought.
+    bool IsBoughtShopItem(int stage, int slot);
+    // When every listed slot of the current stage is bought, moves to the
+    // next stage and is true.
+    bool CheckDoneStage();
 };
 
 void ReadRecord(const nlohmann::json& j, Event1001ShopStageData& r);

@@ -2,9 +2,15 @@
 
 #include "engine/Component.h"
 
-// The dice tag of an order card.
+namespace engine {
+class Text;
+}
+
+// The dice tag of an order card or a shop pack.
 class TagDiceController : public engine::Component {
 public:
+    engine::Text* txtAmount = nullptr;
+
     // Shows "x" + amount.
     void Init(int amount);
 };

@@ -7,13 +7,16 @@
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "core/MessagePayloads.h"
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "monetization/ads/PlayerClassifyController.h"
+#include "monetization/shop/RemoveAds.h"
 #include "platform/AdMediation.h"
 #include "platform/Device.h"
+#include "progression/UIController.h"
 
 namespace {
 
@@ -137,9 +140,9 @@ void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
         return;
     }
     bool online = platform::Device::IsNetworkReachable();
-    ServiceCalls::Record("UIController::ShowNotification",
-                         {{"key", online ? "txt_ads_loading" : "txt_no_internet"},
-                          {"text", online ? "Ads loading" : "No internet"}});
+    if (UIController* hub = UIController::Instance()) {
+        hub->ShowNotification(engine::Texts().Get(online ? "txt_ads_loading" : "txt_no_internet"));
+    }
 }
 
 bool AdsController::InRemoveAdsWindow() const {
@@ -186,7 +189,7 @@ void AdsController::ShowInterstitial(std::function<void()> onInterstitialClose) 
 
 void AdsController::SendBannerState(bool shown) {
     if (MessageManager* bus = MessageManager::Instance()) {
-        bus->SendMessage(Message(RuvoMessageType::OnBannerStateChange, {shown}));
+        bus->SendMessage(MakeMessage(BannerStatePayload{shown}));
     }
 }
 
@@ -221,8 +224,8 @@ void AdsController::CheckLoadAds() {
 
 void AdsController::ShowRemoveAdsTimer(std::function<void()> onClose) {
     if (CanShowAds("remove_interstitial")) {
-        // The popup is not built yet; it counts as closed at once.
-        ServiceCalls::Record("RemoveAdsTimerPanel::Spawn");
+        RemoveAdsTimerPanel::Spawn(onClose);
+    } else if (onClose) {
+        onClose();
     }
-    if (onClose) onClose();
 }

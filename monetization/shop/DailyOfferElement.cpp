@@ -1,10 +1,11 @@
 #include "monetization/shop/DailyOfferElement.h"
 
 #include "core/DataController.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "progression/DailyMissionsController.h"
+#include "progression/RewardPanelController.h"
+#include "progression/UIController.h"
 
 void DailyOfferElement::OnClickFreeBtn() {
     DataController* data = DataController::Instance();
@@ -14,8 +15,10 @@ void DailyOfferElement::OnClickFreeBtn() {
     if (itemId == "205_7_1") DailyMissionsController::OnAddDailyMissionsDataValue(2, 1);
     data->AddItemInQueue(std::move(item), false);
     data->SaveData(false);
-    ServiceCalls::Record(
-        "RewardPanelController::Spawn",
-        {{"Items", {{{"Key", itemId}, {"Value", "1"}}}}, {"hasAddUnlimited", false}});
+    Pack shown;
+    shown.Items = {{itemId, "1"}};
+    UIController* hub = UIController::Instance();
+    RewardPanelController::Spawn(hub ? hub->RewardPanel : RewardPanelTemplate{}, std::move(shown),
+                                 false);
     engine::Prefs().SetInt(adsName, ToolHelper::DayOfYear(ToolHelper::LocalNow()));
 }

@@ -1,5 +1,6 @@
 #include "monetization/shop/RemoveAds.h"
 
+#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "monetization/ads/AdsController.h"
@@ -12,4 +13,9 @@ bool RemoveAdsIcon::IsRemoveAdsActive() {
 bool RemoveAdsPopup::ShouldShowRemovePopUp() {
     return engine::Prefs().GetInt("remove_ads_popup_timestamp") !=
            ToolHelper::DayOfYear(ToolHelper::LocalNow());
+}
+
+void RemoveAdsTimerPanel::Spawn(const std::function<void()>& onClose) {
+    ServiceCalls::Record("RemoveAdsTimerPanel::Spawn");
+    if (onClose) onClose();
 }

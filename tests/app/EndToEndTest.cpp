@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "ProgramRun.h"
@@ -219,4 +222,192 @@ TEST(EndToEnd, CellCommandsNameTheLineOfACellThatIsNotThere) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
     }
+}
+
+namespace {
+
+nlohmann::json DecodeSave(const std::filesystem::path& file) {
+    ProgramRun decoded =
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + file.string() + " 2>/dev/null");
+    return nlohmann::json::parse(decoded.output, nullptr, false);
+}
+
+// A first start's save in `dir`, changed by `edit` and written back; the
+// first run starts at `clock` (the device's time when empty).
+void MakeFixtureSave(const std::filesystem::path& dir, const std::string& clock,
+                     const std::function<void(nlohmann::json&)>& edit) {
+    const std::string start = clock.empty() ? "" : " --clock " + clock;
+    ASSERT_EQ(RunGame("--headless --seconds 8" + start + " --data-dir " + dir.string()).exitCode,
+              0);
+    const std::filesystem::path save = dir / "data.dat";
+    nlohmann::json record = DecodeSave(save);
+    ASSERT_TRUE(record.is_object());
+    edit(record);
+    const std::filesystem::path edited = dir / "fixture.json";
+    std::ofstream(edited) << record.dump();
+    ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() + " " +
+                         save.string())
+                  .exitCode,
+              0);
+}
+
+// The "key=value" pairs of the last "dice-state" line of a run's output.
+std::map<std::string, int> LastDiceState(const std::string& output) {
+    const size_t at = output.rfind("dice-state ");
+    std::map<std::string, int> state;
+    if (at == std::string::npos) return state;
+    std::istringstream line(output.substr(at + 11, output.find('\n', at) - at - 11));
+    std::string pair;
+    while (line >> pair) {
+        const size_t eq = pair.find('=');
+        state[pair.substr(0, eq)] = std::stoi(pair.substr(eq + 1));
+    }
+    return state;
+}
+
+}  // namespace
+
+TEST(EndToEnd, AFirstMadeItemShowsItsDiscoveryRewardAndItsCoinsReachTheBar) {
+    testing_support::TempDir dir;
+    const std::string clock = "2026-01-05T10:00:00";
+    // Two free Milk Bottles side by side on an empty row of the first board.
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
+        nlohmann::json bottle = record["IIDOnBoard"][0];
+        bottle["ID"] = "3_1_1";
+        bottle["ITEM_STATUS"] = 0;
+        for (int x : {2, 3}) {
+            bottle["Point"] = {{"X", x}, {"Y", 1}};
+            bottle["InstanceID"] = "fixture" + std::to_string(x);
+            record["IIDOnBoard"].push_back(bottle);
+        }
+        record["ListDiscoveryID"] = nlohmann::json::array();
+    });
+    auto script = dir.path() / "discover.txt";
+    auto shot = dir.path() / "discovery.png";
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\ndrag-cell 2_1 3_1\nwait 1\nscreenshot "
+                          << shot.string() << "\npress Close\nwait 3\nquit\n";
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                        " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+    // The new game's 110 coins and the discovery's 10.
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Merge level=1 coins=120 ", 0), 0u)
+        << r.output;
+}
+
+TEST(EndToEnd, TheRestaurantsTopBarRegeneratesEnergyAsTheClockMoves) {
+    testing_support::TempDir dir;
+    const std::string clock = "2026-01-05T10:00:00";
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
+        for (auto& currency : record["collectibles"]) {
+            if (currency["id"] == 3000000) currency["amount"] = 95;
+        }
+    });
+    auto script = dir.path() / "wait.txt";
+    // The save's stamp is a little after the second run's start, so the
+    // period starts again when the save is read.
+    std::ofstream(script) << "wait 6\nclock +250\nwait 2\nquit\n";
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                        " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(LastLine(r.output).find("scene=Decoration"), std::string::npos) << r.output;
+    EXPECT_NE(LastLine(r.output).find("energy=97"), std::string::npos) << r.output;
+}
+
+TEST(EndToEnd, TheDiceEventPlaysAThrowThenAutoPlaysUntilTheDiceRunOut) {
+    testing_support::TempDir dir;
+    // A saved player in zone 1 of the event, on cell 5 with 60 white dice.
+    MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
+        auto& event = record["LiveopsData"]["Event1001"];
+        event["Zone"] = 1;
+        event["Step"] = 5;
+        event["ListDice"] = nlohmann::json::array({{{"Key", 1}, {"Value", 60}}});
+    });
+
+    // A board on which a throw from cell 5 can only land on cell 8 (77 points).
+    nlohmann::json board = nlohmann::json::array();
+    for (int i = 0; i < 24; ++i) {
+        const int type = i == 0 ? 0 : i % 3 == 0 ? 2 : 1;
+        board.push_back(
+            {{"Step", i}, {"Type", type}, {"Amount", i == 8 ? 77 : 10}, {"Ratio", i == 8 ? 1 : 0}});
+    }
+    std::ofstream(dir.path() / "remote.json")
+        << nlohmann::json{{"board_1001_config", board}}.dump();
+
+    auto shot = dir.path() / "dice.png";
+    std::ofstream(dir.path() / "dice.txt")
+        << "wait 5\nenter-dice-event\nwait 3\npress BtnDiceRoll\nwait 6\ndice-state\n"
+        << "screenshot " << shot.string() << "\n"
+        << "hold BtnDiceRoll 2\nwait 120\ndice-state\npress BtnDiceClose\nwait 3\nquit\n";
+    GameRun r = RunGame("--headless --seed 7 --script " + (dir.path() / "dice.txt").string() +
+                        " --remote-config " + (dir.path() / "remote.json").string() +
+                        " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+
+    const size_t first = r.output.find("dice-state ");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    const auto thrown = LastDiceState(r.output.substr(0, r.output.find('\n', first) + 1));
+    EXPECT_EQ(thrown.at("step"), 8);
+    EXPECT_EQ(thrown.at("point"), 3 * 5 + 77);
+    EXPECT_EQ(thrown.at("white"), 50);
+    EXPECT_EQ(thrown.at("rolling"), 0);
+
+    const auto last = LastDiceState(r.output);
+    EXPECT_EQ(last.at("auto"), 0);
+    EXPECT_LT(last.at("white"), 10);
+    EXPECT_GE(last.at("white"), 0);
+    EXPECT_GT(last.at("step"), 8);
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration", 0), 0u) << r.output;
+
+    const nlohmann::json saved = DecodeSave(dir.path() / "data.dat")["LiveopsData"]["Event1001"];
+    EXPECT_EQ(saved["Step"], last.at("step"));
+    EXPECT_EQ(saved["Level"], last.at("level"));
+    EXPECT_EQ(saved["Point"], last.at("point"));
+    std::map<int, int> wallet;
+    for (const auto& entry : saved["ListDice"]) wallet[entry["Key"]] = entry["Value"];
+    EXPECT_EQ(wallet[1], last.at("white"));
+    EXPECT_EQ(wallet[2], last.at("yellow"));
+    EXPECT_EQ(wallet[3], last.at("red"));
+    EXPECT_EQ(wallet[4], last.at("green"));
+}
+
+TEST(EndToEnd, APieceHeldOpensItsSkinsWhereASkinIsBoughtAndApplied) {
+    testing_support::TempDir dir;
+    // Piece 113 with skin 1 applied and skins 2 and 3 locked, and 500 coins.
+    const std::string fixture = TARNVALE_FIXTURES_DIR "/saves/renovation_113.json";
+    const std::string save = (dir.path() / "data.dat").string();
+    ProgramRun encoded =
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + fixture + " " + save + " 2>&1");
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.output;
+    auto script = dir.path() / "renovate.txt";
+    std::ofstream(script) << "wait 6\nhold Furniture_113 2\npress Skin_2\npress SkinBuy_2\n"
+                             "screenshot panel.png\npress SkinApply\nwait 1\nquit\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
+                "cd " + dir.path().string() + " && ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(dir.path() / "panel.png"), std::make_pair(1080, 1920));
+
+    ProgramRun decoded =
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + save + " 2>/dev/null");
+    ASSERT_EQ(decoded.exitCode, 0);
+    auto record = nlohmann::json::parse(decoded.output, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << decoded.output;
+    nlohmann::json skins;
+    for (const auto& state : record["decorationStates"]) {
+        if (state["id"] == 113) skins = state["skins"];
+    }
+    EXPECT_EQ(skins, nlohmann::json::parse("[0, 0, 1, -1]"));
+    int coins = -1;
+    for (const auto& c : record["collectibles"]) {
+        if (c["id"] == 1000000) coins = c["amount"];
+    }
+    EXPECT_EQ(coins, 350);
+    const auto& tutorials = record["Tutorials"];
+    EXPECT_NE(std::find(tutorials.begin(), tutorials.end(), "ShowRateUsPrefab"), tutorials.end());
+    auto prefs =
+        nlohmann::json::parse(*engine::ReadFile(dir.path() / "prefs.json"), nullptr, false);
+    ASSERT_TRUE(prefs.is_object());
+    EXPECT_EQ(prefs["redecor1132"], nlohmann::json::parse(R"({"type": "int", "value": 2})"));
 }

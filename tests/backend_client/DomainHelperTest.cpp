@@ -2,6 +2,7 @@
 
 #include "BackendFixture.h"
 #include "backend_client/transport/DomainHelper.h"
+#include "engine/Settings.h"
 
 using ZTR::DomainHelper;
 
@@ -18,11 +19,22 @@ std::vector<std::string> Active() {
 
 TEST_F(Domains, EnvironmentsSwitchTheActiveAddressesButNeverTheConfigurationOne) {
     const std::string host = ".backend.tarnvale.example";
+    DomainHelper::LoadHosts(
+        engine::Settings(nlohmann::json{{"backend_client",
+                                         {{"login_host", "https://sso" + host},
+                                          {"library_host", "https://api" + host},
+                                          {"development_host", "https://dev" + host},
+                                          {"game_host", "https://game" + host},
+                                          {"ads_host", "https://ads" + host},
+                                          {"event_log_host", "https://log" + host},
+                                          {"session_time_host", "https://session" + host},
+                                          {"config_host", "https://config" + host},
+                                          {"geo_lookup_host", ""}}}}));
     const std::vector<std::string> production = {"https://api" + host,   "https://sso" + host,
                                                  "https://game" + host,  "https://ads" + host,
                                                  "https://log" + host,   "https://session" + host,
                                                  "https://config" + host};
-    EXPECT_EQ(Active(), production) << "the core woke in production with the settings' hosts";
+    EXPECT_EQ(Active(), production) << "loading the hosts makes production active";
     EXPECT_EQ(DomainHelper::GetLoginUrl(), "https://sso" + host + "/api/auth/sdk/login");
     EXPECT_EQ(DomainHelper::GetLogEventUrl(),
               "https://log" + host + "/api/analytic/log/event/batch");

@@ -5,6 +5,7 @@
 #include "core/AudioController.h"
 #include "core/GlobalTimer.h"
 #include "core/SmartPool.h"
+#include "core/devtools/BoardTesterTools.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -103,7 +104,7 @@ void BoardScreen::FillBoard(const std::string& id) {
 }
 
 void BoardScreen::Open() {
-    w.world().RegisterScene("Merge", [](engine::Scene&) { BuildBoardScene(); });
+    w.world().RegisterScene("Merge", [](engine::Scene&) { BuildBoardScene(AddBoardTesterTools); });
     w.world().LoadSceneNow("Merge", engine::LoadSceneMode::Additive);
     for (int i = 0; i < 120 && !(GamePlayController::Instance() && board().isInit); ++i) w.Frame();
     ASSERT_TRUE(GamePlayController::Instance() && board().isInit) << "the board did not fill";

@@ -16,6 +16,7 @@
 #include "engine/Skeleton.h"
 #include "engine/Text.h"
 #include "platform/FirebaseAnalytics.h"
+#include "progression/TopBarController.h"
 #include "progression/UIController.h"
 
 using testing_support::MessageCounter;
@@ -256,4 +257,17 @@ TEST(BoardScreenStateTest, TheMenuButtonLeavesForTheRestaurant) {
     s.w.Frame();
     EXPECT_EQ(back.count, 1);
     EXPECT_TRUE(SceneController::Instance()->IsLoading());
+}
+
+TEST(BoardScreenStateTest, QueuedItemsFlyToTheQueueButtonAndCurrencyToTheBoardsOwnTopBar) {
+    BoardScreen s;
+    s.Open();
+    UIController* hub = UIController::Instance();
+    TopBarController* top = TopBarController::Instance();
+    ASSERT_TRUE(hub && top);
+    EXPECT_EQ(hub->GetFlyAnimationTarget(3), hub->tfInQueue.Get());
+    EXPECT_EQ(hub->GetFlyAnimationTarget(204), &top->goldText->gameObject());
+    // The bar counts what the record holds.
+    EXPECT_EQ(top->goldText->text, std::to_string(s.data().Gold()));
+    EXPECT_EQ(top->energyText->text, std::to_string(s.data().Energy()));
 }

@@ -144,6 +144,8 @@ TEST(InventoryPanelTest, BuyingASlotSpendsGemsOrOpensTheShop) {
         SCOPED_TRACE(gems);
         InventoryScreen s;
         s.data().SetGem(gems);
+        s.record().Level = 5;                             // the shop opens from level 5
+        s.data().AddListIAP("halvex.tarnvale.starter1");  // and no starter offer shows instead
         s.Open();
         s.holder().OnPointerClick();
         MessageCounter changed(RuvoMessageType::OnUpdateInventory);
@@ -153,7 +155,7 @@ TEST(InventoryPanelTest, BuyingASlotSpendsGemsOrOpensTheShop) {
         EXPECT_EQ(s.data().Gem(), bought ? 0 : gems);
         EXPECT_EQ(changed.count, bought ? 1 : 0);
         EXPECT_EQ(s.holder().txtSlot->text, bought ? "0/4" : "0/3");
-        auto shop = RecordedArguments("TopBarController::OnClickOpenShop");
+        auto shop = RecordedArguments("ShopPanelController::Spawn");
         ASSERT_EQ(shop.size(), bought ? 0u : 1u);
         if (!bought) {
             EXPECT_EQ(shop[0]["focusRegion"], "GemsShop");

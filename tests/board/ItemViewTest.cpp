@@ -14,6 +14,8 @@
 #include "engine/Image.h"
 #include "engine/Storage.h"
 #include "engine/Text.h"
+#include "platform/Permissions.h"
+#include "progression/CurveMove.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -191,8 +193,11 @@ TEST(ItemViewTest, TheSecondTapUsesAConsumableThatHasAUse) {
         EXPECT_EQ(s.data().Gold(), c.id == "204_4_2" ? 103 : 100);
         EXPECT_EQ(s.data().Energy(), c.id == "202_4_1" ? 51 : 50);
         EXPECT_EQ(s.board().CurrentSelectedItem == nullptr, c.used);
-        EXPECT_EQ(RecordedCalls("TopBarController::SpawnEarnEnergyEffect"),
-                  c.id == "202_4_1" ? 1u : 0u);
+        int energyIcons = 0;
+        for (const auto& icon : FlyInLayer()->children()) {
+            energyIcons += icon->name() == "PropEnergy" && !icon->IsDestroying();
+        }
+        EXPECT_EQ(energyIcons, c.id == "202_4_1" ? 1 : 0);  // one energy flies to the bar
     }
 }
 
@@ -318,9 +323,12 @@ TEST(ItemViewTest, MoreThanFiveEmptyGeneratorsOfferTheNotificationPrompt) {
         for (int x = 0; x < generators; ++x) {
             s.Put("1_2_4", {x, 0})->DropItemTimeStamp = GlobalTimer::GameNow() - 150;
         }
+        // The player has not allowed notifications (the prompt asks only then).
+        platform::Permissions::Reset();
+        platform::Permissions::SetPlayerAnswer(false);
         s.Open();
         s.Tap({0, 0});
-        auto prompts = RecordedArguments("UIController::ShowNotificationPermissionPanel");
+        auto prompts = RecordedArguments("NotificationPermissionPanelController::Init");
         ASSERT_EQ(prompts.size(), generators > 5 ? 1u : 0u);
         if (generators > 5) {
             EXPECT_EQ(prompts[0]["itemID"], "1_2_4");

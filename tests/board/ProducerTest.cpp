@@ -91,7 +91,7 @@ TEST(ProducerTest, WithoutEnergyOnlyFreeProducersDrop) {
         b.TapTwice();
         EXPECT_EQ(b.s.IdAt({5, 3}), c.drops ? "1_1_1" : "");
         EXPECT_EQ(b.producer->CurrentItemCandrop, c.drops ? 1 : 2);
-        EXPECT_EQ(RecordedCalls("UIController::ShowBuyEnergy"), c.drops ? 0u : 1u);
+        EXPECT_EQ(RecordedCalls("BuyEnergyController::Spawn"), c.drops ? 0u : 1u);
         EXPECT_EQ(b.s.data().Energy(), 0);
     }
 }

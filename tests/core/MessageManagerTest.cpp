@@ -8,8 +8,10 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "board/BoardMessages.h"
 #include "core/DelaySendMessage.h"
 #include "core/MessageManager.h"
+#include "core/MessagePayloads.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -137,4 +139,60 @@ TEST_F(BusFixture, ASceneCanSendAMessageAfterADelay) {
     EXPECT_TRUE(calls.empty());
     w.RunFor(0.2);
     EXPECT_THAT(calls, ElementsAre("a"));
+}
+
+// Each payload kind: the message carries the fields at the places receivers
+// read them by position, and reads back as the same payload.
+TEST(MessagePayloadsTest, EachKindTravelsInItsLayoutAndReadsBack) {
+    auto roundTrip = [](auto payload, const std::function<void(const Message&)>& layout) {
+        using Payload = decltype(payload);
+        const Message message = MakeMessage(payload);
+        EXPECT_EQ(message.type, Payload::kType);
+        layout(message);
+        const std::optional<Payload> read = ReadPayload<Payload>(message);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, payload);
+    };
+    LogCapture log;
+    roundTrip(ItemSpawnedPayload{"202_4_5", ITEM_STATUS::DOUBLE_BUBBLE}, [](const Message& m) {
+        EXPECT_EQ(m.data.size(), 2u);
+        EXPECT_EQ(m.Get<std::string>(0), "202_4_5");
+        EXPECT_EQ(m.Get<ITEM_STATUS>(1), ITEM_STATUS::DOUBLE_BUBBLE);
+    });
+    roundTrip(ItemMergedPayload{"3_1_2"}, [](const Message& m) {
+        EXPECT_EQ(m.data.size(), 1u);
+        EXPECT_EQ(m.Get<std::string>(0), "3_1_2");
+    });
+    for (bool shown : {true, false}) {
+        roundTrip(BannerStatePayload{shown}, [shown](const Message& m) {
+            EXPECT_EQ(m.data.size(), 1u);
+            EXPECT_EQ(m.Get<bool>(0), shown);
+        });
+    }
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 0);
+}
+
+TEST(MessagePayloadsTest, AWrongPayloadIsLoggedOnceAndReadsAsNone) {
+    struct Case {
+        const char* what;
+        Message message;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"another message type", Message(RuvoMessageType::OnBannerStateChange, {true}),
+         "message type 31: read as a payload of type 26"},
+        {"no data", Message(RuvoMessageType::OnItemSpawned), "data[0] should be std::"},
+        {"a field of another type",
+         Message(RuvoMessageType::OnItemSpawned, {std::string("202_4_5"), 3}),
+         "data[1] should be ITEM_STATUS but is int"},
+        {"a field missing", Message(RuvoMessageType::OnItemSpawned, {std::string("202_4_5")}),
+         "data[1] should be ITEM_STATUS but is nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        EXPECT_EQ(ReadPayload<ItemSpawnedPayload>(c.message), std::nullopt);
+        EXPECT_EQ(log.Count(engine::log::Level::Error), 1);
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
 }

@@ -9,12 +9,15 @@
 #include "core/GlobalTimer.h"
 #include "core/PlayerLevel.h"
 #include "core/PlayerPrefController.h"
+#include "core/ScreenArt.h"
 #include "core/ToolHelper.h"
+#include "engine/Color.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "liveops/LiveopsController.h"
 #include "platform/Attribution.h"
 #include "progression/TopBarController.h"
+#include "progression/UIController.h"
 
 using testing::ElementsAre;
 using testing_support::GameScene;
@@ -87,14 +90,15 @@ TEST_F(PlayerDataFixture, LeavingFullEnergyStartsTheRegenerationInterval) {
 }
 
 TEST_F(PlayerDataFixture, UnlimitedEnergyStacksAndEndsOnTheTick) {
-    auto* topBar = engine::GameObject::Create("TopBar")->AddComponent<TopBarController>();
-    ASSERT_TRUE(topBar);
+    auto* topBar = TopBarController::Create(CreateScreen("Screen", 0, engine::Color::White()));
+    auto unlimitedLook = [topBar] { return topBar->goUnlimitedEnergy->activeSelf(); };
     double& now = scene.clock->UnixTimeStampNow;
     data().ActiveInfinityEnergy(300);
     EXPECT_EQ(data().GetInfinityEnergyRemain(), 300);
     EXPECT_FALSE(data().IsInfinityEnergy);
     w.RunFor(1.1);  // a second of game time
     EXPECT_TRUE(data().IsInfinityEnergy);
+    topBar->ActiveUnlimitedEnergyUI(true);
     const double start = data().InfinityEnergyTimeStamp();
     now = start + 100;
     data().ActiveInfinityEnergy(300);
@@ -102,14 +106,13 @@ TEST_F(PlayerDataFixture, UnlimitedEnergyStacksAndEndsOnTheTick) {
     now = start + 598;  // the next tick is still within the period
     w.RunFor(1.1);
     EXPECT_TRUE(data().IsInfinityEnergy);
-    EXPECT_EQ(RecordedCalls("TopBarController::ActiveUnlimitedEnergyUI"), 0u);
+    EXPECT_TRUE(unlimitedLook());
     now = start + 600;  // the next tick is past it
     w.RunFor(1.1);
     EXPECT_FALSE(data().IsInfinityEnergy);
     EXPECT_EQ(data().InfinityEnergyTimeStamp(), -1);
     EXPECT_EQ(data().InfinityEnergyDuration(), -1);
-    EXPECT_THAT(RecordedArguments("TopBarController::ActiveUnlimitedEnergyUI"),
-                ElementsAre(nlohmann::json{{"active", false}}));
+    EXPECT_FALSE(unlimitedLook());  // the bar takes the normal look again
 }
 
 TEST_F(PlayerDataFixture, TheInventoryStaysSortedByItemValue) {
@@ -357,12 +360,21 @@ TEST_F(PlayerDataFixture, TheQueueAndTheChestMark) {
 }
 
 TEST_F(PlayerDataFixture, DiscoveriesAndBubbleLinks) {
+    engine::GameObject::Create("Hub")->AddComponent<UIController>();
     data().DiscoveryList = {"3_1_5"};
+    auto popupShown = [&] {
+        engine::GameObject* popup = w.world().FindActiveObject("DiscoveryRewardsPanel");
+        if (popup) engine::Object::Destroy(popup);
+        w.Frame();
+        return popup != nullptr;
+    };
     data().CheckGetReward("3_1_4", 4);
+    EXPECT_FALSE(popupShown());
     data().CheckGetReward("3_1_5", 5);
+    EXPECT_TRUE(popupShown());
     data().CheckGetReward("3_1_5", 5);
+    EXPECT_FALSE(popupShown());
     EXPECT_THAT(record().ListDiscoveryID, ElementsAre("3_1_5"));
-    EXPECT_EQ(RecordedCalls("UIController::ShowDiscoveryReward"), 1u);
 
     data().DoubleBubbleConfig.UnlockLevelID = 5;
     data().DoubleBubbleConfig.LinkedItemTypeID = {{"3", "1"}, {"5", "4"}, {"8", "1"}};

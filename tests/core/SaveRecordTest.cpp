@@ -6,11 +6,11 @@
 #include "GameScene.h"
 #include "TestWorld.h"
 #include "core/DataController.h"
-#include "core/GameScenes.h"
 #include "core/SaveFile.h"
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ToolHelper.h"
+#include "core/startup/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
@@ -337,7 +337,7 @@ TEST_F(SaveFixture, EnergyRegeneratesByWholePeriodsAndNeverFallsWhenTheClockGoes
              {"up to the most only", 95, 6000, 100, true},
              {"full energy stays", 100, 6000, 100, false},
              {"above the most stays", 130, 6000, 130, false},
-             {"a clock set back", 40, -3600, 40, false},
+             {"a clock set back", 40, -3600, 40, true},
          }) {
         const double now = 820'000'000;
         data().SetGameData(Playing(5));

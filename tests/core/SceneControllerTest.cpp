@@ -7,6 +7,7 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "core/DataController.h"
 #include "core/LoadingSceneController.h"
 #include "core/MessageManager.h"
 #include "core/SceneController.h"
@@ -255,17 +256,17 @@ TEST_F(ScenesFixture, TheBoardGetsTenSecondsOfRealTimeToReportItIsBuilt) {
 
 TEST_F(ScenesFixture, TheRestartReloadsTheRestaurantDataAndMovesOnAbout110MsLater) {
     OpenRestaurant();
-    const size_t reloads = RecordedCalls("DecorationDataController::LoadData");
+    // A reload of the furniture data gives every piece its state again.
+    auto& states = DataController::Instance()->GetGameData().decorationStates;
     scenes.LoadScene(names::kReset, true, false);
     Settle();
-    EXPECT_EQ(RecordedCalls("DecorationDataController::LoadData"), reloads);
+    states.clear();
     const double start = engine::Time::realtimeSinceStartup();
     double reloadAt = -1, requestAt = -1;
     for (int i = 0; i < 60 && requestAt < 0; ++i) {
         w.Frame();
         double now = engine::Time::realtimeSinceStartup() - start;
-        if (reloadAt < 0 && RecordedCalls("DecorationDataController::LoadData") > reloads)
-            reloadAt = now;
+        if (reloadAt < 0 && !states.empty()) reloadAt = now;
         if (scenes.IsLoading()) requestAt = now;
     }
     const double frame = 1.0 / 60;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "PresentationFixture.h"
 #include "engine/Camera.h"
 #include "engine/GeneratedArt.h"
 #include "engine/ParticleBurst.h"
+#include "engine/Renderer.h"
+#include "engine/SdlRenderer.h"
 #include "engine/Shape.h"
 #include "engine/Text.h"
 
@@ -263,7 +267,7 @@ TEST_F(RenderTest, DrawablesHearWhenTheyComeOntoAndLeaveTheScreen) {
 }
 
 TEST_F(RenderTest, NativeSizeIsTheSpritesPixelsInACanvasAndPixelsPerUnitInTheWorld) {
-    auto icon = engine::SpriteAtlases::Find(engine::art::kItemIconAtlas, "icon_202_4_5");
+    auto icon = engine::SpriteAtlases::Find(engine::art::kUiAtlas, engine::art::ui::kKnob);
     ASSERT_TRUE(icon);
     auto* onCanvas = Box("OnCanvas", {540, 960}, {10, 10})->AddComponent<Image>();
     auto* inWorld = WorldSprite("InWorld", {0, 0})->GetComponent<Image>();
@@ -324,6 +328,28 @@ TEST_F(RenderTest, AHeadlessScreenshotIsAPngOfTheScreenShowingTheFrame) {
         SDL_FreeSurface(png);
         engine::Object::Destroy(red);
     }
+}
+
+TEST_F(RenderTest, EveryBackEndPaintsTheSameScreenshotWhateverItDrawsInto) {
+    GameObject* red = engine::CreateStretchedUiObject("Red", canvas, {0, 0, 960, 0});
+    red->AddComponent<Image>()->color = Color(1, 0, 0);
+    world.Frame();
+    auto frame = std::make_shared<const engine::DrawList>(world.presentation().lastFrame());
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // A window's renderer of another size than the frame stands for the window.
+    auto window = engine::SdlRenderer::ForSurface({320, 240});
+    ASSERT_TRUE(window);
+    engine::RecordingRenderer headless;
+    const auto fromWindow = world.dataDir() / "window.png";
+    const auto fromHeadless = world.dataDir() / "headless.png";
+    ASSERT_TRUE(window->SaveScreenshot(frame, fromWindow));
+    ASSERT_TRUE(headless.SaveScreenshot(frame, fromHeadless));
+    EXPECT_FALSE(bytes(fromWindow).empty());
+    EXPECT_EQ(bytes(fromWindow), bytes(fromHeadless));
+    EXPECT_EQ(window->outputSize(), (Vec2{320, 240}));  // its own target is left alone
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "TestWorld.h"
 #include "engine/GameObject.h"
 #include "engine/Manager.h"
+#include "engine/Prefab.h"
 #include "engine/Scene.h"
 
 using engine::GameObject;
@@ -147,4 +148,28 @@ TEST_F(SceneFixture, UnknownSceneFailsAndASecondManagerRemovesItself) {
     w.Frame();
     EXPECT_EQ(Registry::Instance(), first);
     EXPECT_EQ(w.world().FindActiveObject("copy")->GetComponent<Registry>(), nullptr);
+}
+
+TEST(Templates, LoadByAddressOnALaterFrameFromSingleTemplatesAndFolders) {
+    testing_support::TestWorld world;
+    world.OpenEmptyScene();
+    engine::Templates::Register("Popups/Hello", std::make_shared<engine::Prefab>("Hello", nullptr));
+    int made = 0;
+    engine::Templates::RegisterFolder("Views", [&made](const std::string& name) {
+        ++made;
+        return name.rfind("v_", 0) == 0 ? std::make_shared<engine::Prefab>(name, nullptr) : nullptr;
+    });
+    auto hello = engine::Templates::LoadAsync("Popups/Hello");
+    auto view = engine::Templates::LoadAsync("Views/v_2");
+    auto unknownName = engine::Templates::LoadAsync("Views/w_2");
+    auto unknownFolder = engine::Templates::LoadAsync("Nowhere/v_2");
+    EXPECT_FALSE(hello->isDone());
+    world.Frame();
+    ASSERT_TRUE(hello->isDone() && view->isDone());
+    EXPECT_EQ((*hello->value())->name(), "Hello");
+    EXPECT_EQ((*view->value())->name(), "v_2");
+    EXPECT_TRUE(unknownName->failed());
+    EXPECT_EQ(unknownFolder->error(), "no template at 'Nowhere/v_2'");
+    EXPECT_EQ(engine::Templates::Get("Views/v_2"), *view->value()) << "made once, then kept";
+    EXPECT_EQ(made, 2);
 }

@@ -4,8 +4,10 @@
 #include "GameScene.h"
 #include "TestWorld.h"
 #include "core/DataController.h"
+#include "core/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
 #include "online/APIController.h"
@@ -237,4 +239,22 @@ TEST_F(SavedHubFixture, TheDiceCardCountsWhiteDice) {
     scene.data->GameplayCollectData().AddItemInQueue(std::make_shared<IngameItemData>());
     scene.data->GameplayCollectData().AddItemInQueue(std::make_shared<IngameItemData>());
     EXPECT_EQ(saved().GameplayCollectData.ListItemInQueue.size(), 2u);
+}
+
+TEST_F(SavedHubFixture, TheDiceCardFollowsTheWalletAndEntersTheEvent) {
+    engine::GameObject* object = engine::GameObject::Create("Event1001Task");
+    auto* label = engine::GameObject::Create("Count", object)->AddComponent<engine::Text>();
+    auto* card = object->AddComponent<Event1001TaskController>();
+    card->txtDice = label;
+    hub->IsInEvent1001 = true;
+    saved().Event1001.SetDice(EEvent1001Dice::White, 40);
+    card->UpdateData();
+    EXPECT_EQ(label->text, "40");
+    saved().Event1001.SetDice(EEvent1001Dice::White, 25);
+    MessageManager::Send(Message(RuvoMessageType::OnDataChange));
+    EXPECT_EQ(label->text, "25");
+
+    hub->lastScene1001 = "before";
+    card->PressUp(true);
+    EXPECT_EQ(hub->lastScene1001, "");  // the scene shown, none in this test
 }

@@ -12,11 +12,13 @@
 #include "core/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "platform/AdMediation.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfig.h"
+#include "progression/UIController.h"
 
 using platform::AdMediation;
 using testing::ElementsAre;
@@ -79,7 +81,11 @@ TEST_F(AdsFixture, ARewardedVideoEndsAsScripted) {
          {},
          "txt_no_internet"},
     };
+    auto* hub = engine::GameObject::Create("Hub")->AddComponent<UIController>();
+    engine::GameObject* toast = UIController::AddToast(engine::GameObject::Create("Screen"), {});
+    hub->goNotification = toast;
     for (const Case& c : cases) {
+        toast->SetActive(false);
         AdMediation::script().rewardedReady = c.ready;
         AdMediation::script().rewardedEnd = c.end;
         platform::Device::SetNetworkReachability(c.online ? platform::Reachability::ViaLocalArea
@@ -90,10 +96,11 @@ TEST_F(AdsFixture, ARewardedVideoEndsAsScripted) {
                              [&] { calls.push_back("closed"); });
         Frames(AdMediation::script().playFrames + 2);
         EXPECT_EQ(calls, c.calls) << c.what;
-        auto toasts = testing_support::RecordedArguments("UIController::ShowNotification");
+        EXPECT_EQ(toast->activeSelf(), c.toast != nullptr) << c.what;
         if (c.toast) {
-            ASSERT_FALSE(toasts.empty()) << c.what;
-            EXPECT_EQ(toasts.back()["key"], c.toast) << c.what;
+            EXPECT_EQ(toast->GetComponentInChildren<engine::Text>(true)->text,
+                      engine::Texts().Get(c.toast))
+                << c.what;
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "monetization/shop/StarterPackIcon.h"
 #include "platform/AdMediation.h"
 #include "platform/Attribution.h"
+#include "progression/RewardPanelController.h"
 
 using testing_support::GameScene;
 using testing_support::RecordedArguments;
@@ -93,9 +94,11 @@ TEST_F(OffersFixture, AFreeDailyOfferQueuesItsItemSavesAndMarksTheDay) {
     EXPECT_EQ(engine::Prefs().GetInt("Get_Free"), ToolHelper::DayOfYear(ToolHelper::LocalNow()));
     EXPECT_EQ(RecordedArguments("DailyMissionsController::OnAddDailyMissionsDataValue")[0],
               (nlohmann::json{{"id", 2}, {"value", 1}}));
-    auto panel = RecordedArguments("RewardPanelController::Spawn");
-    ASSERT_EQ(panel.size(), 1u);
-    EXPECT_EQ(panel[0]["Items"][0]["Key"], "205_7_1");
+    engine::GameObject* popup = engine::App().world().FindActiveObject("RewardPanel");
+    ASSERT_TRUE(popup);
+    auto* panel = popup->GetComponent<RewardPanelController>();
+    EXPECT_THAT(panel->pack.Items, testing::ElementsAre(KeyValue("205_7_1", "1")));
+    EXPECT_FALSE(panel->hasAddUnlimited);  // the popup grants unlimited energy, if any
 
     offer->itemId = "202_4_2";
     offer->OnClickFreeBtn();

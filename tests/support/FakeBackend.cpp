@@ -4,8 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <msgpack.hpp>
+
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 namespace testing_support {
 namespace {
@@ -49,7 +52,79 @@ std::unique_ptr<httplib::Server> UntrustedHttpsServer() {
     return std::make_unique<httplib::SSLServer>(cert.get(), key.get());
 }
 
+nlohmann::json ToJson(const msgpack::object& object) {
+    switch (object.type) {
+        case msgpack::type::NIL:
+            return nullptr;
+        case msgpack::type::BOOLEAN:
+            return object.via.boolean;
+        case msgpack::type::POSITIVE_INTEGER:
+            return object.via.u64;
+        case msgpack::type::NEGATIVE_INTEGER:
+            return object.via.i64;
+        case msgpack::type::FLOAT32:
+        case msgpack::type::FLOAT64:
+            return object.via.f64;
+        case msgpack::type::STR:
+            return std::string(object.via.str.ptr, object.via.str.size);
+        case msgpack::type::ARRAY: {
+            nlohmann::json array = nlohmann::json::array();
+            for (uint32_t i = 0; i < object.via.array.size; ++i) {
+                array.push_back(ToJson(object.via.array.ptr[i]));
+            }
+            return array;
+        }
+        case msgpack::type::MAP: {
+            nlohmann::json map = nlohmann::json::object();
+            for (uint32_t i = 0; i < object.via.map.size; ++i) {
+                const auto& entry = object.via.map.ptr[i];
+                map[entry.key.as<std::string>()] = ToJson(entry.val);
+            }
+            return map;
+        }
+        default:
+            throw std::runtime_error("a MessagePack type the fake backend does not read");
+    }
+}
+
+void Pack(msgpack::packer<msgpack::sbuffer>& out, const nlohmann::json& value) {
+    if (value.is_null()) {
+        out.pack_nil();
+    } else if (value.is_boolean()) {
+        out.pack(value.get<bool>());
+    } else if (value.is_number_unsigned()) {
+        out.pack(value.get<uint64_t>());
+    } else if (value.is_number_integer()) {
+        out.pack(value.get<int64_t>());
+    } else if (value.is_number_float()) {
+        out.pack(value.get<double>());
+    } else if (value.is_string()) {
+        out.pack(value.get<std::string>());
+    } else if (value.is_array()) {
+        out.pack_array(static_cast<uint32_t>(value.size()));
+        for (const auto& element : value) Pack(out, element);
+    } else {
+        out.pack_map(static_cast<uint32_t>(value.size()));
+        for (const auto& [key, element] : value.items()) {
+            out.pack(key);
+            Pack(out, element);
+        }
+    }
+}
+
 }  // namespace
+
+nlohmann::json FakeBackend::DecodeMessagePack(const std::string& bytes) {
+    msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+    return ToJson(handle.get());
+}
+
+std::string FakeBackend::EncodeMessagePack(const nlohmann::json& value) {
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> out(buffer);
+    Pack(out, value);
+    return std::string(buffer.data(), buffer.size());
+}
 
 std::optional<std::string> FakeBackend::Received::Header(const std::string& name) const {
     for (auto& [key, value] : headers) {
@@ -58,10 +133,17 @@ std::optional<std::string> FakeBackend::Received::Header(const std::string& name
     return std::nullopt;
 }
 
-FakeBackend::FakeBackend(Protocol protocol)
-    : protocol_(protocol),
-      server_(protocol == Protocol::Http ? std::make_unique<httplib::Server>()
-                                         : UntrustedHttpsServer()) {
+FakeBackend::FakeBackend(Protocol protocol) : protocol_(protocol) {
+    Listen(0);
+}
+
+void FakeBackend::Listen(int port) {
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = false;
+    }
+    server_ =
+        protocol_ == Protocol::Http ? std::make_unique<httplib::Server>() : UntrustedHttpsServer();
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         {
             std::lock_guard lock(mutex_);
@@ -74,19 +156,45 @@ FakeBackend::FakeBackend(Protocol protocol)
                                [this] { return stopped_; });
         }
         response.status = answer.status;
-        response.set_content(answer.body, answer.contentType);
+        if (answer.delivery == Delivery::Whole) {
+            response.set_content(answer.body, answer.contentType);
+            return;
+        }
+        // Promise the whole body, send part of it, then fail the write so the
+        // server closes the connection.
+        size_t sent = answer.delivery == Delivery::CutBody ? answer.body.size() / 2 : 0;
+        std::string body = answer.body;
+        response.set_content_provider(std::max<size_t>(body.size(), 1), answer.contentType,
+                                      [body, sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset < sent) {
+                                              sink.write(body.data() + offset, sent - offset);
+                                              return true;
+                                          }
+                                          return false;
+                                      });
     };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
     server_->Put(".*", handler);
     server_->Delete(".*", handler);
     server_->Patch(".*", handler);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    } else if (!server_->bind_to_port("127.0.0.1", port)) {
+        throw std::runtime_error("the fake backend cannot open its port again");
+    }
     // Connections made before the loop starts wait in the socket's backlog.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop runs would go unheard and leave it running.
+    while (port_ > 0 && !server_->is_running()) std::this_thread::yield();
 }
 
 FakeBackend::~FakeBackend() {
+    Stop();
+}
+
+void FakeBackend::Stop() {
+    if (!server_) return;
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;
@@ -94,6 +202,12 @@ FakeBackend::~FakeBackend() {
     stopping_.notify_all();
     server_->stop();
     thread_.join();
+    server_.reset();
+}
+
+void FakeBackend::Restart() {
+    Stop();
+    Listen(port_);
 }
 
 std::string FakeBackend::baseUrl() const {
@@ -106,9 +220,22 @@ void FakeBackend::Script(const std::string& method, const std::string& path, Ans
     script_[{method, path}].push_back(std::move(answer));
 }
 
+void FakeBackend::Replace(const std::string& method, const std::string& path, Answer answer) {
+    std::lock_guard lock(mutex_);
+    script_[{method, path}] = {std::move(answer)};
+}
+
 std::vector<FakeBackend::Received> FakeBackend::received() const {
     std::lock_guard lock(mutex_);
     return received_;
+}
+
+std::vector<FakeBackend::Received> FakeBackend::received(const std::string& path) const {
+    std::vector<Received> matching;
+    for (auto& request : received()) {
+        if (request.path == path) matching.push_back(request);
+    }
+    return matching;
 }
 
 FakeBackend::Answer FakeBackend::NextAnswer(const std::string& method, const std::string& path) {

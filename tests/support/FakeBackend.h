@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,13 +22,23 @@ namespace testing_support {
 // every request it received.
 class FakeBackend {
 public:
+    enum class Delivery {
+        Whole,
+        // The headers promise the whole body; half of it comes, then the
+        // connection closes.
+        CutBody,
+        // The connection closes right after the headers.
+        Dropped,
+    };
+
     struct Answer {
         int status = 200;
-        std::string body;
+        std::string body = "";
         std::string contentType = "application/json";
         // Real seconds to hold the answer back (for time-outs); a stopping
         // server lets go at once.
         double delaySeconds = 0;
+        Delivery delivery = Delivery::Whole;
     };
 
     struct FormPart {
@@ -68,10 +79,25 @@ public:
     // answers in order and the last one keeps answering; a route without one
     // answers 404.
     void Script(const std::string& method, const std::string& path, Answer answer);
+    // Forgets the route's queued answers and answers with this one from now on.
+    void Replace(const std::string& method, const std::string& path, Answer answer);
     std::vector<Received> received() const;
+    // The requests received for one path, in order.
+    std::vector<Received> received(const std::string& path) const;
+
+    // Closes the port (connections are refused) and opens it again, with the
+    // script and the record kept.
+    void Stop();
+    void Restart();
+
+    // MessagePack, read and written generically (maps, arrays, strings,
+    // numbers, booleans, nil), so tests see the wire form as any backend would.
+    static nlohmann::json DecodeMessagePack(const std::string& bytes);
+    static std::string EncodeMessagePack(const nlohmann::json& value);
 
 private:
     Answer NextAnswer(const std::string& method, const std::string& path);
+    void Listen(int port);
 
     Protocol protocol_;
     std::unique_ptr<httplib::Server> server_;

@@ -2,12 +2,12 @@
 
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
-#include "core/GameScenes.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ServiceCalls.h"
+#include "core/startup/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "online/ZTRMailBox.h"

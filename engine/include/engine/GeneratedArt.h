@@ -1,32 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/Sprite.h"
 
-// The game's placeholder art, painted by code when first asked for: item
-// icons, and the panels, buttons, frames and backgrounds of the interface.
+// The interface's art, painted by code when first asked for: the panels,
+// buttons, frames and backgrounds.
 namespace engine::art {
 
-inline constexpr const char* kItemIconAtlas = "Icon_Item";
 inline constexpr const char* kUiAtlas = "UI";
-inline constexpr const char* kItemIconPrefix = "icon_";
-
-// An item id: three numbers joined by underscores, type id, item type, level
-// ("202_4_5").
-struct ItemId {
-    int typeId = 0;
-    int itemType = 0;
-    int level = 0;
-    static std::optional<ItemId> Parse(std::string_view id);
-};
-
-// "icon_" + an item id, or one of the named icons ("icon_QuestionMask",
-// "icon_Exp", "icon_gold", "icon_Energy", "icon_Gem"); null for other names.
-std::shared_ptr<Sprite> MakeItemIconSprite(const std::string& name);
 
 // Sprites of the "UI" atlas. Nine-sliced ones say so.
 namespace ui {

@@ -41,4 +41,9 @@ public:
     virtual void PressUp(bool click) = 0;
 };
 
+class GameObject;
+// The first active pressable of the object, else of its active subtree depth
+// first (a piece pressed through its picture); null when there is none.
+IPressable* FindPressable(const GameObject& object);
+
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/AsyncOperation.h"
 
 namespace engine {
 
@@ -24,6 +27,28 @@ public:
 private:
     std::string name_;
     std::function<void(GameObject&)> build_;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+// The game's templates by address, as an asset catalogue holds prefabs:
+// single templates ("Tasks/TaskDetailCanvas") and folders whose templates a
+// generator makes by name the first time they are asked for ("ResDeco/1_112_2"
+// from the folder "ResDeco"). Main thread only.
+class Templates {
+public:
+    using Generator = std::function<std::shared_ptr<const Prefab>(const std::string& name)>;
+
+    static void Register(const std::string& address, std::shared_ptr<const Prefab> prefab);
+    static void RegisterFolder(const std::string& folder, Generator generator);
+    // The template at once, or null for an unknown address.
+    static std::shared_ptr<const Prefab> Get(const std::string& address);
+    // The template on a later frame (as an asset load would), failing for an
+    // unknown address. Completes at once when no application runs.
+    static std::shared_ptr<AsyncResult<std::shared_ptr<const Prefab>>> LoadAsync(
+        const std::string& address);
 };
 
 }  // namespace engine

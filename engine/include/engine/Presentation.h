@@ -15,7 +15,6 @@ namespace engine {
 
 class Application;
 class Graphic;
-class SdlRenderer;
 
 // What shows the game and takes its touches, plugged into an application's
 // frame: at the start of each frame it lays the interface out and hands the
@@ -38,8 +37,8 @@ public:
 
     // The picture of the last frame drawn (empty before the first).
     const DrawList& lastFrame() const { return last_ ? *last_ : empty_; }
-    // Writes the last frame as a PNG of the screen's size, painted by SDL's
-    // software renderer into a surface (no display needed).
+    // Writes the last frame as a PNG of the screen's size, painted by the
+    // renderer's back end.
     bool SaveScreenshot(const std::filesystem::path& path);
 
 private:
@@ -59,7 +58,6 @@ private:
     std::shared_ptr<const DrawList> last_;
     std::vector<Ref<Graphic>> shown_;  // on the screen in the last frame drawn
     DrawList empty_;
-    std::unique_ptr<SdlRenderer> screenshots_;
     int inputHook_ = 0;
     int renderHook_ = 0;
 };

@@ -33,8 +33,17 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Render(std::shared_ptr<const DrawList> frame) override;
+    // Paints `frame` with the software renderer into a surface of the frame's
+    // size (no display needed), whatever this renderer draws into.
+    bool SaveScreenshot(std::shared_ptr<const DrawList> frame,
+                        const std::filesystem::path& path) override;
     // The surface's pixels as a PNG (surface targets only).
     bool SavePng(const std::filesystem::path& path) const;
+    // What SaveScreenshot does, with `painter` the surface renderer kept
+    // between screenshots (made or remade for the frame's size).
+    static bool PaintScreenshot(std::unique_ptr<SdlRenderer>& painter,
+                                std::shared_ptr<const DrawList> frame,
+                                const std::filesystem::path& path);
     Vec2 outputSize() const;
     // Where a logical screen of `logical` size lands in the output.
     struct Fit {
@@ -61,6 +70,7 @@ private:
     std::map<std::pair<uint64_t, bool>, Cached> textures_;
     std::vector<SDL_Vertex> geometry_;
     uint64_t frame_ = 0;
+    std::unique_ptr<SdlRenderer> screenshots_;
 };
 
 }  // namespace engine

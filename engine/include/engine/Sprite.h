@@ -52,9 +52,9 @@ private:
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 
-// The atlases of the game by address. The generated ones ("Icon_Item" for
-// item icons, "UI" for panels, buttons and frames) are always there; others
-// are registered by the code that makes them. Main thread only.
+// The atlases of the game by address. The generated "UI" atlas (panels,
+// buttons and frames) is always there; others are registered by the code that
+// makes them. Main thread only.
 class SpriteAtlases {
 public:
     static void Register(const std::string& address, SpriteAtlas::Generator generator);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include "engine/Application.h"
@@ -71,7 +72,9 @@ void Device::Init(const std::filesystem::path& persistentDataPath) {
     info.deviceModel = u.machine;
     info.deviceType = "Handheld";
     info.operatingSystem = std::string(u.sysname) + " " + u.release;
+    info.operatingSystemFamily = "Linux";
     info.processorType = CpuModel();
+    info.processorCount = static_cast<int>(std::thread::hardware_concurrency());
     long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
     info.systemMemoryMb = static_cast<int>(pages / 1024 * pageSize / 1024);
     if (engine::Application* app = engine::Application::Current()) {

@@ -13,7 +13,9 @@ struct DeviceInfo {
     std::string deviceModel;
     std::string deviceType;  // "Handheld", "Desktop"
     std::string operatingSystem;
+    std::string operatingSystemFamily;  // "Linux", "Windows", "MacOSX", "Other"
     std::string processorType;
+    int processorCount = 0;
     int systemMemoryMb = 0;
     std::string appVersion;
     std::string packageId;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "backend_client/session/AppInfo.h"
+
+// The small server calls the session makes. Until they are written each one
+// records its call (platform::ServiceCalls).
+namespace ZTR {
+
+class ZTRTester {
+public:
+    // Reports the outside SDKs' set-up of a tester device.
+    static void SendAppInfo(const AppInfo& appInfo);
+};
+
+class ZTRApp {
+public:
+    // Reports the versions of the library, the outside SDKs and the engine.
+    static void SetSDKVersion(const SDKVersion& version);
+};
+
+// Preset names of user properties; `ztrid` carries the attribution id.
+enum class PropertyPreset : int { ztrid = 10 };
+
+struct Property {
+    PropertyPreset name;
+    std::string value;
+};
+
+class ZTRUser {
+public:
+    static void UpdateInstallChannel(const std::string& installChannel,
+                                     const std::string& userClassify);
+    static void SetUserProperties(const Property& property);
+};
+
+}  // namespace ZTR

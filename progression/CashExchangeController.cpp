@@ -1,0 +1,7 @@
+#include "progression/CashExchangeController.h"
+
+#include "core/ServiceCalls.h"
+
+void CashExchangeController::Spawn() {
+    ServiceCalls::Record("CashExchangeController::Spawn");
+}

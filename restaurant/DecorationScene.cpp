@@ -1,0 +1,463 @@
+#include "restaurant/DecorationScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "core/DataController.h"
+#include "core/ScreenArt.h"
+#include "core/presentation/VirtualCameraPinchScale.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Controls.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GeneratedArt.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/ParticleBurst.h"
+#include "engine/Prefab.h"
+#include "engine/RectTransform.h"
+#include "engine/Shape.h"
+#include "engine/Sprite.h"
+#include "engine/StateMachine.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "progression/MainMenuState.h"
+#include "progression/SceneHud.h"
+#include "progression/TaskDetailPanel.h"
+#include "restaurant/CameraFurnitureFocus.h"
+#include "restaurant/CharacterAI.h"
+#include "restaurant/DecorationDataController.h"
+#include "restaurant/DecorationItem.h"
+#include "restaurant/DecorationSkinPanel.h"
+#include "restaurant/DecorationState.h"
+#include "restaurant/DecorationWidgets.h"
+#include "restaurant/FingerSelectable.h"
+#include "restaurant/FurnitureArt.h"
+#include "restaurant/FurnitureViews.h"
+#include "restaurant/MenuDecorationState.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+namespace ui = engine::art::ui;
+namespace art = furniture_art;
+
+// A room is one screen of the world (100 pixels to a unit); the rooms stand
+// side by side with a gap.
+constexpr float kRoomWidth = 10.8f, kRoomHeight = 19.2f, kRoomGap = 0.8f;
+constexpr float kWallBottom = 0.4f;  // the wall's foot, from the room's centre
+constexpr float kCameraSize = kRoomHeight / 2;
+constexpr int kColumns = 7;
+constexpr float kColumnStep = 1.48f, kRowStep = 1.42f;
+constexpr float kFloorTop = -0.45f, kWallRowTop = 5.0f, kWallRowStep = 2.15f;
+constexpr int kWallRows = 2, kFloorRows = 4;
+constexpr float kPixel = 0.01f;  // bubbles and signs are laid out in pixels
+const Color kOutline = Color::Bytes(0x4A, 0x2C, 0x1A);
+
+constexpr const char* kClickSound = "ui_click";
+
+float RoomX(int room) {
+    return (room - 1) * (kRoomWidth + kRoomGap);
+}
+
+Image* WorldImage(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                  const std::string& atlas, const std::string& sprite, int order) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform().localPosition = at;
+    auto* image = engine::AddImage(object, atlas, sprite);
+    image->size = size;
+    image->sortingOrder = order;
+    return image;
+}
+
+engine::Shape* WorldShape(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                          Color top, Color bottom, int order, float radius = 0.1f) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform().localPosition = at;
+    auto* shape = object->AddComponent<engine::Shape>();
+    shape->size = size;
+    shape->color = top;
+    shape->gradientBottom = bottom;
+    shape->cornerRadius = radius;
+    shape->sortingOrder = order;
+    return shape;
+}
+
+void AddTiles(GameObject* room, const std::string& name, const std::string& sprite, Vec2 tile,
+              Vec2 center, int columns, int rows) {
+    GameObject* object = GameObject::Create(name, room);
+    object->transform().localPosition = center;
+    auto* tiles = object->AddComponent<TileMapView>();
+    tiles->tileSprite = engine::SpriteAtlases::Find(art::kAtlas, sprite);
+    tiles->tile = tile;
+    tiles->columns = columns;
+    tiles->rows = rows;
+    tiles->sortingOrder = -100;
+}
+
+// Walls with wallpaper and windows, a tiled floor, a skirting board, the
+// room's sign and, until its first piece is renovated, dusty boxes.
+void BuildBackdrop(GameObject* room, int number, int firstPiece) {
+    const float wallHeight = kRoomHeight / 2 - kWallBottom;
+    constexpr float kStrip = 1.2f, kStripHeight = 2.4f, kTile = 1.2f;
+    const int wallRows = static_cast<int>(std::ceil(wallHeight / kStripHeight));
+    AddTiles(room, "Wallpaper", art::WallStrip(number), {kStrip, kStripHeight},
+             {0, kWallBottom + wallRows * kStripHeight / 2}, 9, wallRows);
+    for (float x : {-3.4f, 3.4f})
+        WorldImage(room, "Window", {x, 7.1f}, {2.1f, 2.6f}, art::kAtlas, art::kWindow, -95);
+    const float floorHeight = kWallBottom + kRoomHeight / 2;
+    const int floorRows = static_cast<int>(std::ceil(floorHeight / kTile));
+    AddTiles(room, "Floor", art::FloorTile(number), {kTile, kTile},
+             {0, kWallBottom - floorRows * kTile / 2}, 9, floorRows);
+    WorldShape(room, "Skirting", {0, kWallBottom + 0.1f}, {kRoomWidth, 0.32f},
+               Color::Bytes(0xB8, 0x86, 0x58), Color::Bytes(0x7A, 0x52, 0x32), -90, 0.04f);
+
+    GameObject* sign = GameObject::Create("RoomSign", room);
+    sign->transform().localPosition = {0, 7.4f};
+    sign->transform().localScale = {kPixel, kPixel};
+    auto* board = engine::AddImage(sign, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced);
+    board->size = {520, 110};
+    board->sortingOrder = -80;
+    GameObject* caption = GameObject::Create("Name", sign);
+    auto* text = caption->AddComponent<engine::Text>();
+    text->text = engine::Texts().Get("txt_room_" + std::to_string(number));
+    text->fontSize = 52;
+    text->bold = true;
+    text->size = {500, 100};
+    text->outlineWidth = 4;
+    text->outlineColor = kOutline;
+    text->sortingOrder = -79;
+
+    // Boxes of the move, cleared with the room's first renovation.
+    GameObject* boxes = GameObject::Create("Boxes", room);
+    boxes->transform().localPosition = {-4.1f, -7.3f};
+    boxes->AddComponent<DecorationItemActive>()->disableWhenUnlockID = firstPiece;
+    const Color card = Color::Bytes(0xC8, 0x9A, 0x62), cardDark = Color::Bytes(0x9A, 0x70, 0x40);
+    WorldShape(boxes, "Box", {-0.55f, 0}, {1.1f, 0.9f}, card, cardDark, 5, 0.06f);
+    WorldShape(boxes, "Box", {0.6f, -0.05f}, {1.0f, 0.8f}, card, cardDark, 5, 0.06f);
+    WorldShape(boxes, "Box", {0, 0.8f}, {0.9f, 0.7f}, card, cardDark, 4, 0.06f);
+    WorldShape(boxes, "Tape", {0, 0.8f}, {0.16f, 0.7f}, Color::Bytes(0xE8, 0xD8, 0xB0),
+               Color::Bytes(0xD0, 0xC0, 0x98), 4, 0.02f);
+}
+
+GameObject* BuildTaskBubble(GameObject* piece, int id) {
+    GameObject* bubble = GameObject::Create("TaskBubble_" + std::to_string(id), piece);
+    bubble->transform().localPosition = {0.55f, 1.05f};
+    bubble->transform().localScale = {kPixel, kPixel};
+    auto* back = engine::AddImage(bubble, art::kAtlas, art::kTaskBubble);
+    back->size = {112, 128};
+    back->sortingOrder = 40;
+    WorldImage(bubble, "Hammer", {0, 10}, {72, 72}, art::kAtlas, art::kHammer, 41);
+    WorldImage(bubble, "Tick", {0, 10}, {72, 72}, art::kAtlas, art::kTick, 41)
+        ->gameObject()
+        .SetActive(false);
+    auto* animator = bubble->AddComponent<engine::Animator>();
+    animator->AddState({"Idle", 1, ""});
+    animator->AddState({"RandomDelay", 0.6f, ""});
+    animator->AddState({"TaskComplete", 1.2f, ""});
+    animator->AddTransition({"RandomDelay", "Idle", {}, 1});
+    bubble->AddComponent<TaskBubbleLook>();
+    bubble->AddComponent<engine::HitBox>()->size = {112, 128};
+    bubble->AddComponent<FingerSelectable>();
+    bubble->SetActive(false);
+    return bubble;
+}
+
+GameObject* BuildRenovateBubble(GameObject* piece, int id) {
+    GameObject* bubble = GameObject::Create("RenovateBubble_" + std::to_string(id), piece);
+    bubble->transform().localPosition = {0, 0.95f};
+    bubble->transform().localScale = {kPixel, kPixel};
+    auto* pill =
+        engine::AddImage(bubble, engine::art::kUiAtlas, ui::kButtonBlue, Image::Type::Sliced);
+    pill->size = {128, 62};
+    pill->sortingOrder = 42;
+    WorldImage(bubble, "Brush", {-38, 2}, {44, 44}, art::kAtlas, art::kPaintBrush, 43);
+    GameObject* count = GameObject::Create("Count", bubble);
+    count->transform().localPosition = {16, 2};
+    auto* text = count->AddComponent<engine::Text>();
+    text->fontSize = 30;
+    text->bold = true;
+    text->size = {80, 50};
+    text->outlineWidth = 3;
+    text->outlineColor = Color::Bytes(0x1E, 0x3A, 0x6E);
+    text->sortingOrder = 43;
+    WorldImage(bubble, "Affordable", {58, 26}, {36, 36}, art::kAtlas, art::kCoin, 44)
+        ->gameObject()
+        .SetActive(false);
+    bubble->AddComponent<engine::HitBox>()->size = {128, 62};
+    bubble->AddComponent<FingerSelectable>();
+    return bubble;
+}
+
+// The ring that fills under a finger holding a piece.
+std::shared_ptr<const engine::Prefab> MakeHoldMarker() {
+    return std::make_shared<engine::Prefab>("FingerHold", [](GameObject& marker) {
+        marker.transform().localScale = {kPixel, kPixel};
+        auto* ring = engine::AddImage(&marker, engine::art::kUiAtlas, "ring_60_10");
+        ring->size = {150, 150};
+        ring->color = Color(1, 1, 1, 0.8f);
+        ring->sortingOrder = 90;
+        GameObject* fill = GameObject::Create("Fill", &marker);
+        auto* disc = engine::AddImage(fill, engine::art::kUiAtlas, ui::kClock);
+        disc->size = {126, 126};
+        disc->type = Image::Type::Filled;
+        disc->fillMethod = Image::FillMethod::Radial360;
+        disc->fillOrigin = 2;
+        disc->fillAmount = 0;
+        disc->color = Color::Bytes(0xFF, 0xD1, 0x4A, 0xC0);
+        disc->sortingOrder = 91;
+        engine::Tweens().To(
+            disc, [disc] { return disc->fillAmount; }, [disc](float v) { disc->fillAmount = v; }, 1,
+            1.0);
+    });
+}
+
+// The room's pieces on a grid: hanging ones in the wall rows, the others on
+// the floor (front rows first filled from the back), floors under everything.
+void BuildPieces(GameObject* room, const std::vector<int>& ids,
+                 const std::shared_ptr<const engine::Prefab>& holdMarker) {
+    std::vector<int> wall, floor;
+    for (int id : ids) {
+        const art::Kind kind = art::KindOf(id);
+        (art::HangsOnWall(kind) ? wall : floor).push_back(id);
+    }
+    // Too many of one kind spill into the other area.
+    while (static_cast<int>(wall.size()) > kWallRows * kColumns) {
+        floor.push_back(wall.back());
+        wall.pop_back();
+    }
+    while (static_cast<int>(floor.size()) > kFloorRows * kColumns) {
+        wall.push_back(floor.back());
+        floor.pop_back();
+    }
+    auto place = [&](int id, Vec2 at) {
+        GameObject* piece = GameObject::Create("Furniture_" + std::to_string(id), room, false);
+        piece->transform().localPosition = at;
+        auto* item = piece->AddComponent<DecorationItem>();
+        item->id = id;
+        item->fingerHoldTemplate = holdMarker;
+        item->taskBubble = BuildTaskBubble(piece, id);
+        item->decorationBubble = BuildRenovateBubble(piece, id);
+        piece->SetActive(true);
+    };
+    const float left = -(kColumns - 1) * kColumnStep / 2;
+    int floorSlot = 0;
+    for (size_t i = 0; i < wall.size(); ++i) {
+        const int row = static_cast<int>(i) / kColumns, col = static_cast<int>(i) % kColumns;
+        place(wall[i],
+              {left + col * kColumnStep + (row % 2) * 0.3f, kWallRowTop - row * kWallRowStep});
+    }
+    for (int id : floor) {
+        if (art::KindOf(id) == art::Kind::Floor) {
+            place(id, {0, kWallBottom - art::kFloorViewHalfHeight});
+            continue;
+        }
+        const int row = floorSlot / kColumns, col = floorSlot % kColumns;
+        ++floorSlot;
+        place(id,
+              {left + col * kColumnStep + (row % 2 ? 0.25f : -0.1f), kFloorTop - row * kRowStep});
+    }
+}
+
+engine::Button* AddButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 at,
+                          Vec2 size, const char* sprite, const std::string& caption, float font) {
+    GameObject* object = engine::CreateUiObject(name, parent, anchor, at, size);
+    engine::AddImage(object, engine::art::kUiAtlas, sprite, Image::Type::Sliced);
+    if (!caption.empty()) {
+        AddLabel(engine::CreateStretchedUiObject("Label", object, {0, 0, 0, 10}), caption, font,
+                 Color::White(), kOutline);
+    }
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.Add([] { PlayRestaurantSound(kClickSound); }, button);
+    return button;
+}
+
+// Returns the Play button.
+GameObject* BuildMainMenu(MainMenuState& menu) {
+    GameObject* root = &menu.gameObject();
+    auto* play = AddButton(root, "Play", {0.5f, 0}, {0, 220}, {520, 176}, ui::kButtonGreen,
+                           engine::Texts().Get("txt_play"), 72);
+    engine::Ref<MainMenuState> state = &menu;
+    play->onClick.Add([state] {
+        if (state) state->OnClickStartBtn();
+    });
+    auto* decorate =
+        AddButton(root, "Decorate", {1, 0}, {-150, 220}, {200, 200}, ui::kButtonBlue, "", 0);
+    decorate->onClick.Add([state] {
+        if (state) state->OnClickDecorationBtn();
+    });
+    GameObject* icon =
+        engine::CreateUiObject("Icon", &decorate->gameObject(), {0.5f, 0.5f}, {0, 18}, {120, 120});
+    engine::AddImage(icon, art::kAtlas, art::kPaintBrush)->raycastTarget = false;
+    GameObject* counter =
+        engine::CreateUiObject("Tasks", &decorate->gameObject(), {0.5f, 0}, {0, 30}, {180, 52});
+    engine::AddImage(counter, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced)
+        ->raycastTarget = false;
+    auto* counterText = AddLabel(engine::CreateStretchedUiObject("Text", counter), "", 36,
+                                 Color::White(), kOutline);
+    decorate->gameObject().AddComponent<DecorationBtn>()->tmp = counterText;
+    return &play->gameObject();
+}
+
+void BuildDecorationMode(MenuDecorationState& mode) {
+    GameObject* root = &mode.gameObject();
+    GameObject* bar = engine::CreateUiObject("BottomBar", root, {0.5f, 0}, {0, 165}, {1040, 190});
+    engine::AddImage(bar, engine::art::kUiAtlas, ui::kPanelDark, Image::Type::Sliced);
+    mode.bottomRegions.emplace_back(bar->GetComponent<engine::RectTransform>());
+    engine::Ref<MenuDecorationState> state = &mode;
+    auto* back = AddButton(bar, "DecorationBack", {0, 0.5f}, {150, 0}, {240, 130},
+                           ui::kButtonOrange, engine::Texts().Get("txt_home"), 44);
+    back->onClick.Add([state] {
+        if (state) state->OnClickMenuBtn();
+    });
+    auto* capture =
+        AddButton(bar, "Capture", {1, 0.5f}, {-110, 0}, {150, 130}, ui::kButtonBlue, "", 0);
+    capture->onClick.Add([state] {
+        if (state) state->OnClickCaptureBtn();
+    });
+    GameObject* lens =
+        engine::CreateUiObject("Lens", &capture->gameObject(), {0.5f, 0.5f}, {0, 4}, {70, 70});
+    engine::AddImage(lens, engine::art::kUiAtlas, "ring_30_10")->raycastTarget = false;
+    AddLabel(engine::CreateUiObject("Hint", bar, {0.5f, 0.5f}, {0, 0}, {520, 120}),
+             engine::Texts().Get("txt_decoration_hint"), 36, Color::White(), Color::Clear());
+}
+
+// One skin cell: icon, price, lock, the frame of the previewed skin and the
+// buy button.
+std::shared_ptr<const engine::Prefab> MakeSkinCell() {
+    return std::make_shared<engine::Prefab>("SkinCell", [](GameObject& cell) {
+        auto* rect = cell.AddComponent<engine::RectTransform>();
+        rect->SetSize({230, 250});
+        engine::AddImage(&cell, engine::art::kUiAtlas, ui::kFrame, Image::Type::Sliced)->color =
+            Color::Bytes(0xFF, 0xF6, 0xE4);
+        auto* element = cell.AddComponent<SkinElement>();
+        engine::Ref<SkinElement> self = element;
+        cell.AddComponent<engine::Button>()->onClick.Add([self] {
+            if (self) self->OnClick();
+        });
+        GameObject* icon = engine::CreateUiObject("Icon", &cell, {0.5f, 0.5f}, {0, 22}, {170, 170});
+        element->skinIcon = engine::AddImage(icon, engine::art::kUiAtlas, ui::kFrame);
+        element->skinIcon->raycastTarget = false;
+        GameObject* frame = engine::CreateUiObject("Focus", &cell, {0.5f, 0.5f}, {}, {244, 264});
+        engine::AddImage(frame, engine::art::kUiAtlas, "ring_24_10", Image::Type::Sliced)->color =
+            Color::Bytes(0x4C, 0xC2, 0x4C);
+        frame->GetComponent<Image>()->raycastTarget = false;
+        frame->SetActive(false);
+        element->focusFrame = frame;
+        GameObject* lock = engine::CreateUiObject("Lock", &cell, {1, 1}, {-36, -36}, {62, 62});
+        engine::AddImage(lock, art::kAtlas, art::kLock)->raycastTarget = false;
+        element->lockIcon = lock;
+        GameObject* buy = engine::CreateUiObject("SkinBuy", &cell, {0.5f, 0}, {0, 30}, {200, 70});
+        element->btnUnlock =
+            engine::AddImage(buy, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
+        buy->AddComponent<engine::Button>()->onClick.Add([self] {
+            if (self) self->OnBtnBuySkinClick();
+        });
+        GameObject* coin = engine::CreateUiObject("Coin", buy, {0, 0.5f}, {40, 2}, {48, 48});
+        engine::AddImage(coin, art::kAtlas, art::kCoin)->raycastTarget = false;
+        element->txtCost =
+            AddLabel(engine::CreateUiObject("Cost", buy, {0.5f, 0.5f}, {22, 2}, {130, 60}), "0", 38,
+                     Color::White(), kOutline);
+    });
+}
+
+void BuildSkinPanel(DecorationSkinPanel& panel) {
+    GameObject* root = &panel.gameObject();
+    GameObject* sheet = engine::CreateUiObject("Sheet", root, {0.5f, 0}, {0, 185}, {1060, 360});
+    engine::AddImage(sheet, engine::art::kUiAtlas, ui::kPanel, Image::Type::Sliced);
+    panel.bottomRegions.emplace_back(sheet->GetComponent<engine::RectTransform>());
+    GameObject* title = engine::CreateUiObject("Title", sheet, {0.5f, 1}, {0, 0}, {560, 96});
+    engine::AddImage(title, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced);
+    AddLabel(engine::CreateStretchedUiObject("Text", title, {0, 0, 0, 10}),
+             engine::Texts().Get("txt_choose_style"), 46, Color::White(), kOutline);
+    GameObject* cells = engine::CreateUiObject("Content", sheet, {0, 0.5f}, {420, -10}, {760, 260});
+    auto* row = cells->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 20;
+    panel.content = cells;
+    panel.skinElementTemplate = MakeSkinCell();
+    engine::Ref<DecorationSkinPanel> self = &panel;
+    auto* apply = AddButton(sheet, "SkinApply", {1, 0.5f}, {-130, -20}, {220, 120},
+                            ui::kButtonGreen, engine::Texts().Get("txt_apply"), 46);
+    apply->onClick.Add([self] {
+        if (self) self->OnClickApplyBtn();
+    });
+    panel.applyBtn = &apply->gameObject();
+    auto* close =
+        AddButton(sheet, "SkinClose", {1, 1}, {-62, -52}, {92, 92}, ui::kButtonRed, "", 0);
+    GameObject* cross =
+        engine::CreateUiObject("Cross", &close->gameObject(), {0.5f, 0.5f}, {}, {56, 56});
+    engine::AddImage(cross, engine::art::kUiAtlas, ui::kClose)->raycastTarget = false;
+    close->onClick.Add([self] {
+        if (self) self->OnClickCloseBtn();
+    });
+}
+
+// The menu's states over the rooms, and the top bar above them.
+void BuildMainCanvas() {
+    GameObject* canvas = engine::CreateCanvas("MainCanvas", 10);
+    auto* machine = canvas->AddComponent<engine::StateMachine>();
+    machine->initialState = 0;
+    auto makeState = [canvas](const char* name) {
+        GameObject* object = engine::CreateStretchedUiObject(name, canvas);
+        object->SetActive(false);
+        return object;
+    };
+    GameObject* play = BuildMainMenu(*makeState("MainMenuState")->AddComponent<MainMenuState>());
+    BuildDecorationMode(*makeState("MenuDecorationState")->AddComponent<MenuDecorationState>());
+    BuildSkinPanel(*makeState(DecorationItem::kSkinState)->AddComponent<DecorationSkinPanel>());
+    AddRestaurantHud(canvas, play);
+}
+
+}  // namespace
+
+void BuildRestaurantScene() {
+    art::Register();
+    TaskDetailPanel::RegisterTemplate();
+    GameObject* restaurant = GameObject::Create("Restaurant");
+    restaurant->AddComponent<RestaurantHelper>();
+
+    // The catalogue's pieces; without a catalogue, the saved ones.
+    std::vector<int> ids;
+    if (DecorationDataController* decoration = DecorationDataController::Instance()) {
+        for (const DecorationData& row : decoration->dataDecorationCollection.decorationsCollection)
+            ids.push_back(row.id);
+    }
+    if (DataController* data = DataController::Instance(); data && ids.empty()) {
+        for (const DecorationState& state : data->GetGameData().decorationStates)
+            ids.push_back(state.id);
+    }
+    std::map<int, std::vector<int>> rooms;
+    for (int id : ids) {
+        if (id > 0 && id < 1000) rooms[art::RoomOf(id)].push_back(id);
+    }
+    auto holdMarker = MakeHoldMarker();
+    for (int number = 1; number <= 4; ++number) {
+        GameObject* room = GameObject::Create("Room_" + std::to_string(number), restaurant);
+        room->transform().localPosition = {RoomX(number), 0};
+        const std::vector<int>& ids = rooms[number];
+        BuildBackdrop(room, number, ids.empty() ? 0 : ids.front());
+        BuildPieces(room, ids, holdMarker);
+    }
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = kCameraSize;
+    camera->sortAxis = {0, 1};
+    camera->backgroundColor = Color::Bytes(0x3A, 0x2E, 0x2A);
+    int activeRoom = 0;
+    if (DecorationDataController* decoration = DecorationDataController::Instance())
+        activeRoom = std::min(3, decoration->GetActiveRestaurant());
+    cameraObject->transform().localPosition = {RoomX(activeRoom + 1), 0};
+    cameraObject->AddComponent<VirtualCameraPinchScale>();
+    cameraObject->AddComponent<CameraFurnitureFocus>();
+    GameObject::Create("Character")->AddComponent<CharacterAI>();
+
+    BuildMainCanvas();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+struct Sprite;
+}
+
+// The restaurant's generated art: every furniture piece drawn from its name
+// by kind (door, counter, table, chair, sofa, lamp, curtain, shelf, plant,
+// rug, floor, appliance, frame, decor) in one look per skin: skin 0 shabby
+// (faded, dusty, cobwebbed), skin 1 renovated, skins 2 and 3 other styles.
+namespace furniture_art {
+
+// Sprites of the room backdrops and the bubbles.
+inline constexpr const char* kAtlas = "Restaurant";
+// Skin icons: "SkinsAvatar" + room ("SkinsAvatar1" ... , "SkinsAvatar1001"
+// for the dice event's pieces), sprites named room_id_skin.
+inline constexpr const char* kIconAtlasPrefix = "SkinsAvatar";
+// Views of pieces by address, "ResDeco/" + room_id_skin.
+inline constexpr const char* kViewFolder = "ResDeco";
+
+enum class Kind {
+    Door,
+    Counter,
+    Table,
+    Chair,
+    Sofa,
+    Lamp,
+    Curtain,
+    Shelf,
+    Plant,
+    Rug,
+    Floor,
+    Appliance,
+    Frame,
+    Decor
+};
+
+// What a piece of that name is drawn as.
+Kind KindOfName(const std::string& name);
+// The kind of a piece by id, from the name of the level that renovates it.
+Kind KindOf(int furnitureId);
+// Pieces that hang on the wall rather than stand on the floor.
+bool HangsOnWall(Kind kind);
+
+// The room number of a piece: id / 100, or 1001 for the dice event's pieces.
+int RoomOf(int furnitureId);
+// room_id_skin, the name of a piece's view and icon.
+std::string ViewName(int furnitureId, int skin);
+
+// The picture of a piece in one skin (200 pixels square, 100 to a unit).
+std::shared_ptr<engine::Sprite> PieceSprite(int furnitureId, int skin);
+
+// room_id_skin with the icon atlas's room number (1001 for the event's pieces).
+std::string IconName(int furnitureId, int skin);
+
+// Registers the atlases and the view folder (once per run).
+void Register();
+
+}  // namespace furniture_art

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "SessionFixture.h"
+#include "backend_client/session/ScheduledTaskRunnerService.h"
+#include "engine/Engine.h"
+
+using testing_support::SessionFixture;
+using ZTR::ScheduledTaskRunnerService;
+
+namespace {
+
+class Runner : public SessionFixture {
+protected:
+    Runner() { owner = MakeCore(); }
+
+    // A pass that takes `seconds` of real time, throwing at its end when told.
+    engine::Routine Pass(double seconds, bool fail) {
+        starts.push_back(world.app().realtimeSinceStartup());
+        ++running;
+        co_await engine::WaitForSecondsRealtime(seconds);
+        --running;
+        ++ends;
+        if (fail) throw std::runtime_error("pass boom");
+    }
+
+    ZTR::ZTRCoreBase* owner = nullptr;
+    std::vector<double> starts;
+    int running = 0;
+    int ends = 0;
+};
+
+TEST_F(Runner, PassesFollowEachOtherAfterTheDelayAndNeverOverlap) {
+    ScheduledTaskRunnerService runner(1000);
+    int maxRunning = 0;
+    runner.StartAsync(*owner, [&] { return Pass(0.5, false); });
+    for (int i = 0; i < 60 * 5; ++i) {
+        world.Frame();
+        maxRunning = std::max(maxRunning, running);
+    }
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_NEAR(starts[1] - starts[0], 1.5, 0.1) << "the pass, then the delay";
+    EXPECT_EQ(maxRunning, 1);
+}
+
+TEST_F(Runner, AStopDuringAPassLetsItFinishAndEndsTheLoop) {
+    ScheduledTaskRunnerService runner(1000);
+    auto finished = runner.StartAsync(*owner, [&] { return Pass(0.5, false); });
+    world.RunFor(0.2);
+    ASSERT_EQ(running, 1);
+    runner.RequestStop();
+    EXPECT_TRUE(runner.IsStopped());
+    world.RunFor(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(finished->isDone());
+    runner.RequestStop();  // safe again
+}
+
+TEST_F(Runner, AFailedPassIsLoggedAndTheNextFollowsAfterTheFailureDelay) {
+    ScheduledTaskRunnerService runner(1000);
+    runner.SetFailureDelayMiliseconds(3000);
+    bool fail = true;
+    runner.StartAsync(*owner, [&] {
+        bool now = std::exchange(fail, false);
+        return Pass(0, now);
+    });
+    world.RunFor(6);
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_NEAR(starts[1] - starts[0], 3, 0.1);
+    EXPECT_NEAR(starts[2] - starts[1], 1, 0.1);
+    EXPECT_TRUE(log.Contains("pass boom"));
+    EXPECT_TRUE(log.Contains("a background pass failed; the next one follows in 3000 ms"));
+}
+
+TEST_F(Runner, TheCoreStartsItsRunnerAndStopsItOnQuit) {
+    world.Frames(2);
+    EXPECT_GE(platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"), 1u);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRTotalTimePlay::OnLoadGame"), 1u);
+    world.app().NotifyQuit();
+    size_t passes = platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync");
+    world.RunFor(12);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRCoreBase::DoWorkBackgroundAsync"),
+              passes);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRAnalytics::SessionTimeLog"), 1u);
+    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRTotalTimePlay::OnQuitting"), 1u);
+}
+
+TEST_F(Runner, PlayTimeIsReportedOnFixedStepsOnlyWhenSwitchedOn) {
+    world.RunFor(5);
+    auto& calls = platform::ServiceCalls::Journal();
+    EXPECT_EQ(calls.Count("ZTRAnalytics::TimePlayRealTimeLog"), 0u);
+    ZTR::Utilities::Constants::DelaySendTimePlay = 2;
+    world.RunFor(4.1);
+    EXPECT_EQ(calls.Count("ZTRAnalytics::TimePlayRealTimeLog"), 2u);
+    EXPECT_NEAR(
+        calls.Named("ZTRAnalytics::TimePlayRealTimeLog")[0].details["seconds"].get<double>(), 2,
+        0.05);
+}
+
+TEST_F(Runner, PauseSpoolsTheQueueAndResumeRestartsTheSession) {
+    world.Frame();
+    world.app().SetPaused(true);
+    world.app().SetPaused(false);
+    auto& calls = platform::ServiceCalls::Journal();
+    EXPECT_EQ(calls.Count("EventBackgroundService::SaveEventQueueToFileSync"), 1u);
+    EXPECT_EQ(calls.Count("ZTRAnalytics::SessionTimeLog"), 1u);
+    EXPECT_EQ(calls.Count("ZTRLevelDuration::OnPauseChanged"), 2u);
+    EXPECT_EQ(calls.Count("ZTRSessionTime::OnResume"), 1u);
+}
+
+}  // namespace

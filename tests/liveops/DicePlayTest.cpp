@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "GameScene.h"
+#include "TestWorld.h"
+#include "core/DataController.h"
+#include "core/SaveFile.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Storage.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "liveops/LiveopsController.h"
+#include "liveops/dice/DiceButtonController.h"
+#include "liveops/dice/Event1001Board.h"
+#include "liveops/dice/Event1001Controller.h"
+#include "liveops/dice/Event1001Scene.h"
+
+using testing_support::GameScene;
+using testing_support::LogCapture;
+using testing_support::RecordedCalls;
+using testing_support::TestWorld;
+
+namespace {
+
+// The dice scene over a player in zone 1 of the event, on the local board:
+// a chest on cell 3, white dice on cell 6, points on cells 1 and 2.
+struct PlayFixture : testing::Test {
+    PlayFixture() {
+        w.Frame();
+        scene.data->SetGameData(GameData());
+        scene.data->isInitData = true;
+        event().Zone = 1;
+    }
+    Event1001Data& event() { return scene.data->LiveopsData().Event1001; }
+    void Open(int step, int white) {
+        event().Step = step;
+        event().SetDice(EEvent1001Dice::White, white);
+        w.OpenEmptyScene("Event1001");
+        hub = engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
+        BuildEvent1001Scene();
+        w.Frame();
+        play = Event1001Controller::Instance();
+        ASSERT_NE(play, nullptr);
+    }
+    std::string CellLabel(int cell) const { return play->board->listCell[cell]->txtAmount->text; }
+    DiceButtonController& RollButton() {
+        return *w.world().FindActiveObject("BtnDiceRoll")->GetComponent<DiceButtonController>();
+    }
+    bool BarShown() { return RollButton().goProcess->activeSelf(); }
+    // Runs until the throw's walk is over.
+    void FinishThrow() {
+        for (int i = 0; i < 60 * 20 && play->IsRolling; ++i) w.Frame();
+        ASSERT_FALSE(play->IsRolling);
+    }
+
+    TestWorld w;
+    GameScene scene{w, /*playerData=*/true};
+    LiveopsController* hub = nullptr;
+    Event1001Controller* play = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlayFixture, ALapRaisesThePointCellsWhenTheWalkEnds) {
+    Open(20, 10);
+    EXPECT_EQ(CellLabel(1), "30");
+    play->CheatRoll1 = 6;
+    play->OnClickRoll();
+    EXPECT_EQ(event().Step, 26);  // saved before the dice land
+    EXPECT_EQ(event().Level, 1);
+    w.RunFor(2);
+    EXPECT_EQ(CellLabel(1), "30");
+    FinishThrow();
+    EXPECT_EQ(CellLabel(1), "33");
+    EXPECT_EQ(play->txtBonus->text, "Coins +10%");
+}
+
+TEST_F(PlayFixture, ARunEndedMidWalkHasSavedTheWholeThrow) {
+    Open(5, 60);
+    play->OnClickRoll();
+    const dice_throw::Outcome outcome = play->LastThrow();
+    w.RunFor(1.6);  // the dice have landed, the pawn is on its way
+    ASSERT_TRUE(play->IsRolling);
+
+    auto bytes = engine::ReadFile(w.dataDir() / "data.dat");
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto saved = SaveFile::Decode(*bytes, engine::GameSettings().GetString("save", "key"), error);
+    ASSERT_TRUE(saved) << error;
+    const Event1001Data& kept = saved->LiveopsData.Event1001;
+    EXPECT_EQ(kept.Step, 5 + outcome.cells);
+    EXPECT_EQ(kept.Point, outcome.points);
+    EXPECT_EQ(kept.Point, event().Point);
+    EXPECT_EQ(kept.GetDiceAmount(EEvent1001Dice::White),
+              event().GetDiceAmount(EEvent1001Dice::White));
+    EXPECT_EQ(kept.ListDice.size(), event().ListDice.size());
+}
+
+TEST_F(PlayFixture, AThrowTheWalletCannotPayIsRefused) {
+    Open(0, 9);
+    LogCapture log;
+    play->OnClickRoll();
+    EXPECT_FALSE(play->IsRolling);
+    EXPECT_EQ(event().GetDiceAmount(EEvent1001Dice::White), 9);
+    EXPECT_EQ(event().Step, 0);
+    EXPECT_TRUE(log.Contains("refused"));
+
+    RollButton().PressDown();  // white: the dice purchase opens
+    RollButton().PressUp(true);
+    EXPECT_EQ(RecordedCalls("Event1001Controller::OnClickBuyDice"), 1u);
+
+    play->OnClickNextDice();  // yellow, none held: the arrow points at the switch
+    RollButton().PressDown();
+    RollButton().PressUp(true);
+    ASSERT_TRUE(play->goArrow);
+    engine::GameObject* arrow = play->goArrow.Get();
+    RollButton().PressDown();
+    RollButton().PressUp(true);
+    EXPECT_EQ(play->goArrow.Get(), arrow);
+    w.RunFor(2.1);
+    EXPECT_FALSE(play->goArrow);
+}
+
+TEST_F(PlayFixture, TheNextDiceNoticeShowsForAnotherUsableType) {
+    struct Case {
+        int white, yellow, red;
+        int switches;  // from white
+        bool shown;
+    };
+    const Case cases[] = {
+        {100, 0, 0, 0, false}, {100, 0, 1, 0, true}, {9, 0, 0, 1, false},
+        {10, 0, 0, 1, true},   {0, 1, 0, 1, false},  {0, 1, 1, 1, true},
+    };
+    Open(0, 0);
+    for (const Case& c : cases) {
+        while (play->CurrentDice != EEvent1001Dice::White) play->OnClickNextDice();
+        for (int i = 0; i < c.switches; ++i) play->OnClickNextDice();
+        event().SetDice(EEvent1001Dice::White, c.white);
+        event().SetDice(EEvent1001Dice::Yellow, c.yellow);
+        event().SetDice(EEvent1001Dice::Red, c.red);
+        play->CheckHasNextDice();
+        EXPECT_EQ(play->goNextDiceNotice->activeSelf(), c.shown) << c.white << c.yellow << c.red;
+    }
+}
+
+TEST_F(PlayFixture, HoldingTheRollButtonFillsThePowerBarThenAutoPlays) {
+    Open(0, 100);
+    RollButton().PressDown();
+    RollButton().PressUp(true);  // a quick press is one throw
+    EXPECT_TRUE(play->IsRolling);
+    EXPECT_FALSE(play->IsAutoPlay);
+    FinishThrow();
+
+    RollButton().PressDown();
+    w.RunFor(0.45);
+    EXPECT_FALSE(BarShown());
+    w.RunFor(0.1);
+    EXPECT_TRUE(BarShown());
+    EXPECT_FALSE(play->IsRolling);
+    w.RunFor(0.85);
+    EXPECT_FALSE(play->IsAutoPlay);
+    w.RunFor(0.15);
+    EXPECT_TRUE(play->IsAutoPlay);
+    EXPECT_FALSE(BarShown());
+    RollButton().PressUp(true);
+    EXPECT_TRUE(play->IsAutoPlay);
+
+    RollButton().PressDown();  // a press during auto-play stops it
+    RollButton().PressUp(true);
+    EXPECT_FALSE(play->IsAutoPlay);
+}
+
+TEST_F(PlayFixture, AutoPlayClosesAChestAfter275SecondsAndEndsWithTheDice) {
+    Open(0, 20);
+    play->CheatRoll1 = 3;  // the first throw lands on the chest
+    play->OnAutoPlay();
+    int frames = 0;
+    while (!play->IsChestPopupOpen() && frames++ < 600) w.Frame();
+    ASSERT_TRUE(play->IsChestPopupOpen());
+    w.RunFor(2.7);
+    EXPECT_TRUE(play->IsChestPopupOpen());
+    w.RunFor(0.1);
+    EXPECT_FALSE(play->IsChestPopupOpen());
+
+    for (frames = 0; play->IsAutoPlay && frames < 60 * 120; ++frames) w.Frame();
+    EXPECT_FALSE(play->IsAutoPlay);
+    EXPECT_FALSE(play->CanRoll());
+    const int left = event().GetDiceAmount(EEvent1001Dice::White);
+    EXPECT_GE(left, 0);
+    EXPECT_LT(left, 10);
+}
+
+TEST_F(PlayFixture, WithoutAutoPlayTheChestWaitsForThePlayer) {
+    Open(0, 10);
+    play->CheatRoll1 = 3;
+    play->OnClickRoll();
+    FinishThrow();
+    ASSERT_TRUE(play->IsChestPopupOpen());
+    w.RunFor(5);
+    EXPECT_TRUE(play->IsChestPopupOpen());
+    play->CloseChestPopup();
+    EXPECT_FALSE(play->IsChestPopupOpen());
+}
+
+TEST_F(PlayFixture, TestersSeeEachThrowsDrawAndClosingGoesBack) {
+    Open(5, 20);
+    play->isTester = true;
+    LogCapture log;
+    play->OnClickRoll();
+    const dice_throw::Outcome& out = play->LastThrow();
+    EXPECT_TRUE(log.Contains(
+        "Step: " + std::to_string(out.landingCell + 1) + ", Roll: " + std::to_string(out.cells) +
+        ", Ratio: " + std::to_string(out.weight) + "/" + std::to_string(out.totalWeight)));
+    play->OnClickClose();
+    EXPECT_TRUE(hub->IsBackFromEvent1001);
+}
