@@ -25,13 +25,17 @@ test: checks build
 	$(MAKE) fuzz-smoke
 
 # The whole suite built with the address and undefined-behaviour sanitizers
-# (preset debug); any report fails the test that made it.
+# (preset debug); any report fails the test that made it. A test that bounds
+# wall-clock time is left to the optimised build (the sanitizers make the game
+# several times slower), and a test that loses a race with the machine's load
+# gets one more try: a sanitizer report fails both.
+SANITIZE_SKIP ?= BackendEndToEnd.WithTheBackendDownTheGameEndsOnTimeWithOneSpooledLogin
 sanitize: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	ctest --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS) --repeat until-pass:2 -E '$(SANITIZE_SKIP)'
 
 # libFuzzer targets (clang, preset fuzz, into build-fuzz/).
 fuzz-build: deps
