@@ -52,7 +52,7 @@ int Encode(const std::string& jsonFile, const std::string& out, const std::strin
     auto text = ReadOrSay(jsonFile);
     if (!text) return 1;
     std::string error;
-    auto record = json_record::Parse<GameData>(*text, error);
+    auto record = json_record::Parse<GameData>(*text, error, engine::JsonSource::SaveFile);
     if (!record) return Fail(jsonFile + " is not a player record: " + error);
     if (!engine::WriteFileAtomic(out, SaveFile::Encode(*record, key)))
         return Fail("cannot write " + out);

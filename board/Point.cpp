@@ -8,7 +8,8 @@ namespace {
 
 int CoordinateOf(std::string_view part, const std::string& text) {
     if (auto value = ParseInt(part)) return *value;
-    engine::log::Error("'" + text + "' is not a cell (two whole numbers joined by '_')");
+    engine::log::Error("'" + engine::Excerpt(text) +
+                       "' is not a cell (two whole numbers joined by '_')");
     return 0;
 }
 

@@ -41,7 +41,7 @@ std::string FirebaseServiceController::Table(const char* key, Fallback fallback,
     if (!isTestMode) {
         if (auto remote = UsableRemote(key)) {
             if (std::strncmp(key, "First_Board_Data", 16) == 0)
-                engine::log::Info(" remote: " + *remote);
+                engine::log::Info(" remote: " + engine::Excerpt(*remote));
             return *remote;
         }
     }
@@ -78,11 +78,11 @@ std::string FirebaseServiceController::GetABTest(const std::string& id) {
         std::find_if(table.begin(), table.end(), [&](const KeyValue& kv) { return kv.Key == id; });
     if (entry != table.end() && entry->Value != "0" && !entry->Value.empty()) {
         if (!IsVariantName(entry->Value)) {
-            engine::log::Error("A/B variant '" + entry->Value + "' of \"" + id +
+            engine::log::Error("A/B variant '" + engine::Excerpt(entry->Value) + "' of \"" + id +
                                "\" is not a plain name; the default is used");
         } else if (auto text =
                        engine::Assets().LoadText("config/ABTest/" + id + "_" + entry->Value)) {
-            engine::log::Info("ABTest: " + id + "_" + entry->Value);
+            engine::log::Info("ABTest: " + id + "_" + engine::Excerpt(entry->Value));
             return *text;
         }
     }

@@ -48,13 +48,9 @@ void Read(const nlohmann::json& j, std::string& out) {
     }
 }
 
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = e.what();
-        return std::nullopt;
-    }
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error,
+                                        engine::JsonSource source) {
+    return engine::ParseJsonInput(text, source, error);
 }
 
 }  // namespace json_record

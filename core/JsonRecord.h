@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/JsonInput.h"
+
 // Reading configuration records from JSON text. A record type R offers
 // `void ReadRecord(const nlohmann::json&, R&)` (found by argument lookup)
 // that reads its members with Member(); a member that is absent or null keeps
@@ -308,13 +310,17 @@ void WriteMembers(TextWriter& w, VisitMembers&& visitMembers) {
     w.out().push_back('}');
 }
 
-// Parses `text` as JSON; on failure `error` says why and where.
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);
+// Parses `text` from `source` as JSON, refusing it past the source's length
+// and nesting limits; on failure `error` says why and where.
+std::optional<nlohmann::json> ParseJson(
+    std::string_view text, std::string& error,
+    engine::JsonSource source = engine::JsonSource::RemoteConfiguration);
 
 // Parses `text` into a T; on failure `error` says what is wrong and where.
 template <class T>
-std::optional<T> Parse(std::string_view text, std::string& error) {
-    auto json = ParseJson(text, error);
+std::optional<T> Parse(std::string_view text, std::string& error,
+                       engine::JsonSource source = engine::JsonSource::RemoteConfiguration) {
+    auto json = ParseJson(text, error, source);
     if (!json) return std::nullopt;
     T value{};
     try {

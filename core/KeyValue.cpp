@@ -9,7 +9,7 @@ namespace {
 template <class T, class ParseFn>
 T NumberOr0(const std::string& text, ParseFn parse, const char* what) {
     if (auto value = parse(text)) return *value;
-    engine::log::Error(engine::Cat("'", text, "' is not a number (", what, ")"));
+    engine::log::Error(engine::Cat("'", engine::Excerpt(text), "' is not a number (", what, ")"));
     return T{};
 }
 

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
+#include "board/IngameItemData.h"
 #include "board/ItemDataBase.h"
 #include "core/ConfigRecords.h"
 #include "core/JsonRecord.h"
 #include "core/Numbers.h"
+#include "engine/Log.h"
 #include "liveops/dice/Cell1001Config.h"
 #include "monetization/ads/PlayerClassifyData.h"
 #include "monetization/offers/FreeGiftConfig.h"
@@ -26,6 +29,11 @@ public:
 private:
     std::string first_;
 };
+
+// A value in a problem, cut short: the message goes to the log.
+std::string Quoted(std::string_view value) {
+    return "'" + engine::Excerpt(value) + "'";
+}
 
 std::string At(const std::string& where, size_t index) {
     return where + "[" + std::to_string(index) + "]";
@@ -47,17 +55,49 @@ void Within(Problems& p, const std::string& where, int value, int min, int max) 
 }
 
 void ItemId(Problems& p, const std::string& where, const std::string& id) {
-    p.Expect(IsItemId(id), where, "'" + id + "' is not an item id");
+    p.Expect(IsItemId(id), where, Quoted(id) + " is not an item id");
 }
 
 void WholeNumberText(Problems& p, const std::string& where, const std::string& text, int min,
                      int max) {
     auto value = ParseInt(text);
-    p.Expect(value.has_value(), where, "'" + text + "' is not a whole number");
+    p.Expect(value.has_value(), where, Quoted(text) + " is not a whole number");
     if (value) Within(p, where, *value, min, max);
 }
 
 constexpr int kMaxAmount = 1'000'000'000;
+
+// The main board a new player starts on.
+constexpr int kBoardColumns = 9;
+constexpr int kBoardRows = 7;
+// Sane sizes for a new player's items.
+constexpr size_t kInstanceIdLength = 32;
+constexpr int kMaxCharges = 10'000;
+constexpr size_t kRecipeSlots = 3;
+constexpr size_t kMaxScriptedDrops = 1000;
+
+// `count` whole numbers (of at most nine digits) joined by underscores.
+bool IsJoinedNumbers(std::string_view text, int count) {
+    int parts = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('_', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view part = text.substr(start, end - start);
+        if (part.empty() || part.size() > 9 ||
+            part.find_first_not_of("0123456789") != std::string_view::npos) {
+            return false;
+        }
+        ++parts;
+        start = end + 1;
+    }
+    return parts == count;
+}
+
+// A producer's root: two whole numbers joined by '_' ("1_2").
+bool IsItemIdRoot(std::string_view root) {
+    return IsJoinedNumbers(root, 2);
+}
 
 // Item id -> whole number from `min` (drop weights, counters, required counts).
 void ItemCounts(Problems& p, const std::string& where, const std::vector<KeyValue>& list, int min,
@@ -72,7 +112,7 @@ void ItemCounts(Problems& p, const std::string& where, const std::vector<KeyValu
 void Reward(Problems& p, const std::string& where, const KeyValue& reward) {
     bool currency = reward.Key == "Coin" || reward.Key == "Gem" || reward.Key == "Energy";
     p.Expect(currency || IsItemId(reward.Key), Member(where, "Key"),
-             "'" + reward.Key + "' is neither a currency nor an item id");
+             Quoted(reward.Key) + " is neither a currency nor an item id");
     WholeNumberText(p, Member(where, "Value"), reward.Value, 0, kMaxAmount);
 }
 
@@ -121,12 +161,12 @@ void Check(const ItemDataBase& r, const std::string& w, Problems& p) {
 }
 
 void Check(const GameTask& r, const std::string& w, Problems& p) {
-    p.Expect(IsTaskId(r.TaskID), Member(w, "TaskID"), "'" + r.TaskID + "' is not a task id");
+    p.Expect(IsTaskId(r.TaskID), Member(w, "TaskID"), Quoted(r.TaskID) + " is not a task id");
     for (size_t i = 0; i < r.UnlockRequirements.size(); ++i) {
         const KeyValue& kv = r.UnlockRequirements[i];
         std::string at = At(Member(w, "UnlockRequirements"), i);
         p.Expect(kv.Key == "1" || kv.Key == "2", Member(at, "Key"),
-                 "'" + kv.Key + "' is neither 1 (a task) nor 2 (a level)");
+                 Quoted(kv.Key) + " is neither 1 (a task) nor 2 (a level)");
         if (kv.Key == "2") WholeNumberText(p, Member(at, "Value"), kv.Value, 0, kMaxAmount);
     }
     ItemCounts(p, Member(w, "CompleteCondition"), r.CompleteCondition, 1, kMaxAmount);
@@ -168,8 +208,63 @@ void Check(const MilestonesData& r, const std::string& w, Problems& p) {
     }
 }
 
+// Scripted first drops: a producer's root ("1_2": two whole numbers) and
+// the ids it drops first, in order.
 void Check(const InitItemIDs& r, const std::string& w, Problems& p) {
+    p.Expect(IsItemIdRoot(r.ItemIDRoots), Member(w, "ItemIDRoots"),
+             Quoted(r.ItemIDRoots) + " is not two whole numbers joined by '_'");
+    p.Expect(r.DropIDs.size() <= kMaxScriptedDrops, Member(w, "DropIDs"),
+             "holds " + std::to_string(r.DropIDs.size()) + " drops, more than " +
+                 std::to_string(kMaxScriptedDrops));
     ItemIds(p, Member(w, "DropIDs"), r.DropIDs);
+}
+
+// An item of a new player's board.
+void Check(const IngameItemData& r, const std::string& w, Problems& p) {
+    ItemId(p, Member(w, "ID"), r.ID);
+    Within(p, Member(Member(w, "Point"), "X"), r.Point.X, 0, kBoardColumns - 1);
+    Within(p, Member(Member(w, "Point"), "Y"), r.Point.Y, 0, kBoardRows - 1);
+    Within(p, Member(w, "ITEM_STATUS"), static_cast<int>(r.ITEM_STATUS),
+           static_cast<int>(ITEM_STATUS::NONE), static_cast<int>(ITEM_STATUS::SEAL_TO_NONE));
+    p.Expect(r.InstanceID.size() <= kInstanceIdLength, Member(w, "InstanceID"),
+             "is longer than " + std::to_string(kInstanceIdLength) + " characters");
+    for (auto [name, value] : {std::pair{"Stack", r.Stack},
+                               {"CurrentItemCandrop", r.CurrentItemCandrop},
+                               {"StackSubType", r.StackSubType},
+                               {"CurrentSubTypeItemCandrop", r.CurrentSubTypeItemCandrop}}) {
+        Within(p, Member(w, name), value, 0, kMaxCharges);
+    }
+    Within(p, Member(w, "UnlockStart"), r.UnlockStart, 0, 2);
+    if (r.DropItemPoint) ItemCounts(p, Member(w, "DropItemPoint"), *r.DropItemPoint, 0, kMaxAmount);
+    if (r.SubTypeDropPoint)
+        ItemCounts(p, Member(w, "SubTypeDropPoint"), *r.SubTypeDropPoint, 0, kMaxAmount);
+    // A recipe's slots: each empty or holding an item.
+    p.Expect(r.Type8SlotIDs.size() <= kRecipeSlots, Member(w, "Type8SlotIDs"),
+             "holds more than " + std::to_string(kRecipeSlots) + " slots");
+    for (size_t i = 0; i < r.Type8SlotIDs.size(); ++i) {
+        if (!r.Type8SlotIDs[i].empty())
+            ItemId(p, At(Member(w, "Type8SlotIDs"), i), r.Type8SlotIDs[i]);
+    }
+}
+
+// A new player's board: items on the board's cells, one item per cell.
+std::string CheckFirstBoard(std::string_view text) {
+    std::string error;
+    auto items = json_record::Parse<std::vector<IngameItemData>>(text, error);
+    if (!items) return error;
+    Problems p;
+    p.Expect(items->size() <= static_cast<size_t>(kBoardColumns * kBoardRows), "",
+             "holds " + std::to_string(items->size()) + " items, more than the board's " +
+                 std::to_string(kBoardColumns * kBoardRows) + " cells");
+    std::set<std::pair<int, int>> taken;
+    for (size_t i = 0; i < items->size(); ++i) {
+        const IngameItemData& item = (*items)[i];
+        Check(item, At("", i), p);
+        p.Expect(taken.insert({item.Point.X, item.Point.Y}).second, Member(At("", i), "Point"),
+                 "the cell " + std::to_string(item.Point.X) + "_" + std::to_string(item.Point.Y) +
+                     " already holds an item");
+    }
+    return p.first();
 }
 
 void Check(const ShopItemConfig& r, const std::string& w, Problems& p) {
@@ -338,8 +433,8 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
         {"DiscoveryRewards", CheckList<DiscoveryReward>},
         {"Milestones_Data", CheckList<MilestonesData>},
         {"First_Drops_Data", CheckList<InitItemIDs>},
-        {"First_Board_Data", list},
-        {"First_Board_Data1", list},
+        {"First_Board_Data", CheckFirstBoard},
+        {"First_Board_Data1", CheckFirstBoard},
         {"Double_Bubble_Config",
          [](std::string_view t) { return CheckWhole(t, CheckDoubleBubble); }},
         {"Shop_Item_Config", CheckList<ShopItemConfig>},
@@ -366,20 +461,7 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
 }  // namespace
 
 bool IsItemId(std::string_view id) {
-    int parts = 0;
-    size_t start = 0;
-    while (start <= id.size()) {
-        size_t end = id.find('_', start);
-        if (end == std::string_view::npos) end = id.size();
-        std::string_view part = id.substr(start, end - start);
-        if (part.empty() || part.size() > 9 ||
-            part.find_first_not_of("0123456789") != std::string_view::npos) {
-            return false;
-        }
-        ++parts;
-        start = end + 1;
-    }
-    return parts == 3;
+    return IsJoinedNumbers(id, 3);
 }
 
 std::string CheckRemotePayload(const std::string& key, std::string_view text) {

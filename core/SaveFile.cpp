@@ -6,6 +6,7 @@
 
 #include "core/GameData.h"
 #include "core/JsonRecord.h"
+#include "engine/JsonInput.h"
 #include "engine/Log.h"
 
 namespace {
@@ -160,6 +161,12 @@ std::string WithoutText(const std::string& error) {
     return error.substr(0, error.find("; last read:"));
 }
 
+// A save too long or too deep is refused before anything reads it.
+bool WithinLimits(std::string_view json, std::string& error) {
+    error = engine::CheckJsonLimits(json, engine::JsonSource::SaveFile);
+    return error.empty();
+}
+
 }  // namespace
 
 namespace {
@@ -199,8 +206,8 @@ std::string SaveFile::Encode(const GameData& data, std::string_view key) {
 std::optional<GameData> SaveFile::Decode(std::string_view bytes, std::string_view key,
                                          std::string& error) {
     auto json = Unscramble(bytes, key, error);
-    if (!json) return std::nullopt;
-    auto record = json_record::Parse<GameData>(*json, error);
+    if (!json || !WithinLimits(*json, error)) return std::nullopt;
+    auto record = json_record::Parse<GameData>(*json, error, engine::JsonSource::SaveFile);
     if (!record) error = WithoutText(error);
     return record;
 }
@@ -209,10 +216,10 @@ std::optional<nlohmann::ordered_json> SaveFile::DecodeJson(std::string_view byte
                                                            std::string_view key,
                                                            std::string& error) {
     auto text = Unscramble(bytes, key, error);
-    if (!text) return std::nullopt;
+    if (!text || !WithinLimits(*text, error)) return std::nullopt;
     try {
         return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
         error = WithoutText(e.what());
         return std::nullopt;
     }

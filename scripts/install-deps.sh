@@ -11,6 +11,7 @@ packages=(
     libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
     libbullet-dev libglm-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

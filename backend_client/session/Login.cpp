@@ -15,6 +15,7 @@
 #include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/DomainHelper.h"
 #include "engine/Engine.h"
+#include "engine/JsonInput.h"
 
 namespace ZTR {
 namespace {
@@ -121,10 +122,13 @@ engine::Routine ZTRCoreBase::LookUpCountryThenLogin() {
         co_await answered;
         const engine::HttpResponse& response = transfer->response();
         if (response.result == engine::HttpResult::Success && response.body) {
-            auto json =
-                nlohmann::json::parse(response.body->begin(), response.body->end(), nullptr, false);
+            std::string error;
+            auto json = engine::ParseJsonInput(
+                std::string_view(reinterpret_cast<const char*>(response.body->data()),
+                                 response.body->size()),
+                engine::JsonSource::BackendBody, error);
             GeoInfo geo;
-            if (json.is_object()) from_json(json, geo);
+            if (json && json->is_object()) from_json(*json, geo);
             code = Trim(geo.country);
         } else {
             LogError("GetCountryCode Error: " + response.error);

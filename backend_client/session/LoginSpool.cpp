@@ -9,6 +9,7 @@
 #include "backend_client/session/Constants.h"
 #include "backend_client/transport/LogUtil.h"
 #include "engine/Engine.h"
+#include "engine/JsonInput.h"
 #include "engine/Storage.h"
 
 namespace ZTR {
@@ -28,10 +29,11 @@ bool IsBlank(const std::string& text) {
 // The login a spooled text holds, or nothing when it holds none.
 std::optional<LoginInfo> Parse(const std::string& text) {
     if (IsBlank(text)) return std::nullopt;
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    std::string error;
+    auto json = engine::ParseJsonInput(text, engine::JsonSource::BackendBody, error);
+    if (!json || !json->is_object()) return std::nullopt;
     LoginInfo info;
-    from_json(json, info);
+    from_json(*json, info);
     return info;
 }
 

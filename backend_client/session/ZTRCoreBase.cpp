@@ -9,6 +9,7 @@
 #include "backend_client/services/ServerCalls.h"
 #include "backend_client/session/LoginSpool.h"
 #include "backend_client/transport/DomainHelper.h"
+#include "backend_client/transport/JsonFields.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -196,7 +197,7 @@ void ZTRCoreBase::GetConfig(ConfigCallback onSuccess, const std::string& deviceI
 void ZTRCoreBase::TakeConfig(const std::string& answer, const ConfigCallback& onSuccess) {
     ConfigResponse response;
     try {
-        auto json = nlohmann::json::parse(answer);
+        const nlohmann::json json = JsonFields::ParseBody(answer);
         if (!json.is_object()) throw std::runtime_error("the configuration is not a JSON object");
         from_json(json, response);
     } catch (const std::exception& e) {

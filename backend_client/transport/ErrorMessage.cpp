@@ -1,13 +1,17 @@
 #include "backend_client/transport/ErrorMessage.h"
 
 #include "backend_client/transport/JsonFields.h"
+#include "engine/JsonInput.h"
 
 namespace ZTR {
 
 std::optional<ErrorMessage> ErrorMessage::FromBody(const std::vector<uint8_t>& body) {
-    auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    return json.get<ErrorMessage>();
+    std::string error;
+    auto json = engine::ParseJsonInput(
+        std::string_view(reinterpret_cast<const char*>(body.data()), body.size()),
+        engine::JsonSource::BackendBody, error);
+    if (!json || !json->is_object()) return std::nullopt;
+    return json->get<ErrorMessage>();
 }
 
 void from_json(const nlohmann::json& json, ErrorMessage& message) {

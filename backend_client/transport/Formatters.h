@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "backend_client/mail/MailBoxItem.h"
+#include "backend_client/transport/JsonFields.h"
 #include "backend_client/transport/MessagePack.h"
 
 namespace ZTR {
@@ -29,6 +32,22 @@ public:
     }
 };
 
+// Throws when `json` is a number with a fraction or exponent that a T cannot
+// hold (converting it would be undefined): "1e24" as a 64-bit count.
+template <class T>
+void ExpectNumberInRange(const nlohmann::json& json) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!json.is_number_float()) return;
+        const double value = json.get<double>();
+        // 2 to the number of value bits: the first whole number past T's range.
+        const double past = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double lowest = std::is_signed_v<T> ? -past : 0.0;
+        if (!(value >= lowest && value < past)) {
+            throw std::runtime_error("the JSON number is out of the answer type's range");
+        }
+    }
+}
+
 template <class T>
 inline constexpr bool kIsOptional = false;
 template <class T>
@@ -41,13 +60,14 @@ class JsonFormatter final : public IResponseFormatter<T> {
 public:
     T Deserialize(const std::vector<uint8_t>& buffer) const override {
         if (buffer.empty()) return T{};
-        auto json = nlohmann::json::parse(buffer.begin(), buffer.end());
+        const nlohmann::json json = JsonFields::ParseBody(buffer);
         if constexpr (kIsOptional<T>) {
             if (!json.is_object()) throw std::runtime_error("the JSON text is not an object");
             typename T::value_type record{};
             from_json(json, record);
             return record;
         } else {
+            ExpectNumberInRange<T>(json);
             return json.template get<T>();
         }
     }

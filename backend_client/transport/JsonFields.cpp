@@ -1,6 +1,9 @@
 #include "backend_client/transport/JsonFields.h"
 
 #include <limits>
+#include <stdexcept>
+
+#include "engine/JsonInput.h"
 
 namespace ZTR::JsonFields {
 namespace {
@@ -12,6 +15,13 @@ const nlohmann::json* Member(const nlohmann::json& object, const char* key) {
 }
 
 }  // namespace
+
+nlohmann::json ParseBody(std::string_view body) {
+    std::string error;
+    auto json = engine::ParseJsonInput(body, engine::JsonSource::BackendBody, error);
+    if (!json) throw std::runtime_error(error);
+    return std::move(*json);
+}
 
 void Read(const nlohmann::json& object, const char* key, std::string& field) {
     const auto* member = Member(object, key);

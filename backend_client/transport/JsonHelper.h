@@ -5,18 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "backend_client/transport/JsonFields.h"
+
 namespace ZTR::Extension {
 
 // JSON arrays as the library's wrapped form {"Items": [...]}.
 struct JsonHelper {
     // The elements of the JSON array `json`; an element that is not an object
-    // is a default T. Throws nlohmann::json::parse_error when the text is not
-    // JSON (the empty text included).
+    // is a default T. Throws std::runtime_error when the text is not JSON (the
+    // empty text included) or is past the limits of a backend body.
     template <class T>
     static std::vector<T> ArrayFromJson(std::string_view json) {
-        auto wrapper = nlohmann::json::parse("{ \"Items\": " + std::string(json) + "}");
+        const nlohmann::json array = JsonFields::ParseBody(json);
         std::vector<T> items;
-        const auto& array = wrapper["Items"];
         if (!array.is_array()) return items;
         for (const auto& element : array) {
             T item{};

@@ -5,6 +5,7 @@
 
 #include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/RequestInfo.h"
+#include "engine/JsonInput.h"
 #include "engine/Log.h"
 
 namespace ZTR {
@@ -74,10 +75,11 @@ void LogUtil::LogRequestInfo(const ZTRCoreBase& core, const RequestInfo& request
 }
 
 std::string LogUtil::MaskPersonalJson(std::string_view json) {
-    auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) return "(body not shown: not valid JSON)";
-    MaskValues(parsed);
-    return parsed.dump();
+    std::string error;
+    auto parsed = engine::ParseOrderedJsonInput(json, engine::JsonSource::BackendBody, error);
+    if (!parsed) return "(body not shown: not valid JSON within the limits)";
+    MaskValues(*parsed);
+    return parsed->dump();
 }
 
 std::string LogUtil::MaskPersonalQuery(std::string_view address) {

@@ -170,8 +170,10 @@ std::vector<uint8_t> Serialize(const T& value) {
 
 template <class T>
 T Deserialize(const std::vector<uint8_t>& bytes) {
-    msgpack::unpack_limit limit(0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff,
-                                kMaxDepth);
+    // Every element takes at least one byte, so no count may pass the input's
+    // length: a five-byte header must not ask for gigabytes up front.
+    const auto most = static_cast<std::size_t>(bytes.size());
+    msgpack::unpack_limit limit(most, most, most, most, most, kMaxDepth);
     msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()),
                                                     bytes.size(), nullptr, nullptr, limit);
     return handle.get().as<T>();

@@ -6,6 +6,7 @@
 #include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/ErrorMessage.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "platform/Device.h"
 
 namespace ZTR {
@@ -100,7 +101,7 @@ void ZTRCoreBase::HandleAnswer(const RequestInfo& requestInfo, const engine::Htt
     }
     const std::string& text = message ? message->Message : response.error;
     InvokeErrorCallback(requestInfo, response.status, text, errorCallback);
-    LogError(text);
+    LogError(engine::Excerpt(text));  // the server's text: kept short in the log
 }
 
 std::shared_ptr<engine::AsyncResult<SendResult>> ZTRCoreBase::SendRequestAsync(
@@ -155,7 +156,7 @@ SendResult ZTRCoreBase::FinishAsyncSend(const RequestInfo& requestInfo,
                     _shouldRelogin = true;
                 }
             } else {
-                LogError(response.reason);
+                LogError(engine::Excerpt(response.reason));
             }
             SafeCall("a request's error callback", errorCallback);
             return {false, response.status};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/JsonInput.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ Application::Application(std::shared_ptr<Clock> clock, AppPaths paths)
     g_current = this;
     settings_.LoadBase(paths.readOnlyData / "settings.json");
     if (!paths.settingsOverlay.empty()) settings_.Overlay(paths.settingsOverlay);
+    ApplyJsonLimits(settings_);
     for (int i = 0; i < kWorkerThreads; ++i) workers_.emplace_back([this] { RunWorker(); });
     http_ = std::make_unique<Http>(*this);
 }

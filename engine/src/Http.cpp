@@ -117,6 +117,10 @@ Http::~Http() {
 
 std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
     if (request.timeoutSeconds <= 0) request.timeoutSeconds = kDefaultHttpTimeoutSeconds;
+    if (request.maxBodyBytes == 0) {
+        request.maxBodyBytes = Settings::PositiveOr(app_.settings().Section("http"),
+                                                    "max_body_bytes", kDefaultHttpMaxBodyBytes);
+    }
     uint64_t id = core_->nextId++;
     auto refusal = Refusal(request);
     auto op = std::make_shared<HttpOperation>(id, std::move(request), core_);

@@ -5,7 +5,17 @@
 #include <map>
 #include <mutex>
 
-namespace engine::log {
+namespace engine {
+
+std::string Excerpt(std::string_view text, size_t maxChars) {
+    if (text.size() <= maxChars) return std::string(text);
+    size_t cut = maxChars;
+    // Not inside a character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+namespace log {
 namespace {
 
 struct LogState {
@@ -78,4 +88,5 @@ void RemoveSink(int id) {
     s.sinks.erase(id);
 }
 
-}  // namespace engine::log
+}  // namespace log
+}  // namespace engine

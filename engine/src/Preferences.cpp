@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/JsonInput.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 
@@ -20,7 +21,10 @@ void Preferences::Load() {
     auto bytes = ReadFile(file_);
     if (!bytes) return;
     try {
-        json doc = json::parse(*bytes);
+        std::string error;
+        auto parsed = ParseJsonInput(*bytes, JsonSource::Preferences, error);
+        if (!parsed) throw std::runtime_error(error);
+        const json& doc = *parsed;
         if (!doc.is_object()) throw std::runtime_error("not an object");
         for (auto& [key, entry] : doc.items()) {
             const json& type = entry.at("type");
@@ -32,7 +36,7 @@ void Preferences::Load() {
             } else if (type == "string") {
                 values_[key] = value.get<std::string>();
             } else {
-                throw std::runtime_error("unknown type of '" + key + "'");
+                throw std::runtime_error("unknown type of '" + Excerpt(key) + "'");
             }
         }
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "engine/Settings.h"
 
+#include "engine/JsonInput.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 
@@ -15,12 +16,13 @@ bool ReadJsonObject(const std::filesystem::path& file, json& out) {
         log::Error(Cat("settings file ", file.string(), " cannot be read"));
         return false;
     }
-    try {
-        out = json::parse(*bytes);
-    } catch (const json::parse_error& e) {
-        log::Error(Cat("settings file ", file.string(), " is not valid JSON: ", e.what()));
+    std::string error;
+    auto doc = ParseJsonInput(*bytes, JsonSource::Settings, error);
+    if (!doc) {
+        log::Error(Cat("settings file ", file.string(), " is refused: ", error));
         return false;
     }
+    out = std::move(*doc);
     if (!out.is_object()) {
         log::Error(Cat("settings file ", file.string(), " must hold a JSON object"));
         return false;
@@ -95,6 +97,12 @@ double Settings::GetDouble(const std::string& section, const std::string& key,
 bool Settings::GetBool(const std::string& section, const std::string& key, bool fallback) const {
     const json* v = Find(section, key);
     return Typed<bool>(v, v && v->is_boolean(), section, key, fallback);
+}
+
+size_t Settings::PositiveOr(const json& object, const char* key, size_t fallback) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer() || it->get<int64_t>() <= 0) return fallback;
+    return it->get<size_t>();
 }
 
 const json& Settings::Section(const std::string& section) const {

@@ -5,6 +5,7 @@
 #include "ProgramRun.h"
 #include "TestWorld.h"
 #include "core/DataController.h"
+#include "core/SaveFile.h"
 #include "engine/Storage.h"
 
 using testing::ElementsAreArray;
@@ -61,6 +62,14 @@ TEST(SaveTool, BadInputIsAClearFailure) {
     const auto notRecord = dir.path() / "list.json";
     ASSERT_TRUE(engine::WriteFileAtomic(garbage, "{\"Level\":3}"));
     ASSERT_TRUE(engine::WriteFileAtomic(notRecord, "[1,2,3]"));
+    // A save nested 70,000 deep, scrambled as the game would: refused, not a crash.
+    const auto deep = dir.path() / "deep.dat";
+    std::string error;
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        deep, *SaveFile::Unscramble(std::string(70'000, '[') + std::string(70'000, ']'),
+                                    "BorwinLux", error)));
+    const auto deepJson = dir.path() / "deep.json";
+    ASSERT_TRUE(engine::WriteFileAtomic(deepJson, "{\"Tutorials\":" + std::string(70'000, '[')));
     const std::string out = (dir.path() / "out.dat").string();
     struct Case {
         std::string args;
@@ -72,6 +81,8 @@ TEST(SaveTool, BadInputIsAClearFailure) {
              {"encode only-one-file", 2},
              {"decode " + (dir.path() / "missing.dat").string(), 1},
              {"decode " + garbage.string(), 1},
+             {"decode " + deep.string(), 1},
+             {"encode " + deepJson.string() + " " + out, 1},
              {"encode " + notRecord.string() + " " + out, 1},
              {"--settings " + (dir.path() / "missing.json").string() + " decode " +
                   garbage.string(),

@@ -194,4 +194,18 @@ TEST_F(Senders, TheRecordsTimeOutIsReplacedByTheCores) {
     }
 }
 
+TEST_F(Senders, ALongServerMessageReachesTheCallerWholeButTheLogCutShort) {
+    const std::string message(5000, 'm');
+    http.Script(Body(400, R"({"Message":")" + message + R"("})"));
+    core->SetToken("token-1");
+    std::string received;
+    core->StartRoutine(core->SendRequest<std::string>(
+        ZTR::RequestInfo(kUrl, "GET"), {},
+        [&](int64_t, const std::string& text) { received = text; }, false));
+    world.Frames(2);
+    EXPECT_EQ(received, message);
+    EXPECT_TRUE(log.Contains(std::string(120, 'm') + "... (5000 bytes)"));
+    for (const std::string& line : log.lines()) EXPECT_LT(line.size(), 400u) << line;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "BackendFixture.h"
 #include "backend_client/transport/ErrorMessage.h"
+#include "backend_client/transport/Formatters.h"
 #include "backend_client/transport/JsonHelper.h"
 #include "backend_client/transport/MessagePack.h"
 #include "backend_client/transport/ZTRSerializer.h"
@@ -147,6 +148,19 @@ TEST(WireSchemas, NilInAParameterListIsAnEmptyPlaceAndWritesBackAsNil) {
     EXPECT_EQ(ZTR::MessagePack::Serialize(list), bytes);
 }
 
+TEST(WireSchemas, ACountPastTheBodysLengthIsRefusedBeforeAnythingIsAllocated) {
+    // Headers of a list, a map and a text claiming four thousand million entries.
+    for (std::vector<uint8_t> bytes : {std::vector<uint8_t>{0xdd, 0xff, 0xff, 0xff, 0xff},
+                                       std::vector<uint8_t>{0xdf, 0xff, 0xff, 0xff, 0xff},
+                                       std::vector<uint8_t>{0x91, 0xdb, 0xff, 0xff, 0xff, 0xff}}) {
+        EXPECT_THROW(
+            ZTR::MessagePack::Deserialize<std::vector<std::optional<ZTR::Parameter>>>(bytes),
+            std::exception);
+        EXPECT_THROW(ZTR::MessagePack::Deserialize<std::optional<ZTR::LoginResponse>>(bytes),
+                     std::exception);
+    }
+}
+
 TEST(WireSchemas, AnUndecodableBodyGivesTheDefaultAndOneLogLine) {
     LogCapture log;
     auto bytes = [](std::string_view text) {
@@ -213,3 +227,48 @@ TEST(JsonBodies, MailListsReadAsArraysAndWriteInMemberOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+}  // namespace
+
+TEST(JsonBodies, ANumberAnswerOutOfTheTypesRangeIsRefusedNotConverted) {
+    ZTR::JsonFormatter<int64_t> count;
+    EXPECT_EQ(count.Deserialize(Bytes("5")), 5);
+    EXPECT_EQ(count.Deserialize(Bytes("-2.0")), -2);
+    EXPECT_EQ(count.Deserialize(Bytes("-9223372036854775808.0")), INT64_MIN);
+    for (const char* body : {"1e24", "9223372036854775808.0", "-1e300"}) {
+        EXPECT_THROW(count.Deserialize(Bytes(body)), std::runtime_error) << body;
+    }
+    EXPECT_THROW(ZTR::JsonFormatter<uint32_t>().Deserialize(Bytes("-1.5")), std::runtime_error);
+    EXPECT_EQ(ZTR::JsonFormatter<double>().Deserialize(Bytes("1e24")), 1e24);
+}
+
+TEST(JsonBodies, EveryJsonBodyIsHeldToTheNestingLimit) {
+    // 128 levels in all, then one more.
+    const std::string fine =
+        R"({"Message":"m","x":)" + std::string(127, '[') + std::string(127, ']') + "}";
+    const std::string deep =
+        R"({"Message":"m","x":)" + std::string(128, '[') + std::string(128, ']') + "}";
+
+    EXPECT_EQ(ZTR::ErrorMessage::FromBody(Bytes(fine))->Message, "m");
+    EXPECT_FALSE(ZTR::ErrorMessage::FromBody(Bytes(deep)));
+
+    ZTR::JsonFormatter<std::optional<ZTR::MailBoxItem>> record;
+    EXPECT_TRUE(record.Deserialize(Bytes(fine)));
+    EXPECT_THAT([&] { record.Deserialize(Bytes(deep)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "backend JSON body: nested deeper than 128 levels"));
+
+    const std::string mails = "[" + std::string(127, '[') + std::string(127, ']') + "]";
+    EXPECT_EQ(ZTR::Formatters::MailBoxItemFormatter().Deserialize(Bytes(mails))->size(), 1u);
+    EXPECT_THROW(ZTR::Formatters::MailBoxItemFormatter().Deserialize(Bytes("[" + deep + "]")),
+                 std::runtime_error);
+    EXPECT_THROW(
+        ZTR::Extension::JsonHelper::ArrayFromJson<ZTR::MailBoxItem>(std::string(80'000, '[')),
+        std::runtime_error);
+}

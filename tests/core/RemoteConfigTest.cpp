@@ -9,6 +9,7 @@
 #include "core/FirebaseServiceController.h"
 #include "core/RemoteConfigChecks.h"
 #include "engine/GameObject.h"
+#include "engine/JsonInput.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
@@ -170,6 +171,8 @@ TEST(RemotePayloadTest, AMalformedOrOutOfRangePayloadFallsBackToTheLocalDefault)
          &FirebaseServiceController::GetMultiplierConfig, "1.5"},
         {"liveops_config", "[1,2]", "expected an object",
          &FirebaseServiceController::GetLiveopsConfig, "variant B"},
+        {"multiplier_config", R"({"Item_Cost":1e400})", "number overflow",
+         &FirebaseServiceController::GetMultiplierConfig, "1.5"},
     };
     for (const Case& c : cases) {
         RemoteGame game(Values{{c.key, c.payload}});
@@ -311,4 +314,136 @@ TEST(LocalDefaultsTest, EveryLocalDefaultPassesTheChecksOfARemoteValue) {
         EXPECT_FALSE(text.empty()) << key;
         EXPECT_EQ(CheckRemotePayload(key, text), "") << key;
     }
+}
+
+TEST(RemoteConfigClientTest, AServerFileTooDeepOrTooLongIsRefusedWhole) {
+    TempDir dir;
+    auto withValue = [](const std::string& value) {
+        return R"({"Item_Type_8_Data": )" + value + "}";
+    };
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string text;
+        const char* error;  // "" when the fetch succeeds
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {withValue(nested(127)), ""},
+             {withValue(nested(128)), "remote configuration: nested deeper than 128 levels"},
+             {withValue(nested(80'000)), "remote configuration: nested deeper than 128 levels"},
+         }) {
+        TestWorld w;
+        engine::WriteFileAtomic(dir.path() / "remote.json", c.text);
+        Remote().UseServerFile(dir.path() / "remote.json");
+        auto fetch = Remote().FetchAsync(0);
+        Await(w, fetch);
+        EXPECT_EQ(fetch->failed(), *c.error != 0) << c.text.size();
+        EXPECT_THAT(fetch->error(), HasSubstr(c.error));
+    }
+
+    TestWorld w;
+    const std::string text = withValue("[1]");
+    engine::ApplyJsonLimits(engine::Settings(
+        nlohmann::json{{"json_input", {{"max_bytes", {{"remote_configuration", text.size()}}}}}}));
+    engine::WriteFileAtomic(dir.path() / "remote.json", text);
+    Remote().UseServerFile(dir.path() / "remote.json");
+    auto fits = Remote().FetchAsync(0);
+    Await(w, fits);
+    EXPECT_FALSE(fits->failed()) << fits->error();
+    engine::WriteFileAtomic(dir.path() / "remote.json", text + " ");
+    auto tooLong = Remote().FetchAsync(0);
+    Await(w, tooLong);
+    EXPECT_THAT(tooLong->error(), HasSubstr("remote configuration: a text of "));
+    engine::ApplyJsonLimits(engine::Settings());
+}
+
+TEST(RemotePayloadTest, AValueTooDeepIsRejectedAndTheLocalDefaultUsed) {
+    const std::string deep = std::string(129, '[') + std::string(129, ']');
+    RemoteGame game(Values{{"Item_Data", deep}});
+    LogCapture log;
+    EXPECT_THAT(game.firebase->GetItemData(), HasSubstr("variant 2"));
+    EXPECT_TRUE(
+        log.Contains("remote configuration \"Item_Data\" rejected (remote configuration: "
+                     "nested deeper than 128 levels)"));
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 1);
+}
+
+TEST(RemotePayloadTest, FirstBoardsAndFirstDropsAreCheckedRecordByRecord) {
+    auto item = [](const std::string& members) {
+        return R"({"ID":"1_1_1","Point":{"X":0,"Y":0})" + members + "}";
+    };
+    const std::string hugeId(5'000'000, '7');
+    struct Case {
+        const char* key;
+        std::string payload;
+        const char* problem;
+    };
+    const std::initializer_list<Case> cases{
+        {"First_Board_Data", R"([{"ID":"1_1","Point":{"X":0,"Y":0}}])",
+         "[0].ID: '1_1' is not an item id"},
+        {"First_Board_Data", R"([{"ID":"1_1_1","Point":{"X":9,"Y":0}}])",
+         "[0].Point.X: must be from 0 to 8, not 9"},
+        {"First_Board_Data1", R"([{"ID":"1_1_1","Point":{"X":0,"Y":-1}}])",
+         "[0].Point.Y: must be from 0 to 6, not -1"},
+        {"First_Board_Data", "[" + item("") + "," + item("") + "]",
+         "[1].Point: the cell 0_0 already holds an item"},
+        {"First_Board_Data", "[" + item(R"(,"ITEM_STATUS":7)") + "]",
+         "[0].ITEM_STATUS: must be from 0 to 4, not 7"},
+        {"First_Board_Data", "[" + item(R"(,"Stack":-3)") + "]",
+         "[0].Stack: must be from 0 to 10000, not -3"},
+        {"First_Board_Data", "[" + item(R"(,"DropItemPoint":[{"Key":"x","Value":"1"}])") + "]",
+         "[0].DropItemPoint[0].Key: 'x' is not an item id"},
+        {"First_Board_Data", "[" + item(R"(,"InstanceID":")" + std::string(33, 'a') + "\"") + "]",
+         "[0].InstanceID: is longer than 32 characters"},
+        {"First_Board_Data", "[" + item(R"(,"Type8SlotIDs":["","1_1"])") + "]",
+         "[0].Type8SlotIDs[1]: '1_1' is not an item id"},
+        {"First_Board_Data", "[" + item(R"(,"Type8SlotIDs":["","","",""])") + "]",
+         "[0].Type8SlotIDs: holds more than 3 slots"},
+        {"First_Board_Data", R"({"ID":"1_1_1"})", "expected a list"},
+        {"First_Drops_Data", R"([{"ItemIDRoots":"1_2_3","DropIDs":["3_1_1"]}])",
+         "[0].ItemIDRoots: '1_2_3' is not two whole numbers joined by '_'"},
+        {"First_Drops_Data", R"([{"ItemIDRoots":"1_2","DropIDs":["3_1"]}])",
+         "[0].DropIDs[0]: '3_1' is not an item id"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckRemotePayload(c.key, c.payload), c.problem) << c.payload;
+    }
+
+    std::string tooMany = "[";
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            tooMany += R"({"ID":"1_1_1","Point":{"X":)" + std::to_string(x) +
+                       ",\"Y\":" + std::to_string(y) + "}},";
+        }
+    }
+    tooMany.back() = ']';
+    EXPECT_THAT(CheckRemotePayload("First_Board_Data", tooMany),
+                HasSubstr("holds 72 items, more than the board's 63 cells"));
+
+    // A 5 MB id is rejected with a cut quote: the log line stays short.
+    RemoteGame game(
+        Values{{"First_Board_Data", R"([{"ID":")" + hugeId + R"(","Point":{"X":0,"Y":0}}])"}});
+    LogCapture log;
+    EXPECT_LT(game.firebase->GetFirstBoardData().size(), 1000u) << "the local default is used";
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_THAT(log.lines()[0],
+                HasSubstr("remote configuration \"First_Board_Data\" rejected ([0].ID: '" +
+                          std::string(120, '7') + "... (5000000 bytes)' is not an item id)"));
+    for (const std::string& line : log.lines()) EXPECT_LT(line.size(), 400u);
+}
+
+TEST(RemotePayloadTest, AnAcceptedFirstBoardIsLoggedCutShort) {
+    std::string board = "[";
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 7; ++y) {
+            board += R"({"ID":"1_1_1","Point":{"X":)" + std::to_string(x) +
+                     ",\"Y\":" + std::to_string(y) + "}},";
+        }
+    }
+    board.back() = ']';
+    RemoteGame game(Values{{"First_Board_Data", board}});
+    LogCapture log;
+    EXPECT_EQ(game.firebase->GetFirstBoardData(), board);
+    EXPECT_THAT(log.lines(),
+                testing::Contains(HasSubstr(" remote: " + board.substr(0, 120) + "... (" +
+                                            std::to_string(board.size()) + " bytes)")));
 }

@@ -6,6 +6,8 @@
 #include "core/SaveFile.h"
 #include "core/ToolHelper.h"
 #include "core/Utils.h"
+#include "engine/JsonInput.h"
+#include "engine/Settings.h"
 
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -232,6 +234,7 @@ TEST(SaveFileTest, BytesThatAreNotAScrambledRecordAreAnErrorThatSaysWhy) {
               "Level: expected a whole number"},
              {"a wrong nested member", scrambled(R"({"IIDOnBoard":[{"Point":{"X":"a"}}]})"),
               "IIDOnBoard[0].Point.X"},
+             {"a number past a double's range", scrambled(R"({"Day":1e400})"), "number overflow"},
              {"a ring of the wrong length", scrambled(R"({"InMobiPPSData":{"Ban":{"p5":[1,2]}}})"),
               "p5: expected a list of 5"},
          }) {
@@ -267,4 +270,29 @@ TEST(SaveFileTest, TheDirectTextAndScramblingGiveTheBytesOfTheTreeAndOfUtf16) {
             EXPECT_EQ(SaveFile::Encode(data, key), FromUtf16(scrambled)) << key;
         }
     }
+}
+
+TEST(SaveFileTest, ASaveTooDeepOrTooLongIsRefusedBeforeItIsRead) {
+    TestWorld w;
+    auto scrambled = [](const std::string& json) {
+        std::string error;
+        return *SaveFile::Unscramble(json, kKey, error);
+    };
+    auto nested = [](size_t depth) {
+        return R"({"Tutorials":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    std::string error;
+    EXPECT_TRUE(SaveFile::DecodeJson(scrambled(nested(128)), kKey, error)) << error;
+    EXPECT_FALSE(SaveFile::DecodeJson(scrambled(nested(129)), kKey, error));
+    EXPECT_EQ(error, "save file: nested deeper than 128 levels");
+    EXPECT_FALSE(SaveFile::Decode(scrambled(nested(70'000)), kKey, error));
+    EXPECT_EQ(error, "save file: nested deeper than 128 levels");
+
+    const std::string record = SaveFile::ToJson(FilledRecord());
+    engine::ApplyJsonLimits(engine::Settings(
+        nlohmann::json{{"json_input", {{"max_bytes", {{"save_file", record.size()}}}}}}));
+    EXPECT_TRUE(SaveFile::Decode(scrambled(record), kKey, error)) << error;
+    EXPECT_FALSE(SaveFile::Decode(scrambled(record + " "), kKey, error));
+    EXPECT_THAT(error, HasSubstr("save file: a text of " + std::to_string(record.size() + 1)));
+    engine::ApplyJsonLimits(engine::Settings());
 }

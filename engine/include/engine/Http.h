@@ -38,6 +38,9 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // The seconds a transfer may take when its request does not say otherwise.
 inline constexpr int kDefaultHttpTimeoutSeconds = 100;
+// The most bytes an answer's body may hold when neither its request nor the
+// setting "http.max_body_bytes" says otherwise.
+inline constexpr size_t kDefaultHttpMaxBodyBytes = 8 * 1024 * 1024;
 
 struct HttpRequest {
     std::string method = "GET";
@@ -51,6 +54,10 @@ struct HttpRequest {
     // The whole transfer must finish within this many seconds; zero or less
     // means the default.
     int timeoutSeconds = kDefaultHttpTimeoutSeconds;
+    // The most bytes the answer's body may hold: past them the transfer
+    // stops and ends in a DataProcessingError without a body. Zero means the
+    // client's cap.
+    size_t maxBodyBytes = 0;
 
     // Sets a header, replacing one of the same name (names compare without case).
     void SetHeader(std::string name, std::string value);
@@ -63,7 +70,7 @@ enum class HttpResult {
     Success,              // an HTTP status below 400 and the whole body
     ConnectionError,      // no HTTP status at all: refused, unreachable, timed out, refused here
     ProtocolError,        // an HTTP status of 400 or above
-    DataProcessingError,  // a status below 400 but the body was not received whole
+    DataProcessingError,  // a status below 400 but the body was not received whole (or too long)
 };
 
 struct HttpResponse {

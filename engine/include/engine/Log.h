@@ -16,6 +16,12 @@ std::string Cat(const Args&... args) {
     return out.str();
 }
 
+// At most `maxChars` bytes of a value from outside, for a log line: a longer
+// one is cut (at a UTF-8 character boundary) and followed by its full length,
+// "abc... (5000000 bytes)", so no line ever holds a whole payload.
+inline constexpr size_t kLoggedValueChars = 120;
+std::string Excerpt(std::string_view text, size_t maxChars = kLoggedValueChars);
+
 // Plain-text log with three levels, to stderr and an optional file.
 // Thread-safe; sinks are called under the log's lock, so they must not log.
 namespace log {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,6 +30,9 @@ public:
     bool GetBool(const std::string& section, const std::string& key, bool fallback = false) const;
     // A whole section (an empty object when missing).
     const nlohmann::json& Section(const std::string& section) const;
+    // The member `key` of `object` when it is a whole number above zero, else
+    // `fallback`; for optional limits, so a missing one is not logged.
+    static size_t PositiveOr(const nlohmann::json& object, const char* key, size_t fallback);
 
     const nlohmann::json& root() const { return root_; }
 

@@ -28,6 +28,8 @@ struct CurlTransport::Transfer {
     curl_mime* mime = nullptr;
     std::vector<uint8_t> upload;
     std::vector<uint8_t> received;
+    size_t maxBody = kDefaultHttpMaxBodyBytes;
+    bool bodyTooLong = false;
     std::string statusLine;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -38,9 +40,15 @@ struct CurlTransport::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        auto& body = static_cast<Transfer*>(self)->received;
-        body.insert(body.end(), data, data + size * count);
-        return size * count;
+        auto& transfer = *static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        if (bytes > transfer.maxBody - transfer.received.size()) {
+            // Taking fewer bytes than given stops the transfer.
+            transfer.bodyTooLong = true;
+            return 0;
+        }
+        transfer.received.insert(transfer.received.end(), data, data + bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -66,6 +74,9 @@ struct CurlTransport::Transfer {
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        maxBody = request.maxBodyBytes ? request.maxBodyBytes : kDefaultHttpMaxBodyBytes;
+        // An answer that announces a longer body is refused before it comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -119,19 +130,26 @@ struct CurlTransport::Transfer {
         auto space = statusLine.find(' ');
         auto second = space == std::string::npos ? space : statusLine.find(' ', space + 1);
         if (second != std::string::npos) response.reason = statusLine.substr(second + 1);
-        response.body = std::move(received);
-        if (code != CURLE_OK) {
-            response.error = errorText[0] ? errorText : curl_easy_strerror(code);
-        } else if (status >= 400) {
-            response.error = statusLine.empty() ? "HTTP " + std::to_string(status) : statusLine;
+        const bool tooLong = bodyTooLong || code == CURLE_FILESIZE_EXCEEDED;
+        if (tooLong) {
+            received = {};
+            response.error =
+                "the answer's body is longer than the cap of " + std::to_string(maxBody) + " bytes";
+        } else {
+            response.body = std::move(received);
+            if (code != CURLE_OK) {
+                response.error = errorText[0] ? errorText : curl_easy_strerror(code);
+            } else if (status >= 400) {
+                response.error = statusLine.empty() ? "HTTP " + std::to_string(status) : statusLine;
+            }
         }
         if (status == 0) {
             response.result = HttpResult::ConnectionError;
         } else if (status >= 400) {
             response.result = HttpResult::ProtocolError;
         } else {
-            response.result =
-                code == CURLE_OK ? HttpResult::Success : HttpResult::DataProcessingError;
+            response.result = code == CURLE_OK && !tooLong ? HttpResult::Success
+                                                           : HttpResult::DataProcessingError;
         }
         return response;
     }

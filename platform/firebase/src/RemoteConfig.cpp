@@ -4,6 +4,7 @@
 
 #include "Delayed.h"
 #include "engine/Application.h"
+#include "engine/JsonInput.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
 
@@ -77,13 +78,19 @@ bool RemoteConfig::ReadServer(std::map<std::string, std::string>& values,
         error = "cannot read the remote configuration file " + serverFile_.string();
         return false;
     }
-    auto root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object()) {
+    // Refused whole, before any value is copied or dumped, when it is too long or too deep.
+    std::string problem;
+    auto root = engine::ParseJsonInput(*text, engine::JsonSource::RemoteConfiguration, problem);
+    if (!root) {
+        error = "the remote configuration file " + serverFile_.string() + " is refused: " + problem;
+        return false;
+    }
+    if (!root->is_object()) {
         error = "the remote configuration file " + serverFile_.string() +
                 " is not a JSON object of key -> JSON text";
         return false;
     }
-    for (auto& [key, value] : root.items()) {
+    for (auto& [key, value] : root->items()) {
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return true;
