@@ -10,14 +10,12 @@
 #include "core/startup/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "online/ZTRMailBox.h"
 #include "progression/DailyTasksManager.h"
 
 namespace testing_support {
 
 GameScene::GameScene(TestWorld& world, bool playerData) {
     ServiceCalls::Journal().Clear();
-    ZTRMailBox::ScriptNoClient();
     world.world().RegisterScene("Start", [this, playerData](engine::Scene&) {
         auto* managers = engine::GameObject::Create("Managers");
         bus = managers->AddComponent<MessageManager>();

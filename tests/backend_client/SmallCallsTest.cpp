@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LoggedInFixture.h"
+#include "backend_client/services/ValidatorGiftCode.h"
+#include "backend_client/services/ZTRTime.h"
+#include "backend_client/session/Ticks.h"
+
+using testing::ElementsAre;
+using testing_support::LoggedInFixture;
+using ZTR::ValidatorGiftCode;
+using ZTR::ZTRTime;
+
+namespace {
+
+class SmallCalls : public LoggedInFixture {
+protected:
+    void Redeem(const std::string& code) {
+        ValidatorGiftCode::RedeemGiftCode(
+            code, [this](const std::string& gift) { journal.push_back("gift(" + gift + ")"); },
+            [this](const std::string& message) { journal.push_back("error(" + message + ")"); });
+    }
+
+    void AskTime() {
+        ZTRTime::GetUTCTime(
+            [this](ZTRTime::TimePoint time) {
+                journal.push_back("time(" + std::to_string(ZTR::Ticks::FromTime(time)) + ")");
+            },
+            [this](const std::string& message) { journal.push_back("fail(" + message + ")"); });
+    }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(SmallCalls, ABlankGiftCodeNeverReachesTheServer) {
+    LogIn();
+    Redeem("   ");
+    Run(0.1);
+    EXPECT_THAT(journal, ElementsAre("error(giftCode is blank!!)"));
+    EXPECT_TRUE(log.Contains("giftCode is null or empty!!"));
+}
+
+struct GiftCase {
+    const char* name;
+    const char* answer;
+    const char* outcome;
+};
+
+void PrintTo(const GiftCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GiftAnswers : public SmallCalls, public testing::WithParamInterface<GiftCase> {};
+
+TEST_P(GiftAnswers, OnlyCodeZeroWithAGiftRedeems) {
+    const GiftCase& c = GetParam();
+    LogIn();
+    const std::string code = "A/B?C";
+    Answer("GET", "/api/giftcode/sdk/check/" + code, c.answer);
+    Redeem(code);
+    ASSERT_TRUE(RunUntilRequests("/api/giftcode/sdk/check/" + code, 1));
+    EXPECT_THAT(journal, ElementsAre(c.outcome));
+    EXPECT_EQ(backend.received("/api/giftcode/sdk/check/" + code).at(0).Header("Authorization"),
+              "Bearer tok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GiftAnswers,
+    testing::Values(
+        GiftCase{"redeemed", R"({"code":0,"result":{"gift":"pack_7","giftType":1}})",
+                 "gift(pack_7)"},
+        GiftCase{"refused", R"({"code":1,"result":{"message":"This giftcode out of quota"}})",
+                 "error(This giftcode out of quota)"},
+        GiftCase{"emptyGift", R"({"code":0,"result":{"gift":""}})", "error(Server error!)"},
+        GiftCase{"noCode", R"({"result":{"gift":"pack_7"}})", "error(Server error!)"},
+        GiftCase{"otherCode", R"({"code":2,"result":{"gift":"pack_7"}})", "error(Server error!)"},
+        GiftCase{"noResult", R"({"code":0})", "error(Server error!)"},
+        GiftCase{"garbage", "<html>", "error(Server error!)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmallCalls, AFailedRedeemGivesTheRequestsMessage) {
+    LogIn();
+    Answer("GET", "/api/giftcode/sdk/check/X", R"({"Message":"bad code"})", 400);
+    Redeem("X");
+    ASSERT_TRUE(RunUntilRequests("/api/giftcode/sdk/check/X", 1));
+    EXPECT_THAT(journal, ElementsAre("error(bad code)"));
+}
+
+TEST_F(SmallCalls, TheServerTimeIsReadAsTicksWithoutALogin) {
+    MakeCore();
+    struct Case {
+        const char* answer;
+        std::optional<std::string> outcome;  // nothing: no callback runs
+    };
+    for (const Case& c :
+         {Case{" 639032040000000000\n", "time(639032040000000000)"}, Case{"soon", std::nullopt},
+          Case{"", std::nullopt}, Case{"12x", std::nullopt},
+          Case{"3155378975999999999", "fail(the server time is out of range)"},
+          Case{"-5", "fail(the server time is out of range)"}}) {
+        journal.clear();
+        Answer("GET", "/api/time/utctime", c.answer);
+        size_t before = backend.received("/api/time/utctime").size();
+        AskTime();
+        ASSERT_TRUE(RunUntilRequests("/api/time/utctime", before + 1));
+        if (c.outcome) {
+            EXPECT_THAT(journal, ElementsAre(*c.outcome)) << c.answer;
+        } else {
+            EXPECT_TRUE(journal.empty()) << c.answer;
+        }
+    }
+}
+
+TEST_F(SmallCalls, AThrowingTimeHandlerReachesTheFailCallback) {
+    MakeCore();
+    Answer("GET", "/api/time/utctime", "639032040000000000");
+    ZTRTime::GetUTCTime([](ZTRTime::TimePoint) { throw std::runtime_error("clock broke"); },
+                        [this](const std::string& message) { journal.push_back(message); });
+    ASSERT_TRUE(RunUntilRequests("/api/time/utctime", 1));
+    EXPECT_THAT(journal, ElementsAre("clock broke"));
+}
+
+}  // namespace
