@@ -14,18 +14,4 @@ void ZTRApp::SetSDKVersion(const SDKVersion& version) {
                                    {{"version", nlohmann::ordered_json(version)}});
 }
 
-void ZTRUser::UpdateInstallChannel(const std::string& installChannel,
-                                   const std::string& userClassify) {
-    platform::ServiceCalls::Record(
-        "ZTRUser::UpdateInstallChannel",
-        {{"installChannel", installChannel}, {"userClassify", userClassify}});
-}
-
-// The value is an attribution id: only its presence is recorded.
-void ZTRUser::SetUserProperties(const Property& property) {
-    platform::ServiceCalls::Record(
-        "ZTRUser::SetUserProperties",
-        {{"name", static_cast<int>(property.name)}, {"hasValue", !property.value.empty()}});
-}
-
 }  // namespace ZTR

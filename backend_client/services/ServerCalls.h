@@ -20,19 +20,4 @@ public:
     static void SetSDKVersion(const SDKVersion& version);
 };
 
-// Preset names of user properties; `ztrid` carries the attribution id.
-enum class PropertyPreset : int { ztrid = 10 };
-
-struct Property {
-    PropertyPreset name;
-    std::string value;
-};
-
-class ZTRUser {
-public:
-    static void UpdateInstallChannel(const std::string& installChannel,
-                                     const std::string& userClassify);
-    static void SetUserProperties(const Property& property);
-};
-
 }  // namespace ZTR

@@ -6,6 +6,7 @@
 #include "backend_client/analytics/Trackers.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/services/ServerCalls.h"
+#include "backend_client/services/ZTRUser.h"
 #include "backend_client/transport/DomainHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -258,7 +259,7 @@ engine::Routine ZTRCoreBase::InvokeGetAdjustIdAfter(double seconds) {
 }
 
 void ZTRCoreBase::SendZtrId(const std::string& id) {
-    ZTRUser::SetUserProperties({PropertyPreset::ztrid, id});
+    ZTRUser::SetUserProperties(std::vector<Property>{{PropertyPreset::ztrid, id}});
 }
 
 void ZTRCoreBase::InvokeGetAdjustId() {

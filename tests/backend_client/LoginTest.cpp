@@ -388,7 +388,11 @@ TEST_F(Login, TheAttributionIdIsHandedOverOnceLoggedInAndRetriedWhileUnknown) {
     Run(31);
     ASSERT_TRUE(answer);
     answer("adid-1");
-    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::SetUserProperties"), 1u);
+    ASSERT_TRUE(RunUntilRequests("/api/user/set", 1));
+    Run(0.5);
+    ASSERT_EQ(backend.received("/api/user/set").size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(backend.received("/api/user/set")[0].body),
+              (nlohmann::json{{"ztrid", "adid-1"}}));
     EXPECT_EQ(core->GetZTRId(), "adid-1");
 }
 
@@ -401,7 +405,7 @@ TEST_F(Login, AKnownAttributionIdWhileLoggedOutSendsNothingAndDoesNotRetry) {
     });
     Run(100);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::SetUserProperties"), 0u);
+    EXPECT_TRUE(backend.received("/api/user/set").empty());
 }
 
 TEST_F(Login, TheSecondCounterCountsRealSecondsFromTheWake) {
