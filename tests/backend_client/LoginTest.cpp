@@ -366,10 +366,13 @@ TEST_F(Login, SuccessReportsVersionsEvenWhenASubscriberThrowsAndTestersSendTheir
     EXPECT_EQ(core->UserId(), "user-7");
     ASSERT_TRUE(core->GetInstallDate());
     EXPECT_EQ(*core->GetInstallDate(), ZTR::Ticks::ToTime(639032040000000000));
-    auto& calls = platform::ServiceCalls::Journal();
-    EXPECT_EQ(calls.Count("ZTRApp::SetSDKVersion"), 1u);
-    EXPECT_EQ(calls.Count("ZTRTester::SendAppInfo"), 1u);
-    EXPECT_EQ(calls.Named("ZTRApp::SetSDKVersion")[0].details["version"]["ztrSdk"], "1.2.4.0");
+    ASSERT_TRUE(RunUntilRequests("/api/app/setSDKVersion", 1));
+    ASSERT_TRUE(RunUntilRequests("/api/tester/check/appinfo", 1));
+    Run(0.5);
+    auto versions = backend.received("/api/app/setSDKVersion");
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(versions[0].body)["ztrSdk"], "1.2.4.0");
+    EXPECT_EQ(backend.received("/api/tester/check/appinfo").size(), 1u);
 }
 
 TEST_F(Login, TheAttributionIdIsHandedOverOnceLoggedInAndRetriedWhileUnknown) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoggedInFixture.h"
+#include "backend_client/services/ServerCalls.h"
 #include "backend_client/services/ValidatorGiftCode.h"
 #include "backend_client/services/ZTRTime.h"
 #include "backend_client/session/Ticks.h"
@@ -14,6 +15,7 @@
 using testing::ElementsAre;
 using testing_support::LoggedInFixture;
 using ZTR::ValidatorGiftCode;
+using ZTR::ZTRApp;
 using ZTR::ZTRTime;
 
 namespace {
@@ -122,6 +124,71 @@ TEST_F(SmallCalls, AThrowingTimeHandlerReachesTheFailCallback) {
                         [this](const std::string& message) { journal.push_back(message); });
     ASSERT_TRUE(RunUntilRequests("/api/time/utctime", 1));
     EXPECT_THAT(journal, ElementsAre("clock broke"));
+}
+
+TEST_F(SmallCalls, TheVersionsReportSucceedsOnlyOnOne) {
+    MakeCore();
+    for (auto [answer, outcome] : {std::pair{"1", "success"}, std::pair{"0", "error(200, )"}}) {
+        journal.clear();
+        Answer("POST", "/api/app/setSDKVersion", answer);
+        size_t before = backend.received("/api/app/setSDKVersion").size();
+        ZTR::SDKVersion version;
+        version.ztrSdk = "1.2.4.0";
+        ZTRApp::SetSDKVersion(
+            version, [this] { journal.push_back("success"); },
+            [this](int64_t status, const std::string& message) {
+                journal.push_back("error(" + std::to_string(status) + ", " + message + ")");
+            });
+        ASSERT_TRUE(RunUntilRequests("/api/app/setSDKVersion", before + 1));
+        EXPECT_THAT(journal, ElementsAre(outcome)) << answer;
+    }
+    auto sent = nlohmann::json::parse(backend.received("/api/app/setSDKVersion").at(0).body);
+    EXPECT_EQ(sent["ztrSdk"], "1.2.4.0");
+}
+
+TEST_F(SmallCalls, TheUpdateQueryTellsOfNothingOrOfTheNewVersion) {
+    MakeCore();
+    auto ask = [this] {
+        ZTRApp::GetUpdate(
+            "vi",
+            [this](const ZTR::UpdateInfo& info) {
+                journal.push_back("update(" + info.version + ", " +
+                                  std::to_string(info.forceUpdate) + ")");
+            },
+            [this] { journal.push_back("nothing"); },
+            [this](int64_t status, const std::string&) {
+                journal.push_back("error(" + std::to_string(status) + ")");
+            });
+    };
+    for (auto [answer, outcome] :
+         {std::pair{"", "nothing"},
+          std::pair{R"({"forceUpdate":1,"version":"2.0"})", "update(2.0, 1)"},
+          std::pair{"[3]", "error(200)"}}) {
+        journal.clear();
+        Answer("POST", "/api/app/getUpdate", answer);
+        size_t before = backend.received("/api/app/getUpdate").size();
+        ask();
+        ASSERT_TRUE(RunUntilRequests("/api/app/getUpdate", before + 1));
+        EXPECT_THAT(journal, ElementsAre(outcome)) << answer;
+    }
+    auto body = nlohmann::json::parse(backend.received("/api/app/getUpdate").at(0).body);
+    EXPECT_EQ(body["appId"], "test-app");
+    EXPECT_EQ(body["lang"], "vi");
+    EXPECT_EQ(body["sdkVersion"], "1.2.4.0");
+}
+
+TEST_F(SmallCalls, TheTesterReportNeverCarriesTheFacebookClientToken) {
+    LogIn();
+    Answer("POST", "/api/tester/check/appinfo", "1");
+    ZTR::AppInfo info;
+    info.SetFacebookInfo({"fb-app", "fb-secret-token"});
+    ZTR::ZTRTester::SendAppInfo(info);
+    ASSERT_TRUE(RunUntilRequests("/api/tester/check/appinfo", 1));
+    std::string body = backend.received("/api/tester/check/appinfo").at(0).body;
+    EXPECT_EQ(body.find("fb-secret-token"), std::string::npos);
+    auto json = nlohmann::json::parse(body);
+    EXPECT_EQ(json["facebookInfo"]["appId"], "fb-app");
+    EXPECT_EQ(json["packageName"], "com.tarnvale.merge");
 }
 
 }  // namespace
