@@ -1,9 +1,9 @@
 #include "backend_client/ranking/ZTREventTimeline.h"
 
-#include <charconv>
 #include <exception>
 #include <stdexcept>
 
+#include "backend_client/ranking/Rows.h"
 #include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/DomainHelper.h"
 #include "backend_client/transport/JsonFields.h"
@@ -14,17 +14,6 @@ namespace ZTR {
 namespace {
 
 using Timeline = ZTREventTimeline;
-
-template <class Number>
-Number ReadNumber(std::string_view text) {
-    Number value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
-std::string_view Field(const std::vector<std::string_view>& fields, size_t index) {
-    return index < fields.size() ? fields[index] : std::string_view();
-}
 
 std::string GameUrl(const std::string& path) {
     return DomainHelper::FormatUrl(DomainHelper::domainGame, path);
@@ -81,17 +70,6 @@ std::string NumberText(double value) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitRow(std::string_view row) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t bar = row.find('|', start);
-        fields.push_back(row.substr(start, bar == std::string_view::npos ? bar : bar - start));
-        if (bar == std::string_view::npos) return fields;
-        start = bar + 1;
-    }
-}
-
 void from_json(const nlohmann::json& json, Timeline::RewardTopRawData& raw) {
     JsonFields::Read(json, "topRange", raw.topRange);
     JsonFields::Read(json, "reward", raw.reward);
@@ -126,14 +104,16 @@ void from_json(const nlohmann::json& json, Timeline::EventFinishedRawData& raw) 
 }
 
 Timeline::RewardTopData Timeline::ParseRewardTop(const RewardTopRawData& raw) {
-    auto fields = SplitRow(raw.topRange);
-    return {ReadNumber<int>(Field(fields, 0)), ReadNumber<int>(Field(fields, 1)), raw.reward};
+    auto fields = Rows::Split(raw.topRange);
+    return {Rows::ToNumber<int>(Rows::Field(fields, 0)),
+            Rows::ToNumber<int>(Rows::Field(fields, 1)), raw.reward};
 }
 
 Timeline::UserData Timeline::ParseUserData(std::string_view row) {
-    auto fields = SplitRow(row);
-    return {std::string(Field(fields, 0)), std::string(Field(fields, 1)),
-            std::string(Field(fields, 2)), ReadNumber<int>(Field(fields, 3)), fields.size() > 4};
+    auto fields = Rows::Split(row);
+    return {std::string(Rows::Field(fields, 0)), std::string(Rows::Field(fields, 1)),
+            std::string(Rows::Field(fields, 2)), Rows::ToNumber<int>(Rows::Field(fields, 3)),
+            fields.size() > 4};
 }
 
 Timeline::EventData Timeline::Convert(const EventRawData& raw) {

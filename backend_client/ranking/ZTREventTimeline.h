@@ -99,7 +99,4 @@ void from_json(const nlohmann::json& json, ZTREventTimeline::RewardTopRawData& r
 void from_json(const nlohmann::json& json, ZTREventTimeline::EventRawData& raw);
 void from_json(const nlohmann::json& json, ZTREventTimeline::EventFinishedRawData& raw);
 
-// The fields of a "|"-separated row, empty ones kept.
-std::vector<std::string_view> SplitRow(std::string_view row);
-
 }  // namespace ZTR

@@ -7,6 +7,7 @@
 
 #include "LoggedInFixture.h"
 #include "backend_client/ranking/ZTREventTimeline.h"
+#include "backend_client/ranking/ZTRLeaderboard.h"
 
 using testing::ElementsAre;
 using testing_support::LoggedInFixture;
@@ -50,6 +51,30 @@ TEST(RankingRows, RewardRangesReadBothEnds) {
         EXPECT_EQ(range.toTop, c.to) << c.range;
         EXPECT_EQ(range.reward, "{}");
     }
+}
+
+TEST(RankingRows, GlobalRowsMarkThePlayersOwnByAZeroFlag) {
+    struct Case {
+        const char* row;
+        int64_t score;
+        bool isSelf;
+    };
+    for (const Case& c : {Case{"FR|France|u1|Ann|a.png|99|0", 99, true},
+                          Case{"FR|France|u1|Ann|a.png|99|1", 99, false},
+                          Case{"FR|France|u1|Ann|a.png|99", 99, false},
+                          Case{"FR|France|u1|Ann|a.png|12345678901|0", 12345678901, true},
+                          Case{"FR|France|u1", 0, false}, Case{"", 0, false},
+                          Case{"FR|France|u1|Ann|a.png|x|0", 0, true}}) {
+        auto item = ZTR::ZTRLeaderboard::ParseItem(c.row);
+        EXPECT_EQ(item.score, c.score) << c.row;
+        EXPECT_EQ(item.isSelf, c.isSelf) << c.row;
+    }
+    auto item = ZTR::ZTRLeaderboard::ParseItem("FR|France|u1|Ann|a.png|99|0");
+    EXPECT_EQ(item.countryCode, "FR");
+    EXPECT_EQ(item.country, "France");
+    EXPECT_EQ(item.userName, "Ann");
+    EXPECT_EQ(item.avatar, "a.png");
+    EXPECT_EQ(ZTR::ZTRLeaderboard::ParseItem("FR|France|u1").avatar, "");
 }
 
 class Ranking : public LoggedInFixture {
@@ -144,6 +169,34 @@ TEST_F(Ranking, AClaimSucceedsOnlyOnTheTextOne) {
         ASSERT_TRUE(RunUntilRequests(kClaim, before + 1));
         EXPECT_THAT(journal, ElementsAre(outcome)) << '"' << answer << '"';
     }
+}
+
+TEST_F(Ranking, TheGlobalLeaderboardIsReadAndItsScoreUpdateNeedsAOne) {
+    LogIn();
+    Answer("GET", "/api/leaderboard/global",
+           R"({"username":"Ann","score":99,"rank":3,"leaderboard":["FR|France|u1|Ann|a|99|0"]})");
+    ZTR::LeaderboardInfo info;
+    ZTR::ZTRLeaderboard::GetLeaderBoardGlobal(
+        [&](const ZTR::LeaderboardInfo& read) { info = read; }, Failed());
+    ASSERT_TRUE(RunUntilRequests("/api/leaderboard/global", 1));
+    EXPECT_EQ(info.rank, 3);
+    ASSERT_EQ(info.leaderboard.size(), 1u);
+    EXPECT_TRUE(info.leaderboard[0].isSelf);
+
+    Answer("GET", "/api/leaderboard/global", "[]");
+    ZTR::ZTRLeaderboard::GetLeaderBoardGlobal([&](const ZTR::LeaderboardInfo&) {}, Failed());
+    ASSERT_TRUE(RunUntilRequests("/api/leaderboard/global", 2));
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_THAT(journal[0], testing::StartsWith("error(200, "));
+
+    journal.clear();
+    Answer("POST", "/api/leaderboard/update", "0");
+    ZTR::ZTRLeaderboard::UpdateScore(
+        12345678901, [this] { journal.push_back("success"); }, Failed());
+    ASSERT_TRUE(RunUntilRequests("/api/leaderboard/update", 1));
+    EXPECT_THAT(journal, ElementsAre("error(200, )"));
+    EXPECT_EQ(nlohmann::json::parse(backend.received("/api/leaderboard/update").at(0).body),
+              (nlohmann::json{{"score", 12345678901}}));
 }
 
 }  // namespace
