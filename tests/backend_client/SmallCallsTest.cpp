@@ -9,6 +9,7 @@
 #include "LoggedInFixture.h"
 #include "backend_client/services/ServerCalls.h"
 #include "backend_client/services/ValidatorGiftCode.h"
+#include "backend_client/services/ZTRNotificationData.h"
 #include "backend_client/services/ZTRTime.h"
 #include "backend_client/session/Ticks.h"
 
@@ -189,6 +190,53 @@ TEST_F(SmallCalls, TheTesterReportNeverCarriesTheFacebookClientToken) {
     auto json = nlohmann::json::parse(body);
     EXPECT_EQ(json["facebookInfo"]["appId"], "fb-app");
     EXPECT_EQ(json["packageName"], "com.tarnvale.merge");
+}
+
+TEST_F(SmallCalls, NotificationClaimsReadTheirAnswers) {
+    using ZTR::ZTRNotificationData;
+    auto onError = [this](int64_t status, const std::string& message) {
+        journal.push_back("error(" + std::to_string(status) + ", " + message + ")");
+    };
+    auto onItem = [this](const std::optional<ZTR::NotificationDataItem>& item) {
+        journal.push_back(item ? "item" : "none");
+    };
+    ZTRNotificationData::ClaimNotificationData("n1", onItem, onError);
+    EXPECT_THAT(journal, ElementsAre("error(200, ZTR is not Init)"));
+
+    LogIn();
+    const std::string one = "/api/user/notification/claim/n 1";
+    for (auto [answer, outcome] : {std::pair{"", "none"}, std::pair{"{}", "item"}}) {
+        journal.clear();
+        Answer("GET", one, answer);
+        size_t before = backend.received(one).size();
+        ZTRNotificationData::ClaimNotificationData("n 1", onItem, onError);
+        ASSERT_TRUE(RunUntilRequests(one, before + 1));
+        EXPECT_THAT(journal, ElementsAre(outcome)) << answer;
+    }
+
+    journal.clear();
+    const char* many = "/api/user/notification/claims";
+    Answer("POST", many, "[{},{}]");
+    ZTRNotificationData::ClaimNotificationDatas(
+        {"n1", "n\"2"},
+        [this](const std::vector<ZTR::NotificationDataItem>& items) {
+            journal.push_back("items(" + std::to_string(items.size()) + ")");
+        },
+        onError);
+    ASSERT_TRUE(RunUntilRequests(many, 1));
+    EXPECT_THAT(journal, ElementsAre("items(2)"));
+    EXPECT_EQ(nlohmann::json::parse(backend.received(many).at(0).body),
+              (nlohmann::json{"n1", "n\"2"}));
+
+    journal.clear();
+    Answer("POST", many, "{}");
+    ZTRNotificationData::ClaimNotificationDatas(
+        {"n1"},
+        [this](const std::vector<ZTR::NotificationDataItem>&) { journal.push_back("items"); },
+        onError);
+    ASSERT_TRUE(RunUntilRequests(many, 2));
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_THAT(journal[0], testing::StartsWith("error(200, "));
 }
 
 }  // namespace
