@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "backend_client/ranking/RankingCalls.h"
 #include "backend_client/ranking/Rows.h"
 #include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/DomainHelper.h"
@@ -140,14 +141,22 @@ void Timeline::GetActiveEventsData(double ratingPoint,
                                [](const EventRawData& raw) { return Convert(raw); });
 }
 
+void RankingCalls::GetFinishEvents(
+    int rankingType,
+    std::function<void(const std::vector<Timeline::EventFinishedData>&)> onComplete,
+    Timeline::ErrorCallback errorCallback) {
+    if (!ZTRCoreBase::GetInstance()) return;
+    RequestInfo request(
+        GameUrl("/api/sdk/ranking/finishes?rankingType=" + std::to_string(rankingType)), "GET");
+    SendForArray<Timeline::EventFinishedRawData>(
+        std::move(request), std::move(onComplete), std::move(errorCallback),
+        [](const Timeline::EventFinishedRawData& raw) { return Timeline::Convert(raw); });
+}
+
 void Timeline::GetFinishEvents(
     std::function<void(const std::vector<EventFinishedData>&)> onComplete,
     ErrorCallback errorCallback) {
-    if (!ZTRCoreBase::GetInstance()) return;
-    RequestInfo request(GameUrl("/api/sdk/ranking/finishes?rankingType=1"), "GET");
-    SendForArray<EventFinishedRawData>(
-        std::move(request), std::move(onComplete), std::move(errorCallback),
-        [](const EventFinishedRawData& raw) { return Convert(raw); });
+    RankingCalls::GetFinishEvents(1, std::move(onComplete), std::move(errorCallback));
 }
 
 void Timeline::UpdateScoreAndGetLeaderBoard(
@@ -161,12 +170,14 @@ void Timeline::UpdateScoreAndGetLeaderBoard(
                               [](const std::string& row) { return ParseUserData(row); });
 }
 
-void Timeline::ClaimReward(const std::string& eventId, std::function<void()> onSuccess,
-                           ErrorCallback errorCallback) {
+void RankingCalls::ClaimReward(int rankingType, const std::string& eventId,
+                               std::function<void()> onSuccess,
+                               Timeline::ErrorCallback errorCallback) {
     ZTRCoreBase* core = ZTRCoreBase::GetInstance();
     if (!core) return;
-    RequestInfo request(
-        GameUrl("/api/sdk/ranking/claim/" + EscapeDataString(eventId) + "?rankingType=1"), "GET");
+    RequestInfo request(GameUrl("/api/sdk/ranking/claim/" + EscapeDataString(eventId) +
+                                "?rankingType=" + std::to_string(rankingType)),
+                        "GET");
     auto onAnswer = [core, request, onSuccess, errorCallback](std::string answer) {
         if (answer == "1") {
             SafeCall("a ranking claim's callback", onSuccess);
@@ -176,6 +187,11 @@ void Timeline::ClaimReward(const std::string& eventId, std::function<void()> onS
     };
     core->StartRoutine(core->SendRequest<std::string>(std::move(request), std::move(onAnswer),
                                                       std::move(errorCallback), true));
+}
+
+void Timeline::ClaimReward(const std::string& eventId, std::function<void()> onSuccess,
+                           ErrorCallback errorCallback) {
+    RankingCalls::ClaimReward(1, eventId, std::move(onSuccess), std::move(errorCallback));
 }
 
 void Timeline::UpdateScore(const std::string& eventId, int score) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LoggedInFixture.h"
+#include "backend_client/ranking/ZTREventProgress.h"
 #include "backend_client/ranking/ZTREventTimeline.h"
 #include "backend_client/ranking/ZTRLeaderboard.h"
 
@@ -197,6 +198,40 @@ TEST_F(Ranking, TheGlobalLeaderboardIsReadAndItsScoreUpdateNeedsAOne) {
     EXPECT_THAT(journal, ElementsAre("error(200, )"));
     EXPECT_EQ(nlohmann::json::parse(backend.received("/api/leaderboard/update").at(0).body),
               (nlohmann::json{{"score", 12345678901}}));
+}
+
+TEST_F(Ranking, AProgressEventIsFoundByItsTriggerPointAndNullIsNoEvent) {
+    LogIn();
+    using ZTR::ZTREventProgress;
+    const char* kEvents = "/api/sdk/ranking/events";
+    std::vector<std::string> found;
+    auto onEvent = [&](const ZTREventProgress::EventData& event) {
+        found.push_back(event.id + "/" + event.triggerPoint + "/" + event.eventName + "/" +
+                        std::to_string(event.rewards.size()));
+    };
+    Answer(
+        "GET", kEvents,
+        R"({"id":"p1","triggerPoint":"lvl 5","eventName":"Spring","rewards":[{"topRange":"1|2"}]})");
+    ZTREventProgress::GetEventData("lvl 5", onEvent, Failed());
+    ASSERT_TRUE(RunUntilRequests(kEvents, 1));
+    EXPECT_THAT(found, ElementsAre("p1/lvl 5/Spring/1"));
+    EXPECT_EQ(backend.received(kEvents).at(0).query, "rankingType=2&triggerPoint=lvl%205");
+
+    for (const char* answer : {"null", ""}) {
+        Answer("GET", kEvents, answer);
+        size_t before = backend.received(kEvents).size();
+        ZTREventProgress::GetEventData("x", onEvent, Failed());
+        ASSERT_TRUE(RunUntilRequests(kEvents, before + 1));
+    }
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_TRUE(journal.empty());
+
+    Answer("GET", "/api/sdk/ranking/claim/p1", "1");
+    ZTREventProgress::ClaimReward(
+        "p1", [this] { journal.push_back("claimed"); }, Failed());
+    ASSERT_TRUE(RunUntilRequests("/api/sdk/ranking/claim/p1", 1));
+    EXPECT_THAT(journal, ElementsAre("claimed"));
+    EXPECT_EQ(backend.received("/api/sdk/ranking/claim/p1").at(0).query, "rankingType=2");
 }
 
 }  // namespace
