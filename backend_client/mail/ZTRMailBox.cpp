@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "backend_client/session/Trim.h"
+#include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/DomainHelper.h"
 #include "backend_client/transport/JsonFields.h"
 #include "backend_client/transport/LogUtil.h"

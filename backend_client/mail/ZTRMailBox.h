@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "backend_client/mail/MailBoxItem.h"
-#include "backend_client/session/ZTRCoreBase.h"
 
 namespace ZTR {
 
@@ -24,7 +23,7 @@ public:
         int32_t Input = 0;
         int32_t Total = 0;
     };
-    using ErrorCallback = ZTRCoreBase::ErrorCallback;
+    using ErrorCallback = std::function<void(int64_t status, const std::string& message)>;
     using SuccessCallback = std::function<void()>;
 
     static std::string GetMailNumberUrl();
