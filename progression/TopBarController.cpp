@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "backend_client/mail/ZTRMailBox.h"
 #include "core/AudioController.h"
 #include "core/ButtonClickAudio.h"
 #include "core/DataController.h"
@@ -24,7 +25,6 @@
 #include "engine/Time.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/shop/ShopPanelController.h"
-#include "online/ZTRMailBox.h"
 #include "progression/BuyEnergyController.h"
 #include "progression/CashExchangeController.h"
 #include "progression/CurveMove.h"
@@ -256,7 +256,7 @@ void TopBarController::Start() {
     }
     CheckNotification();
     engine::Ref<TopBarController> self = this;
-    ZTRMailBox::GetMailNumber([self](const ZTRMailBox::MailNumnberInfo& counts) {
+    ZTR::ZTRMailBox::GetMailNumber([self](const ZTR::ZTRMailBox::MailNumnberInfo& counts) {
         if (TopBarController* top = self.Get()) top->ShowMailCount(counts.Total);
     });
 }

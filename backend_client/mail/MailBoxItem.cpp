@@ -1,5 +1,6 @@
 #include "backend_client/mail/MailBoxItem.h"
 
+#include <chrono>
 #include <tuple>
 #include <utility>
 
@@ -26,7 +27,29 @@ nlohmann::ordered_json JsonValue(const Field& field) {
     }
 }
 
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int64_t kSecondsPerDay = 86'400;
+// Days from 0001-01-01 to 1970-01-01.
+constexpr int64_t kEpochDays = 719'162;
+// The first tick of the year 10000.
+constexpr int64_t kEndTicks = 3'155'378'976'000'000'000;
+
 }  // namespace
+
+std::optional<CalendarTime> MailBoxItem::GetCreatedAtTime() const {
+    if (createdAt < 0 || createdAt >= kEndTicks) return std::nullopt;
+    const int64_t seconds = createdAt / kTicksPerSecond;
+    const int64_t days = seconds / kSecondsPerDay;
+    const int64_t secondOfDay = seconds % kSecondsPerDay;
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::days{days - kEpochDays}}};
+    return CalendarTime{static_cast<int>(date.year()),
+                        static_cast<int>(static_cast<unsigned>(date.month())),
+                        static_cast<int>(static_cast<unsigned>(date.day())),
+                        static_cast<int>(secondOfDay / 3600),
+                        static_cast<int>(secondOfDay / 60 % 60),
+                        static_cast<int>(secondOfDay % 60)};
+}
 
 void to_json(nlohmann::ordered_json& json, const MailBoxItem& item) {
     json = nlohmann::ordered_json::object();

@@ -16,6 +16,18 @@ enum class MailContentType : int32_t {
     Input = 4,     // asks for a typed value
 };
 
+// A calendar date and time of day, with no time zone.
+struct CalendarTime {
+    int year = 1;
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    friend bool operator==(const CalendarTime&, const CalendarTime&) = default;
+};
+
 // One mail as the server sends it.
 struct MailBoxItem {
     std::string id;
@@ -30,6 +42,10 @@ struct MailBoxItem {
     bool read = false;
     bool used = false;
     std::string metaData;
+
+    // `createdAt` as a date and time; nothing when it lies outside the years
+    // 1-9999.
+    std::optional<CalendarTime> GetCreatedAtTime() const;
 };
 
 // A mail list as the answer decoders give it: nothing when the answer could

@@ -7,6 +7,7 @@
 #include "backend_client/analytics/Trackers.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/services/ServerCalls.h"
+#include "backend_client/services/ZTRUser.h"
 #include "backend_client/session/LoginSpool.h"
 #include "backend_client/transport/DomainHelper.h"
 #include "backend_client/transport/JsonFields.h"
@@ -302,7 +303,7 @@ engine::Routine ZTRCoreBase::InvokeGetAdjustIdAfter(double seconds) {
 }
 
 void ZTRCoreBase::SendZtrId(const std::string& id) {
-    ZTRUser::SetUserProperties({PropertyPreset::ztrid, id});
+    ZTRUser::SetUserProperties(std::vector<Property>{{PropertyPreset::ztrid, id}});
 }
 
 void ZTRCoreBase::InvokeGetAdjustId() {

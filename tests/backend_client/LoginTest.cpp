@@ -366,10 +366,13 @@ TEST_F(Login, SuccessReportsVersionsEvenWhenASubscriberThrowsAndTestersSendTheir
     EXPECT_EQ(core->UserId(), "user-7");
     ASSERT_TRUE(core->GetInstallDate());
     EXPECT_EQ(*core->GetInstallDate(), ZTR::Ticks::ToTime(639032040000000000));
-    auto& calls = platform::ServiceCalls::Journal();
-    EXPECT_EQ(calls.Count("ZTRApp::SetSDKVersion"), 1u);
-    EXPECT_EQ(calls.Count("ZTRTester::SendAppInfo"), 1u);
-    EXPECT_EQ(calls.Named("ZTRApp::SetSDKVersion")[0].details["version"]["ztrSdk"], "1.2.4.0");
+    ASSERT_TRUE(RunUntilRequests("/api/app/setSDKVersion", 1));
+    ASSERT_TRUE(RunUntilRequests("/api/tester/check/appinfo", 1));
+    Run(0.5);
+    auto versions = backend.received("/api/app/setSDKVersion");
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(versions[0].body)["ztrSdk"], "1.2.4.0");
+    EXPECT_EQ(backend.received("/api/tester/check/appinfo").size(), 1u);
 }
 
 TEST_F(Login, TheAttributionIdIsHandedOverOnceLoggedInAndRetriedWhileUnknown) {
@@ -388,7 +391,11 @@ TEST_F(Login, TheAttributionIdIsHandedOverOnceLoggedInAndRetriedWhileUnknown) {
     Run(31);
     ASSERT_TRUE(answer);
     answer("adid-1");
-    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::SetUserProperties"), 1u);
+    ASSERT_TRUE(RunUntilRequests("/api/user/set", 1));
+    Run(0.5);
+    ASSERT_EQ(backend.received("/api/user/set").size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(backend.received("/api/user/set")[0].body),
+              (nlohmann::json{{"ztrid", "adid-1"}}));
     EXPECT_EQ(core->GetZTRId(), "adid-1");
 }
 
@@ -401,7 +408,7 @@ TEST_F(Login, AKnownAttributionIdWhileLoggedOutSendsNothingAndDoesNotRetry) {
     });
     Run(100);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::SetUserProperties"), 0u);
+    EXPECT_TRUE(backend.received("/api/user/set").empty());
 }
 
 TEST_F(Login, TheSecondCounterCountsRealSecondsFromTheWake) {

@@ -161,8 +161,8 @@ TEST_F(Startup, UserClassifyAndInstallChannelKeepTheirFirstAndStoredValues) {
     core->SetInstallChannel("store");
     core->SetInstallChannel("");
     EXPECT_EQ(core->GetInstallChannel(), "store");
-    EXPECT_EQ(platform::ServiceCalls::Journal().Count("ZTRUser::UpdateInstallChannel"), 0u)
-        << "not logged in";
+    Run(0.2);
+    EXPECT_TRUE(backend.received("/api/user/update/install-channel").empty()) << "not logged in";
     auto* later = MakeCore();
     EXPECT_EQ(later->GetInstallChannel(), "store") << "read back from the preferences";
     EXPECT_EQ(core->GetZtrSDKVersion(), "1.2.4.0");

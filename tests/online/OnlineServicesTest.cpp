@@ -13,7 +13,6 @@
 #include "liveops/LiveopsController.h"
 #include "online/APIController.h"
 #include "online/AccountTransactionController.h"
-#include "online/ZTRMailBox.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseAnalytics.h"
 
@@ -146,41 +145,6 @@ TEST_F(OnlineFixture, AttributionEventsCarryTheLevelAndTheSettingsTokens) {
     EXPECT_EQ(events[0].details, (nlohmann::json{{"level", "7"}}));
     EXPECT_EQ(events[1].name,
               engine::GameSettings().GetString("attribution", "level_complete_token"));
-}
-
-TEST_F(OnlineFixture, TheMailCountIsAnsweredAsScripted) {
-    int total = -1;
-    long failure = 0;
-    auto ask = [&] {
-        ZTRMailBox::GetMailNumber(
-            [&](const ZTRMailBox::MailNumnberInfo& info) { total = info.Total; },
-            [&](long status, const std::string&) { failure = status; });
-        w.Frame();
-    };
-    ask();  // no backend client: nothing happens
-    EXPECT_EQ(total, -1);
-    EXPECT_EQ(failure, 0);
-
-    ZTRMailBox::MailNumnberInfo counts;
-    counts.Reward = 2;
-    counts.Total = 3;
-    ZTRMailBox::ScriptAnswer(counts);
-    ask();
-    EXPECT_EQ(total, 3);
-
-    ZTRMailBox::ScriptAnswer(std::nullopt);
-    ask();
-    EXPECT_NE(failure, 0);
-    EXPECT_EQ(RecordedCalls("ZTRMailBox::GetMailNumber"), 3u);
-}
-
-TEST_F(OnlineFixture, AFailingMailCountHandlerIsLoggedNotRaised) {
-    ZTRMailBox::ScriptAnswer(ZTRMailBox::MailNumnberInfo{});
-    ZTRMailBox::GetMailNumber(
-        [](const ZTRMailBox::MailNumnberInfo&) { throw std::runtime_error("badge gone"); });
-    LogCapture log;
-    w.Frame();
-    EXPECT_TRUE(log.Contains("mail count handler failed: badge gone"));
 }
 
 TEST_F(OnlineFixture, LoginMarksComeFromThePreferences) {

@@ -10,7 +10,6 @@
 #include "core/startup/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "online/ZTRMailBox.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 
@@ -18,7 +17,6 @@ namespace testing_support {
 
 GameScene::GameScene(TestWorld& world, bool playerData) {
     ServiceCalls::Journal().Clear();
-    ZTRMailBox::ScriptNoClient();
     world.world().RegisterScene("Start", [this, playerData](engine::Scene&) {
         auto* managers = engine::GameObject::Create("Managers");
         bus = managers->AddComponent<MessageManager>();
