@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "backend_client/session/Constants.h"
+#include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/LogUtil.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
@@ -335,12 +336,17 @@ engine::Routine ReadFileService::ReadFiles(fs::path applicationFolder, Sender se
                                            int limitDay) {
     const fs::path folder = Folder(applicationFolder);
     const TimePoint now = engine::App().clock().UtcNow();
+    if (!fs::is_directory(folder)) {
+        // Usual until a send first fails, so only runtime logging tells it.
+        ZTRCoreBase* core = ZTRCoreBase::GetInstance();
+        if (core && core->AllowLogRuntime()) {
+            LogUtil::LogWarning("Folder not found: " + folder.string());
+        }
+        co_return;
+    }
     auto listing = engine::App().RunInBackground<std::vector<fs::path>>([folder] {
         std::vector<fs::path> files;
-        if (!fs::is_directory(folder)) {
-            LogUtil::LogWarning("Folder not found: " + folder.string());
-            return files;
-        }
+        if (!fs::is_directory(folder)) return files;  // gone since the look above
         for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         return files;

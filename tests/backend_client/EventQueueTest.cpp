@@ -519,7 +519,10 @@ TEST_F(EventSpool, ARefusedFileStaysAndTheNextIsStillTried) {
     EXPECT_EQ(SpoolFiles().size(), 2u);
 }
 
-TEST_F(EventSpool, AMissingFolderIsOnlyAWarning) {
+TEST_F(EventSpool, AMissingFolderIsOnlyAWarningOfTheRuntimeLog) {
+    EXPECT_TRUE(Read().empty());
+    EXPECT_FALSE(log.Contains("Folder not found: ")) << "the usual state before a failed send";
+    core->SetLogRuntime(true);
     EXPECT_TRUE(Read().empty());
     EXPECT_TRUE(log.Contains("Folder not found: "));
 }
