@@ -388,6 +388,15 @@ TEST_F(EventSender, AWriteLeftHalfDoneByAKillIsRecoveredAtStart) {
 // Writing and reading the spool directly, on the fake clock.
 class EventSpool : public EventSender {
 protected:
+    EventSpool() {
+        // The core's own passes read the same folder: its first one ends at
+        // once (nothing is spooled yet) and the next would come only after an
+        // hour, so the readings of the test are the only ones.
+        core->SetBackgroundInterval(3'600'000);
+        core->SetBackgroundIntervalMax(3'600'000);
+        world.Frames(5);
+    }
+
     void SetUtc(int year, unsigned month, unsigned day, std::chrono::milliseconds time) {
         world.clock().SetUtc(
             std::chrono::sys_days(std::chrono::year(year) / std::chrono::month(month) /
