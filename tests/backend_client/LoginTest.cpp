@@ -181,11 +181,13 @@ TEST_F(Login, ThreeAttemptsTenSecondsApartAgainstABusyServerLeaveOneSpoolFile) {
     auto* core = MakeCore();
     core->SetLoginRetry(3);
     core->Init();
+    // Counted from zero: the first attempt can reach the server while Init is
+    // still running, before any frame.
     std::vector<double> times;
+    size_t seen = 0;
     for (int i = 0; i < 60 * 45; ++i) {
-        size_t before = backend.received(kLogin).size();
         Run(1.0 / 60);
-        if (backend.received(kLogin).size() > before) times.push_back(world.app().time());
+        for (; seen < backend.received(kLogin).size(); ++seen) times.push_back(world.app().time());
     }
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[1] - times[0], 10, 0.5);
