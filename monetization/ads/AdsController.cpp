@@ -101,13 +101,12 @@ void AdsController::LoadAdsData() {
             adsDataCollection = std::move(*read);
         } else {
             engine::log::Error(dataPath.string() + ": " + error.what + " at byte " +
-                               std::to_string(error.offset) + "; kept as ads_data.dat.corrupt");
-            std::filesystem::path aside = dataPath;
-            aside += ".corrupt";
-            std::error_code ec;
-            std::filesystem::rename(dataPath, aside, ec);
-            if (ec)
-                engine::log::Error("cannot keep " + dataPath.string() + " aside: " + ec.message());
+                               std::to_string(error.offset));
+            if (auto aside =
+                    engine::KeepAside(dataPath, "corrupt", engine::App().clock().UtcNow())) {
+                engine::log::Warning("the unreadable file is kept as " +
+                                     aside->filename().string());
+            }
             ResetData();
         }
     } else {

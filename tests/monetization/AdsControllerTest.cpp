@@ -454,12 +454,21 @@ TEST_F(AdsFixture, TheCountersSurviveARunAndACorruptFileIsKeptAside) {
     ads->LoadAdsData();  // the next run reads the file
     EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsCount, 1);
 
-    const std::filesystem::path aside = ads->dataPath.string() + ".corrupt";
     const std::string corrupt = "not a counters file";
     ASSERT_TRUE(engine::WriteFileAtomic(ads->dataPath, corrupt));
     testing_support::LogCapture log;
     ads->LoadAdsData();
     EXPECT_TRUE(log.Contains("ads_data.dat: the header is not a serialization header at byte 0"));
+    // Kept under a name of its own, so a second bad file never replaces it.
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(ads->dataPath.parent_path())) {
+        if (entry.path().filename().string().starts_with("ads_data.dat.corrupt-")) {
+            kept.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    const std::filesystem::path aside = kept.front();
+    EXPECT_TRUE(log.Contains("the unreadable file is kept as " + aside.filename().string()));
     EXPECT_EQ(engine::ReadFile(aside), corrupt);
     EXPECT_EQ(ads->GetAdsDataByName("Ad_Gem").adsCount, 0);
     auto fresh = engine::ReadFile(ads->dataPath);
