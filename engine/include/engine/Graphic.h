@@ -37,8 +37,13 @@ public:
 // the screen, the inherited fading, and the command being filled.
 class DrawContext {
 public:
+    // Writes the command's batches afresh, reusing the buffers of the ones
+    // it held; the batches left unused go when the context does.
     DrawContext(DrawCommand& command, const Transform& transform, const ScreenMapping& mapping,
                 float alpha);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
 
     Vec2 ToScreen(Vec2 local) const;
     // Screen pixels per unit of the object's space (for text and masks).
@@ -65,6 +70,7 @@ private:
     const Transform& transform_;
     const ScreenMapping& mapping_;
     float alpha_;
+    size_t used_ = 0;  // batches written
 };
 
 // Base of the drawables: images, shapes, text and particles. Inside a canvas
