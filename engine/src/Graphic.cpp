@@ -70,8 +70,8 @@ void DrawContext::Quad(const std::shared_ptr<const Texture>& texture, Rect local
     Quad(texture, corners, uvs, colors);
 }
 
-void DrawContext::Fan(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& local,
-                      const std::vector<Vec2>& uvs, Color color) {
+void DrawContext::Fan(const std::shared_ptr<const Texture>& texture, std::span<const Vec2> local,
+                      std::span<const Vec2> uvs, Color color) {
     if (local.size() < 3) return;
     DrawBatch& batch = BatchFor(texture);
     int base = static_cast<int>(batch.vertices.size());

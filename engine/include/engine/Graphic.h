@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,8 @@ public:
     // An upright rectangle with a texture region (0..1, from the top-left).
     void Quad(const std::shared_ptr<const Texture>& texture, Rect local, Rect uv, Color color);
     // A convex polygon fanned from its first point.
-    void Fan(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& local,
-             const std::vector<Vec2>& uvs, Color color);
+    void Fan(const std::shared_ptr<const Texture>& texture, std::span<const Vec2> local,
+             std::span<const Vec2> uvs, Color color);
 
 private:
     DrawBatch& BatchFor(const std::shared_ptr<const Texture>& texture);
