@@ -12,6 +12,10 @@ DrawContext::DrawContext(DrawCommand& command, const Transform& transform,
                          const ScreenMapping& mapping, float alpha)
     : command_(command), transform_(transform), mapping_(mapping), alpha_(alpha) {}
 
+DrawContext::~DrawContext() {
+    command_.batches.resize(used_);
+}
+
 Vec2 DrawContext::ToScreen(Vec2 local) const {
     return mapping_.ToScreen(transform_.LocalToWorld(local));
 }
@@ -26,14 +30,22 @@ float DrawContext::UnitsPerSpritePixel(const Sprite& sprite) const {
 }
 
 DrawBatch& DrawContext::BatchFor(const std::shared_ptr<const Texture>& texture) {
-    if (command_.batches.empty() || command_.batches.back().texture != texture) {
-        DrawBatch& batch = command_.batches.emplace_back(DrawBatch{texture, {}, {}});
-        // Room for a nine-slice, the largest common drawing, so that a batch
-        // does not grow quad by quad.
-        batch.vertices.reserve(36);
-        batch.indices.reserve(54);
+    auto& batches = command_.batches;
+    if (used_ > 0 && batches[used_ - 1].texture == texture) return batches[used_ - 1];
+    if (used_ < batches.size()) {
+        DrawBatch& batch = batches[used_++];
+        batch.texture = texture;
+        batch.vertices.clear();
+        batch.indices.clear();
+        return batch;
     }
-    return command_.batches.back();
+    DrawBatch& batch = batches.emplace_back(DrawBatch{texture, {}, {}});
+    ++used_;
+    // Room for a nine-slice, the largest common drawing, so that a batch
+    // does not grow quad by quad.
+    batch.vertices.reserve(36);
+    batch.indices.reserve(54);
+    return batch;
 }
 
 void DrawContext::Quad(const std::shared_ptr<const Texture>& texture, const Vec2 corners[4],
@@ -58,8 +70,8 @@ void DrawContext::Quad(const std::shared_ptr<const Texture>& texture, Rect local
     Quad(texture, corners, uvs, colors);
 }
 
-void DrawContext::Fan(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& local,
-                      const std::vector<Vec2>& uvs, Color color) {
+void DrawContext::Fan(const std::shared_ptr<const Texture>& texture, std::span<const Vec2> local,
+                      std::span<const Vec2> uvs, Color color) {
     if (local.size() < 3) return;
     DrawBatch& batch = BatchFor(texture);
     int base = static_cast<int>(batch.vertices.size());

@@ -1,6 +1,7 @@
 #include "engine/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -92,23 +93,30 @@ void Image::PopulateFilled(DrawContext& context, Rect local, Rect uv) const {
     float start = startAngles[std::clamp(fillOrigin, 0, 3)];
     float direction = fillClockwise ? -1.0f : 1.0f;
     float sweep = 360.0f * amount;
-    std::vector<Vec2> points = {local.center(), EdgePoint(local, start)};
-    std::vector<std::pair<float, Vec2>> corners;
+    // The centre, the start, the corners swept over and the end.
+    std::array<Vec2, 7> points;
+    size_t count = 0;
+    points[count++] = local.center();
+    points[count++] = EdgePoint(local, start);
+    std::array<std::pair<float, Vec2>, 4> corners;
+    size_t swept = 0;
     for (Vec2 corner : {local.min(), Vec2{local.x + local.width, local.y}, local.max(),
                         Vec2{local.x, local.y + local.height}}) {
         Vec2 d = corner - local.center();
         float along = Wrap360((std::atan2(d.y, d.x) * kDegrees - start) * direction);
-        if (along > 0 && along < sweep) corners.push_back({along, corner});
+        if (along > 0 && along < sweep) corners[swept++] = {along, corner};
     }
-    std::sort(corners.begin(), corners.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [along, corner] : corners) points.push_back(corner);
-    points.push_back(EdgePoint(local, start + direction * sweep));
-    std::vector<Vec2> uvs;
-    for (Vec2 p : points) {
-        float fx = (p.x - local.x) / local.width, fy = (p.y - local.y) / local.height;
-        uvs.push_back({uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)});
+    std::sort(corners.begin(), corners.begin() + swept,
+              [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < swept; ++i) points[count++] = corners[i].second;
+    points[count++] = EdgePoint(local, start + direction * sweep);
+    std::array<Vec2, 7> uvs;
+    for (size_t i = 0; i < count; ++i) {
+        float fx = (points[i].x - local.x) / local.width;
+        float fy = (points[i].y - local.y) / local.height;
+        uvs[i] = {uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)};
     }
-    context.Fan(texture, points, uvs, color);
+    context.Fan(texture, std::span(points.data(), count), std::span(uvs.data(), count), color);
 }
 
 }  // namespace engine

@@ -15,11 +15,13 @@ namespace {
 Presentation* g_current = nullptr;
 const Color kNoCameraBackground = Color::Bytes(0x1E, 0x22, 0x30);
 
-// Whether it drew something.
-bool BuildCommand(const Visual& v, std::vector<DrawCommand>& out) {
+// Whether it drew something. The command is written into the slot after the
+// `used` ones, whose strings and vertex buffers are kept from earlier frames.
+bool BuildCommand(const Visual& v, std::vector<DrawCommand>& commands, size_t& used) {
     const Graphic& g = *v.graphic;
     if (g.color.a * v.state.alpha <= 0) return false;
-    DrawCommand command;
+    if (used == commands.size()) commands.emplace_back();
+    DrawCommand& command = commands[used];
     command.kind = g.kind();
     command.layer = v.canvas ? DrawLayer::Canvas : DrawLayer::World;
     command.object = v.object->name();
@@ -28,8 +30,10 @@ bool BuildCommand(const Visual& v, std::vector<DrawCommand>& out) {
     command.sortingOrder = g.sortingOrder;
     command.grayscale = g.grayscale || v.state.grayscale;
     command.clip = v.state.clip;
-    DrawContext context(command, v.object->transform(), v.mapping, v.state.alpha);
-    g.Populate(context);
+    {
+        DrawContext context(command, v.object->transform(), v.mapping, v.state.alpha);
+        g.Populate(context);
+    }
     bool any = false;
     Vec2 low, high;
     for (auto& batch : command.batches) {
@@ -43,7 +47,7 @@ bool BuildCommand(const Visual& v, std::vector<DrawCommand>& out) {
     }
     if (!any) return false;
     command.bounds = Rect::FromCorners(low, high);
-    out.push_back(std::move(command));
+    ++used;
     return true;
 }
 
@@ -56,7 +60,10 @@ bool OnScreen(const DrawCommand& command, const Rect& screen) {
 }  // namespace
 
 Presentation::Presentation(Application& app, std::unique_ptr<Renderer> renderer)
-    : app_(app), renderer_(std::move(renderer)), events_(app.world()) {
+    : app_(app),
+      renderer_(std::move(renderer)),
+      events_(app.world()),
+      visuals_(std::make_unique<VisualCollector>()) {
     if (g_current) log::Warning("a second Presentation replaces the current one");
     g_current = this;
     Screen::Reset();
@@ -85,44 +92,55 @@ void Presentation::DispatchInput() {
     textInput_.Deliver();
 }
 
-std::shared_ptr<const DrawList> Presentation::BuildFrame(std::vector<Graphic*>* onScreen) {
+std::shared_ptr<DrawList> Presentation::BuildFrame(std::vector<Graphic*>* onScreen) {
     World& world = app_.world();
     UpdateLayout(world);
-    auto frame = std::make_shared<DrawList>();
+    // The list of the frame before last is drawn over when no one holds it
+    // any more, so a steady frame allocates nothing.
+    std::shared_ptr<DrawList> frame = std::move(spare_);
+    if (!frame || frame.use_count() != 1) frame = std::make_shared<DrawList>();
     frame->size = Screen::size();
     Camera* camera = Camera::main();
     frame->clearColor = camera ? camera->backgroundColor : kNoCameraBackground;
     Rect screen{0, 0, frame->size.x, frame->size.y};
-    for (const Visual& v : CollectVisuals(world)) {
-        if (!v.graphic || !BuildCommand(v, frame->commands)) continue;
-        if (onScreen && OnScreen(frame->commands.back(), screen)) {
+    size_t used = 0;
+    for (const Visual& v : visuals_->Collect(world)) {
+        if (!v.graphic || !BuildCommand(v, frame->commands, used)) continue;
+        if (onScreen && OnScreen(frame->commands[used - 1], screen)) {
             onScreen->push_back(v.graphic);
         }
     }
+    frame->commands.resize(used);
     return frame;
 }
 
 void Presentation::RenderFrame() {
-    std::vector<Graphic*> onScreen;
-    last_ = BuildFrame(&onScreen);
+    onScreen_.clear();
+    std::shared_ptr<DrawList> frame = BuildFrame(&onScreen_);
+    spare_ = std::move(last_);
+    last_ = std::move(frame);
     renderer_->Render(last_);
-    UpdateVisibility(onScreen);
+    UpdateVisibility(onScreen_);
 }
 
 void Presentation::UpdateVisibility(const std::vector<Graphic*>& onScreen) {
-    // Sorted for look-ups: one allocation, where a hash set makes one per entry.
-    std::vector<const Graphic*> now(onScreen.begin(), onScreen.end());
-    std::sort(now.begin(), now.end());
-    std::vector<Ref<Graphic>> before = std::move(shown_);
+    // Sorted for look-ups, in a buffer kept between frames.
+    sortedOnScreen_.assign(onScreen.begin(), onScreen.end());
+    std::sort(sortedOnScreen_.begin(), sortedOnScreen_.end());
+    shownBefore_.swap(shown_);
     shown_.assign(onScreen.begin(), onScreen.end());
     // Objects are freed only at the end of the frame, so the pointers hold
     // whatever the listeners do.
-    for (auto& ref : before) {
+    for (auto& ref : shownBefore_) {
         Graphic* g = ref.Get();
-        if (!g || !g->visible_ || std::binary_search(now.begin(), now.end(), g)) continue;
+        if (!g || !g->visible_ ||
+            std::binary_search(sortedOnScreen_.begin(), sortedOnScreen_.end(), g)) {
+            continue;
+        }
         g->visible_ = false;
         g->visibilityChanged.Invoke(false);
     }
+    shownBefore_.clear();
     for (Graphic* g : onScreen) {
         if (g->visible_) continue;
         g->visible_ = true;

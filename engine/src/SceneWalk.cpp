@@ -1,7 +1,6 @@
 #include "SceneWalk.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "engine/Camera.h"
@@ -39,19 +38,15 @@ void LayOut(GameObject* object, bool insideCanvas) {
     for (auto& child : object->children()) LayOut(child.get(), insideCanvas || canvas);
 }
 
-struct Sorted {
-    Visual visual;
-    int layer;        // 0 world, 1 canvases
-    int canvasOrder;  // the canvas's sorting order
-    int canvasIndex;  // canvases of equal order keep the order they were found in
-    int sortingOrder;
-    float depth;      // along the camera's sort axis; further draws first
-    size_t sequence;  // the hierarchy's order
-};
+using Sorted = VisualCollector::Sorted;
 
 class Collector {
 public:
-    explicit Collector(Camera* camera) : camera_(camera) {}
+    Collector(Camera* camera, std::vector<Sorted>& found, std::vector<const Canvas*>& canvases)
+        : camera_(camera), found_(found), canvases_(canvases) {
+        found_.clear();
+        canvases_.clear();
+    }
 
     void Visit(GameObject* object, Canvas* canvas, ScreenMapping mapping, DrawState state) {
         if (!Visible(object)) return;
@@ -60,7 +55,7 @@ public:
                 if (!c->IsActiveAndEnabled()) return;
                 canvas = c;
                 mapping = c->mapping();
-                canvasIndex_[c] = static_cast<int>(canvasIndex_.size());
+                canvases_.push_back(c);
             } else if (!camera_) {
                 // Without a camera the world is not seen, but canvases in it are.
                 for (auto& child : object->children()) Visit(child.get(), canvas, mapping, state);
@@ -81,25 +76,32 @@ public:
         for (auto& child : object->children()) Visit(child.get(), canvas, mapping, state);
     }
 
-    std::vector<Visual> Take() {
-        std::stable_sort(found_.begin(), found_.end(), [](const Sorted& a, const Sorted& b) {
+    void Take(std::vector<Visual>& out) {
+        // The sequence is unique, so an unstable sort gives the stable order
+        // (without the buffer a stable sort takes).
+        std::sort(found_.begin(), found_.end(), [](const Sorted& a, const Sorted& b) {
             return std::tie(a.layer, a.canvasOrder, a.canvasIndex, a.sortingOrder, b.depth,
                             a.sequence) < std::tie(b.layer, b.canvasOrder, b.canvasIndex,
                                                    b.sortingOrder, a.depth, b.sequence);
         });
-        std::vector<Visual> out;
+        out.clear();
         out.reserve(found_.size());
         for (auto& s : found_) out.push_back(s.visual);
-        return out;
     }
 
 private:
+    // Canvases of equal order keep the order they were found in.
+    int CanvasIndex(const Canvas* canvas) const {
+        return static_cast<int>(std::find(canvases_.begin(), canvases_.end(), canvas) -
+                                canvases_.begin());
+    }
+
     void Add(const Visual& visual, Graphic* graphic) {
         Sorted s{visual, visual.canvas ? 1 : 0, 0, 0, graphic ? graphic->sortingOrder : 0,
                  0,      found_.size()};
         if (visual.canvas) {
             s.canvasOrder = visual.canvas->sortingOrder;
-            s.canvasIndex = canvasIndex_[visual.canvas];
+            s.canvasIndex = CanvasIndex(visual.canvas);
         } else {
             Vec2 p = visual.object->transform().Position();
             s.depth = p.x * camera_->sortAxis.x + p.y * camera_->sortAxis.y;
@@ -108,8 +110,8 @@ private:
     }
 
     Camera* camera_;
-    std::map<const Canvas*, int> canvasIndex_;
-    std::vector<Sorted> found_;
+    std::vector<Sorted>& found_;
+    std::vector<const Canvas*>& canvases_;
 };
 
 }  // namespace
@@ -118,12 +120,18 @@ void UpdateLayout(World& world) {
     ForEachRoot(world, [](GameObject* root) { LayOut(root, false); });
 }
 
-std::vector<Visual> CollectVisuals(World& world) {
+const std::vector<Visual>& VisualCollector::Collect(World& world) {
     Camera* camera = Camera::main();
-    Collector collector(camera);
+    Collector collector(camera, found_, canvases_);
     ScreenMapping worldMapping = camera ? camera->mapping() : ScreenMapping{};
     ForEachRoot(world, [&](GameObject* root) { collector.Visit(root, nullptr, worldMapping, {}); });
-    return collector.Take();
+    collector.Take(visuals_);
+    return visuals_;
+}
+
+std::vector<Visual> CollectVisuals(World& world) {
+    VisualCollector collector;
+    return collector.Collect(world);
 }
 
 bool HitsVisual(const Visual& visual, Vec2 screen) {

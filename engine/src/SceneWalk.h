@@ -30,6 +30,29 @@ void UpdateLayout(World& world);
 // the main camera) in sorting order, then each canvas in its sorting order.
 std::vector<Visual> CollectVisuals(World& world);
 
+// Collects as CollectVisuals does, into buffers it keeps between calls, for
+// a caller that collects every frame.
+class VisualCollector {
+public:
+    // Valid until the next call.
+    const std::vector<Visual>& Collect(World& world);
+
+    struct Sorted {
+        Visual visual;
+        int layer;        // 0 world, 1 canvases
+        int canvasOrder;  // the canvas's sorting order
+        int canvasIndex;  // canvases of equal order keep the order they were found in
+        int sortingOrder;
+        float depth;      // along the camera's sort axis; further draws first
+        size_t sequence;  // the hierarchy's order
+    };
+
+private:
+    std::vector<Sorted> found_;
+    std::vector<const Canvas*> canvases_;  // in the order they were found
+    std::vector<Visual> visuals_;
+};
+
 // Whether a screen point falls on a visual's rectangle (and inside its clip).
 bool HitsVisual(const Visual& visual, Vec2 screen);
 

@@ -38,6 +38,13 @@ std::string Text::plainText() const {
     return richText ? StripRichText(text) : text;
 }
 
+std::string Text::Detail() const {
+    if (!plain_ || plain_->text != text || plain_->richText != richText) {
+        plain_ = Plain{text, richText, plainText()};
+    }
+    return plain_->plain;
+}
+
 Color Text::OwnColor(const TextSpan& span) const {
     return span.color ? span.color->WithAlpha(span.color->a * color.a) : color;
 }
@@ -54,6 +61,41 @@ std::vector<TextCharacter> Text::Characters() const {
     return characters;
 }
 
+const TextBlock& Text::Shape(int pixelSize, float maxWidth, int outlinePx) const {
+    const TextAlignment horizontal = Horizontal(alignment);
+    if (shaped_ && shaped_->text == text && shaped_->richText == richText &&
+        shaped_->bold == bold && shaped_->pixelSize == pixelSize && shaped_->maxWidth == maxWidth &&
+        shaped_->alignment == horizontal && shaped_->lineSpacing == lineSpacing) {
+        if (shaped_->outlinePx != outlinePx) {
+            shaped_->outlinePx = outlinePx;
+            shaped_->outlined.assign(shaped_->block.spans.size(), std::nullopt);
+        }
+        return shaped_->block;
+    }
+    Shaped& shaped = shaped_.emplace();
+    shaped.text = text;
+    shaped.richText = richText;
+    shaped.bold = bold;
+    shaped.pixelSize = pixelSize;
+    shaped.maxWidth = maxWidth;
+    shaped.alignment = horizontal;
+    shaped.lineSpacing = lineSpacing;
+    shaped.block = LayoutText(Spans(), pixelSize, maxWidth, horizontal, lineSpacing);
+    shaped.plain.assign(shaped.block.spans.size(), std::nullopt);
+    shaped.outlined.assign(shaped.block.spans.size(), std::nullopt);
+    shaped.outlinePx = outlinePx;
+    return shaped.block;
+}
+
+std::shared_ptr<const Texture> Text::RunTexture(size_t run, int outline) const {
+    auto& slot = (outline > 0 ? shaped_->outlined : shaped_->plain)[run];
+    if (!slot) {
+        const TextSpan& span = shaped_->block.spans[run].span;
+        slot = Fonts::RunTexture(span.text, shaped_->pixelSize, span.bold, outline);
+    }
+    return *slot;
+}
+
 void Text::Populate(DrawContext& context) const {
     Rect local = LocalRect();
     if (text.empty()) return;
@@ -65,7 +107,8 @@ void Text::Populate(DrawContext& context) const {
     float unitsPerPixel = fontSize / px;
     float boxWidth = local.width / unitsPerPixel;
     float maxWidth = wrap ? boxWidth : std::numeric_limits<float>::infinity();
-    TextBlock block = LayoutText(Spans(), px, maxWidth, Horizontal(alignment), lineSpacing);
+    int outlinePx = static_cast<int>(std::lround(outlineWidth * scale));
+    const TextBlock& block = Shape(px, maxWidth, outlinePx);
     float blockWidth = wrap ? boxWidth : block.width;
     float left = local.x + (local.width - blockWidth * unitsPerPixel) *
                                (Horizontal(alignment) == TextAlignment::Left     ? 0
@@ -75,13 +118,10 @@ void Text::Populate(DrawContext& context) const {
     float top = Row(alignment) == 0   ? local.y + local.height
                 : Row(alignment) == 1 ? local.y + (local.height + height) / 2
                                       : local.y + height;
-    int outlinePx = static_cast<int>(std::lround(outlineWidth * scale));
 
-    // Draws `glyphs` (a run, or one of its characters `offset` pixels in).
-    auto emit = [&](const PlacedSpan& run, const std::string& glyphs, float offset, int outline,
-                    Color tint) {
-        if (tint.a <= 0) return;
-        auto texture = Fonts::RunTexture(glyphs, px, run.span.bold, outline);
+    // Draws `texture` (of a run, or of one of its characters `offset` pixels in).
+    auto emit = [&](const PlacedSpan& run, const std::shared_ptr<const Texture>& texture,
+                    float offset, int outline, Color tint) {
         if (!texture) return;
         float w = texture->width() * unitsPerPixel, h = texture->height() * unitsPerPixel;
         float x = left + (run.x + offset - outline) * unitsPerPixel;
@@ -91,10 +131,12 @@ void Text::Populate(DrawContext& context) const {
     // Draws every run in `tint`, or character by character where characters
     // have colours of their own (the outline follows their alpha).
     auto pass = [&](int outline, auto tint) {
-        for (auto& run : block.spans) {
+        for (size_t i = 0; i < block.spans.size(); ++i) {
+            const PlacedSpan& run = block.spans[i];
             Color own = OwnColor(run.span);
             if (run.firstCharacter >= static_cast<int>(characterColors.size())) {
-                emit(run, run.span.text, 0, outline, tint(own, own));
+                Color drawn = tint(own, own);
+                if (drawn.a > 0) emit(run, RunTexture(i, outline), 0, outline, drawn);
                 continue;
             }
             std::string before;
@@ -103,7 +145,11 @@ void Text::Populate(DrawContext& context) const {
                 bool colored = index < static_cast<int>(characterColors.size());
                 Color drawn = colored ? characterColors[index] : own;
                 float offset = static_cast<float>(Fonts::Width(before, px, run.span.bold));
-                if (c != " ") emit(run, c, offset, outline, tint(drawn, own));
+                Color tinted = tint(drawn, own);
+                if (c != " " && tinted.a > 0) {
+                    emit(run, Fonts::RunTexture(c, px, run.span.bold, outline), offset, outline,
+                         tinted);
+                }
                 before += c;
                 ++index;
             }

@@ -242,6 +242,37 @@ TEST_F(RenderTest, CharacterColoursDrawLetterByLetterInPlace) {
     EXPECT_EQ(Drawn("Label").batches.size(), 2u) << "whole runs again";
 }
 
+// Frames are drawn over the buffers of earlier ones: what was drawn before
+// and is gone now (a command, a batch, a label's old text) must not show.
+TEST_F(RenderTest, AFrameDrawnOverAnEarlierOneShowsOnlyWhatIsThereNow) {
+    auto* label = Box("Label", {540, 1600}, {800, 100})->AddComponent<engine::Text>();
+    label->text = "<color=#FF0000>Red</color> and plain";
+    GameObject* panel = Panel("Panel", {540, 960}, {600, 400});
+    for (int i = 0; i < 3; ++i) world.Frame();
+    ASSERT_EQ(Drawn("Label").batches.size(), 2u);
+    const Rect wide = Drawn("Label").bounds;
+
+    label->text = "Red";
+    panel->SetActive(false);
+    // Twice, so that both the last frame's buffers and the one's before are
+    // drawn over.
+    for (int i = 0; i < 2; ++i) {
+        world.Frame();
+        EXPECT_EQ(world.drawn().Objects(), (std::vector<std::string>{"Label"}));
+        EXPECT_EQ(Drawn("Label").detail, "Red");
+        ASSERT_EQ(Drawn("Label").batches.size(), 1u);
+        EXPECT_EQ(Drawn("Label").batches[0].vertices.size(), 4u);
+        EXPECT_LT(Drawn("Label").bounds.width, wide.width);
+    }
+
+    label->fontSize *= 2;
+    world.Frame();
+    EXPECT_GT(Drawn("Label").bounds.height, wide.height) << "a new size shapes the text again";
+    panel->SetActive(true);
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (std::vector<std::string>{"Label", "Panel"}));
+}
+
 TEST_F(RenderTest, DrawablesHearWhenTheyComeOntoAndLeaveTheScreen) {
     GameObject* box = Panel("Box", {540, 960}, {100, 100});
     auto* image = box->GetComponent<Image>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,13 @@ public:
 // the screen, the inherited fading, and the command being filled.
 class DrawContext {
 public:
+    // Writes the command's batches afresh, reusing the buffers of the ones
+    // it held; the batches left unused go when the context does.
     DrawContext(DrawCommand& command, const Transform& transform, const ScreenMapping& mapping,
                 float alpha);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
 
     Vec2 ToScreen(Vec2 local) const;
     // Screen pixels per unit of the object's space (for text and masks).
@@ -55,8 +61,8 @@ public:
     // An upright rectangle with a texture region (0..1, from the top-left).
     void Quad(const std::shared_ptr<const Texture>& texture, Rect local, Rect uv, Color color);
     // A convex polygon fanned from its first point.
-    void Fan(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& local,
-             const std::vector<Vec2>& uvs, Color color);
+    void Fan(const std::shared_ptr<const Texture>& texture, std::span<const Vec2> local,
+             std::span<const Vec2> uvs, Color color);
 
 private:
     DrawBatch& BatchFor(const std::shared_ptr<const Texture>& texture);
@@ -65,6 +71,7 @@ private:
     const Transform& transform_;
     const ScreenMapping& mapping_;
     float alpha_;
+    size_t used_ = 0;  // batches written
 };
 
 // Base of the drawables: images, shapes, text and particles. Inside a canvas

@@ -15,6 +15,7 @@ namespace engine {
 
 class Application;
 class Graphic;
+class VisualCollector;
 
 // What shows the game and takes its touches, plugged into an application's
 // frame: at the start of each frame it lays the interface out and hands the
@@ -44,7 +45,7 @@ public:
 private:
     // Draws the scenes as they are now into a draw list, noting the
     // drawables that showed on the screen in `onScreen` when given.
-    std::shared_ptr<const DrawList> BuildFrame(std::vector<Graphic*>* onScreen = nullptr);
+    std::shared_ptr<DrawList> BuildFrame(std::vector<Graphic*>* onScreen = nullptr);
     void DispatchInput();
     void RenderFrame();
     // Tells the drawables that came onto or left the screen.
@@ -55,8 +56,13 @@ private:
     EventSystem events_;
     Gestures gestures_;
     TextInput textInput_;
-    std::shared_ptr<const DrawList> last_;
+    std::unique_ptr<VisualCollector> visuals_;
+    std::shared_ptr<DrawList> last_;
+    std::shared_ptr<DrawList> spare_;  // the frame before last, drawn over when free
+    std::vector<Graphic*> onScreen_;
+    std::vector<const Graphic*> sortedOnScreen_;
     std::vector<Ref<Graphic>> shown_;  // on the screen in the last frame drawn
+    std::vector<Ref<Graphic>> shownBefore_;
     DrawList empty_;
     int inputHook_ = 0;
     int renderHook_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,12 +55,40 @@ public:
     std::vector<TextCharacter> Characters() const;
 
     DrawKind kind() const override { return DrawKind::Text; }
-    std::string Detail() const override { return plainText(); }
+    std::string Detail() const override;
     void Populate(DrawContext& context) const override;
 
 private:
+    // A layout and the textures of its runs, kept while what they were made
+    // from stays the same. (No member initialisers: an optional of a nested
+    // type needs it constructible before the class is complete.)
+    struct Shaped {
+        std::string text;
+        bool richText;
+        bool bold;
+        int pixelSize;
+        float maxWidth;
+        TextAlignment alignment;
+        float lineSpacing;
+        TextBlock block;
+        // Per run, once looked up: drawn plain and with the outline.
+        std::vector<std::optional<std::shared_ptr<const Texture>>> plain, outlined;
+        int outlinePx;
+    };
+
     std::vector<TextSpan> Spans() const;
     Color OwnColor(const TextSpan& span) const;
+    const TextBlock& Shape(int pixelSize, float maxWidth, int outlinePx) const;
+    std::shared_ptr<const Texture> RunTexture(size_t run, int outline) const;
+
+    mutable std::optional<Shaped> shaped_;
+    // plainText() of `text` with `richText`, kept while they stay the same.
+    struct Plain {
+        std::string text;
+        bool richText;
+        std::string plain;
+    };
+    mutable std::optional<Plain> plain_;
 };
 
 }  // namespace engine
