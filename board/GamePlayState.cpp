@@ -252,7 +252,7 @@ void GamePlayState::CheckTaskNotification() {
 }
 
 void GamePlayState::OnClickTaskBtn() {
-    TaskPanelController::Spawn(pfTaskListPanel);
+    TaskPanelController::Spawn();
 }
 
 void GamePlayState::OnClickMenuBtn() {

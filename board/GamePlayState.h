@@ -50,8 +50,6 @@ public:
     static constexpr int kGeneratorHintLastLevel = 3;
     static constexpr const char* kHintedGenerator = "1_2_4";
 
-    // The task list panel, opened by the task button; unset until it exists.
-    std::shared_ptr<const engine::Prefab> pfTaskListPanel;
     BoardScreenTutorials tutorials;
     engine::Ref<engine::GameObject> taskNotification;  // the task button's badge
     engine::Ref<engine::Text> totalTask;

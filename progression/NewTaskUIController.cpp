@@ -77,10 +77,7 @@ NewTaskUIController* NewTaskUIController::Create(engine::GameObject* parent, eng
         AddLabelledButton(cards, "BtnFinishAll", engine::Texts().Get("txt_finish_all"),
                           engine::art::ui::kButtonGreen, {}, {360, 150});
     finishAll->onClick.Add([orders] { orders->OnBtnFinishAllTaskCick(); }, orders);
-    finishAll->onClick.Add([] {
-        if (DataController* data = DataController::Instance())
-            PanelLevelController::Spawn(data->Level());
-    });
+    finishAll->onClick.Add([] { PanelLevelController::Spawn(); });
     finishAll->gameObject().SetActive(false);
     orders->BtnFinishAll = &finishAll->gameObject();
     return orders;

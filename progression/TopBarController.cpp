@@ -384,7 +384,7 @@ void TopBarController::OnClickLevelBtn() {
         OpenEndOfContentScreen();
         return;
     }
-    PanelLevelController::Spawn(data->Level());
+    PanelLevelController::Spawn();
 }
 
 void TopBarController::OnClickOpenShop(const std::string& focusRegion) {

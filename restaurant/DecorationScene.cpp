@@ -289,6 +289,11 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
     play->onClick.Add([state] {
         if (state) state->OnClickStartBtn();
     });
+    auto* tasks = AddButton(root, "BtnTask", {1, 0}, {-150, 440}, {200, 200}, ui::kButtonOrange,
+                            engine::Texts().Get("txt_tasks"), 44);
+    tasks->onClick.Add([state] {
+        if (state) state->OnClickTaskBtn();
+    });
     auto* decorate =
         AddButton(root, "Decorate", {1, 0}, {-150, 220}, {200, 200}, ui::kButtonBlue, "", 0);
     decorate->onClick.Add([state] {

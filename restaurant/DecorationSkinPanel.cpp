@@ -196,6 +196,10 @@ bool DecorationSkinPanel::IsOpen() {
     return g_openPanel.Get() != nullptr;
 }
 
+DecorationSkinPanel* DecorationSkinPanel::OpenPanel() {
+    return g_openPanel.Get();
+}
+
 DecorationState* DecorationSkinPanel::decorationState() const {
     return StateOf(furnitureId);
 }

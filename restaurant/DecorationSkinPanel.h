@@ -77,6 +77,8 @@ public:
 
     // Whether a skin panel is open: the top bar's level button waits while it is.
     static bool IsOpen();
+    // The open skin panel, or null.
+    static DecorationSkinPanel* OpenPanel();
 
     // The piece's saved state (null when it has none).
     DecorationState* decorationState() const;

@@ -35,6 +35,14 @@ struct AdsGame {
         nlohmann::json record = Record();
         ASSERT_TRUE(record.is_object());
         record["Level"] = level;
+        // The day the level belongs to: with the days before it passed, the
+        // restaurant's play button goes to the board.
+        std::ifstream days(TARNVALE_FIXTURES_DIR "/../../assets/config/Milestones_Data.json");
+        for (const auto& day : nlohmann::json::parse(days)) {
+            for (const auto& required : day["LevelRequire"]) {
+                if (required == level) record["Day"] = day["ID"];
+            }
+        }
         const auto json = dir.path() / "record.json";
         std::ofstream(json) << record.dump();
         ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + json.string() + " " +

@@ -630,3 +630,29 @@ TEST(EndToEnd, TheChefWalksToWhereTheScriptTapsNearHim) {
             .exitCode,
         2);
 }
+
+TEST(EndToEnd, ALevelWithItsTasksDoneRisesWhenTheRestaurantLoads) {
+    testing_support::TempDir dir;
+    const std::filesystem::path save = dir.path() / "data.dat";
+    std::filesystem::copy_file(TARNVALE_FIXTURES_DIR "/../../assets/data6.dat", save);
+    nlohmann::json record = DecodeSave(save);
+    ASSERT_EQ(record["Level"], 6);
+    for (const char* task : {"0_1_10", "0_1_11", "0_1_12"}) record["DoneTasks"].push_back(task);
+    const std::filesystem::path edited = dir.path() / "fixture.json";
+    std::ofstream(edited) << record.dump();
+    ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() + " " +
+                         save.string())
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunGame("--headless --seconds 8 --data-dir " + dir.path().string()).exitCode, 0);
+    record = DecodeSave(save);
+    EXPECT_EQ(record["Level"], 7);
+    std::vector<std::string> queued;
+    for (const auto& item : record["ListItemInQueue"]) queued.push_back(item["ID"]);
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "4_1_3"), 2) << record["ListItemInQueue"];
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "23_6_1"), 1);
+    std::vector<std::string> current = record["CurrentTasks"];
+    for (const char* task : {"0_1_13", "0_1_14", "0_1_15"}) {
+        EXPECT_NE(std::find(current.begin(), current.end(), task), current.end()) << task;
+    }
+}

@@ -94,7 +94,8 @@ TEST(ProducerTest, WithoutEnergyOnlyFreeProducersDrop) {
         b.TapTwice();
         EXPECT_EQ(b.s.IdAt({5, 3}), c.drops ? "1_1_1" : "");
         EXPECT_EQ(b.producer->CurrentItemCandrop, c.drops ? 1 : 2);
-        EXPECT_EQ(RecordedCalls("BuyEnergyController::Spawn"), c.drops ? 0u : 1u);
+        b.s.w.Frame();
+        EXPECT_EQ(b.s.w.world().FindActiveObject("BuyEnergy") != nullptr, !c.drops);
         EXPECT_EQ(b.s.data().Energy(), 0);
     }
 }

@@ -167,10 +167,12 @@ TEST_F(HudFixture, QueuedItemsFlyToThePlayButtonOutsideTheBoard) {
 TEST_F(HudFixture, TheBarsButtonsOpenTheirPanelsFromTheirLevels) {
     record().Level = 3;
     top->OnClickEnergyBtn();
-    EXPECT_EQ(RecordedCalls("BuyEnergyController::Spawn"), 0u);
+    w.Frame();
+    EXPECT_FALSE(w.world().FindActiveObject("BuyEnergy"));
     record().Level = 4;
     top->OnClickEnergyBtn();
-    EXPECT_EQ(RecordedCalls("BuyEnergyController::Spawn"), 1u);
+    w.Frame();
+    EXPECT_TRUE(w.world().FindActiveObject("BuyEnergy"));
 
     engine::Prefs().SetInt("should_show_top_notification", 1);
     top->OnClickOpenShop("GemsShop");
@@ -184,11 +186,15 @@ TEST_F(HudFixture, TheBarsButtonsOpenTheirPanelsFromTheirLevels) {
 
     record().Level = 168;
     top->OnClickLevelBtn();
-    EXPECT_EQ(RecordedCalls("PanelLevelController::Spawn"), 1u);
+    w.Frame();
+    engine::GameObject* levelPopup = w.world().FindActiveObject("PanelLevel");
+    ASSERT_TRUE(levelPopup);
+    engine::Object::Destroy(levelPopup);
+    w.Frame();
     record().Level = TopBarController::kEndOfContentLevel;
     top->OnClickLevelBtn();
-    EXPECT_EQ(RecordedCalls("PanelLevelController::Spawn"), 1u);
     w.Frame();
+    EXPECT_FALSE(w.world().FindActiveObject("PanelLevel"));
     EXPECT_TRUE(w.world().FindActiveObject("The_end"));
 }
 

@@ -157,9 +157,13 @@ TEST(CharacterAI, ATapOnTheRoomWalksTheChefThereButOneOnTheInterfaceDoesNot) {
     CharacterAI* chef = CharacterAI::Instance();
     ASSERT_NE(chef, nullptr);
     const Vec2 start = chef->transform().Position();
-    r.w.Tap({540, 70});  // the top bar
+    r.w.Tap({540, 70});  // the top bar's coin counter: the gem exchange opens
     r.RunFor(2);
     EXPECT_EQ(chef->transform().Position(), start);
+    engine::GameObject* exchange = r.Find("CashExchange");
+    ASSERT_NE(exchange, nullptr);
+    engine::Object::Destroy(exchange);
+    r.w.Frame();
     const Vec2 target = start + Vec2{0, -1.5f};
     r.w.Tap(engine::Camera::main()->WorldToScreen(target));
     r.RunFor(4);

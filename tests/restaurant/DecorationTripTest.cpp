@@ -11,13 +11,12 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "progression/TaskDetailPanel.h"
 #include "restaurant/DecorationDataController.h"
 
 using testing::ElementsAre;
 using testing_support::GameStart;
 using testing_support::LogCapture;
-using testing_support::RecordedArguments;
-using testing_support::RecordedCalls;
 using testing_support::TestWorld;
 
 namespace {
@@ -27,6 +26,13 @@ GameTask TaskOf(const std::string& id, const std::string& furniture) {
     task.TaskID = id;
     task.FunitureID = furniture;
     return task;
+}
+
+// The task of the detail popup open ("" for none).
+std::string DetailTask(TestWorld& w) {
+    engine::GameObject* popup = w.world().FindActiveObject("TaskDetailCanvas");
+    auto* panel = popup ? popup->GetComponent<TaskDetailPanel>() : nullptr;
+    return panel ? panel->task.TaskID : "";
 }
 
 bool Blocked(TestWorld& w) {
@@ -52,10 +58,9 @@ TEST(DecorationTripTest, InTheRestaurantTheDetailOpensHalfASecondLaterBehindTheB
     EXPECT_TRUE(Blocked(r.w));
     EXPECT_TRUE(r.decoration->isCompletingTask);
     r.RunFor(0.48);
-    EXPECT_EQ(RecordedCalls("TaskDetailPanel::Spawn"), 0u);
+    EXPECT_EQ(DetailTask(r.w), "");
     r.RunFor(0.06);
-    ASSERT_EQ(RecordedCalls("TaskDetailPanel::Spawn"), 1u);
-    EXPECT_EQ(RecordedArguments("TaskDetailPanel::Spawn")[0]["task"], "0_2_1");
+    EXPECT_EQ(DetailTask(r.w), "0_2_1");
     EXPECT_FALSE(r.decoration->isCompletingTask);
     r.w.Frame();
     EXPECT_FALSE(Blocked(r.w));
@@ -67,7 +72,7 @@ TEST(DecorationTripTest, AMissingPopupTemplateEndsTheTripAndFreesTheScreen) {
     LogCapture log;
     r.decoration->ShowTaskDetail(TaskOf("0_2_1", "1_115_1"));
     r.RunFor(0.6);
-    EXPECT_EQ(RecordedCalls("TaskDetailPanel::Spawn"), 0u);
+    EXPECT_EQ(DetailTask(r.w), "");
     EXPECT_TRUE(
         log.Contains("the detail of task 0_2_1 is not shown: no template at "
                      "'Tasks/NoSuchCanvas'"));
@@ -116,7 +121,7 @@ TEST_F(FromTheBoard, TheTripLoadsTheRestaurantAndWaitsForTheLoadToComplete) {
     EXPECT_FALSE(decoration.waitForLoading) << "cleared by the load's completion";
     // No half-second wait after a load: the popup comes at the next poll.
     w.RunFor(0.15);
-    EXPECT_EQ(RecordedCalls("TaskDetailPanel::Spawn"), 1u);
+    EXPECT_EQ(DetailTask(w), "0_1_1");
     w.Frame();
     EXPECT_FALSE(Blocked(w));
 }
@@ -130,7 +135,7 @@ TEST_F(FromTheBoard, ATripWhileAnotherChangeRunsIsRefusedAndLogged) {
     EXPECT_FALSE(Blocked(w));
     EXPECT_FALSE(decoration.waitForLoading);
     w.RunFor(1);
-    EXPECT_EQ(RecordedCalls("TaskDetailPanel::Spawn"), 0u);
+    EXPECT_EQ(DetailTask(w), "");
 }
 
 TEST_F(FromTheBoard, ALoadThatNeverCompletesEndsTheTripAfterFifteenSeconds) {
@@ -147,5 +152,5 @@ TEST_F(FromTheBoard, ALoadThatNeverCompletesEndsTheTripAfterFifteenSeconds) {
                      "loading"));
     w.Frame();
     EXPECT_FALSE(Blocked(w));
-    EXPECT_EQ(RecordedCalls("TaskDetailPanel::Spawn"), 0u);
+    EXPECT_EQ(DetailTask(w), "");
 }

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "restaurant/CharacterAI.h"
@@ -16,12 +17,19 @@
 #include "restaurant/FingerSelectable.h"
 #include "restaurant/FunitureAnim.h"
 
-using testing_support::RecordedCalls;
-
 namespace {
 
 void Send(int id, int skin, bool appear = false, bool next = false) {
     MessageManager::Send(Message(RuvoMessageType::OnChangeFurnitureSkin, {id, skin, appear, next}));
+}
+
+// The level popups open in the scene shown.
+int LevelPopups() {
+    int count = 0;
+    for (const auto& root : engine::SceneManager::GetActiveScene()->roots()) {
+        count += root->name() == "PanelLevel" && !root->IsDestroying();
+    }
+    return count;
 }
 
 engine::Animator* AnimatorOf(engine::GameObject* view) {
@@ -195,10 +203,10 @@ TEST(FurnitureTest, TheTaskBubbleOpensTheLevelAndTapsTooCloseTogetherAreDropped)
     r.Open();
     r.Press("TaskBubble_112");
     r.Press("TaskBubble_112");  // two frames later: within 0.1 s
-    EXPECT_EQ(RecordedCalls("PanelLevelController::Spawn"), 1u);
+    EXPECT_EQ(LevelPopups(), 1);
     r.RunFor(0.2);
     r.Press("TaskBubble_112");
-    EXPECT_EQ(RecordedCalls("PanelLevelController::Spawn"), 2u);
+    EXPECT_EQ(LevelPopups(), 2);
 }
 
 TEST(FurnitureTest, TheFirstRunHighlightRaisesPiece112sBubbleAboveTheDimLayerAndBack) {
