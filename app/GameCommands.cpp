@@ -18,6 +18,7 @@
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
+#include "online/MailBoxPanel.h"
 
 namespace app {
 namespace {
@@ -146,6 +147,10 @@ void RegisterGameCommands() {
                       MessagePanel::Spawn(message);
                       return true;
                   }});
+    commands.Add("open-mail-box", {0, 0, nullptr, [](ScriptContext&, auto&, std::string&) {
+                                       MailBoxPanel::OpenMailBox();
+                                       return true;
+                                   }});
     commands.Add("tap-cell",
                  {1, 1, ValidateCells, [](ScriptContext& context, auto& args, std::string& error) {
                       engine::Vec2 at;

@@ -15,5 +15,6 @@ void GetFinishEvents(
     ZTREventTimeline::ErrorCallback errorCallback);
 void ClaimReward(int rankingType, const std::string& eventId, std::function<void()> onSuccess,
                  ZTREventTimeline::ErrorCallback errorCallback);
+void UpdateScore(int rankingType, const std::string& eventId, int score);
 
 }  // namespace ZTR::RankingCalls

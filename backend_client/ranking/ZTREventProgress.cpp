@@ -75,4 +75,8 @@ void ZTREventProgress::ClaimReward(const std::string& eventId, std::function<voi
     RankingCalls::ClaimReward(2, eventId, std::move(onSuccess), std::move(errorCallback));
 }
 
+void ZTREventProgress::UpdateScore(const std::string& eventId, int score) {
+    RankingCalls::UpdateScore(2, eventId, score);
+}
+
 }  // namespace ZTR

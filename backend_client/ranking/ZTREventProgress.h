@@ -57,6 +57,8 @@ public:
     // Succeeds only when the server answers exactly "1".
     static void ClaimReward(const std::string& eventId, std::function<void()> onSuccess,
                             ErrorCallback errorCallback = {});
+    // As ZTREventTimeline::UpdateScore, for progress events.
+    static void UpdateScore(const std::string& eventId, int score);
 };
 
 void from_json(const nlohmann::json& json, ZTREventProgress::EventRawData& raw);

@@ -9,7 +9,6 @@
 #include "backend_client/transport/DomainHelper.h"
 #include "backend_client/transport/JsonFields.h"
 #include "backend_client/transport/LogUtil.h"
-#include "platform/ServiceCalls.h"
 
 namespace ZTR {
 namespace {
@@ -194,10 +193,19 @@ void Timeline::ClaimReward(const std::string& eventId, std::function<void()> onS
     RankingCalls::ClaimReward(1, eventId, std::move(onSuccess), std::move(errorCallback));
 }
 
+void RankingCalls::UpdateScore(int rankingType, const std::string& eventId, int score) {
+    ZTRCoreBase* core = ZTRCoreBase::GetInstance();
+    if (!core || !core->IsAllowSendScore()) return;
+    RequestInfo request(
+        GameUrl("/api/sdk/ranking/updatescore?rankingType=" + std::to_string(rankingType)), "POST");
+    std::string body = nlohmann::json{{"eventId", eventId}, {"score", score}}.dump();
+    request.SetBodyRaw({body.begin(), body.end()});
+    core->StartRoutine(core->SendRequest<std::string>(std::move(request), {}, {}, true));
+    core->ResetTimeSendScore();
+}
+
 void Timeline::UpdateScore(const std::string& eventId, int score) {
-    nlohmann::json update{{"score", score}};
-    if (!eventId.empty()) update["eventId"] = eventId;
-    platform::ServiceCalls::Record("ZTREventTimeline::UpdateScore", std::move(update));
+    RankingCalls::UpdateScore(1, eventId, score);
 }
 
 }  // namespace ZTR

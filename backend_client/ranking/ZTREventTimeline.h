@@ -90,8 +90,8 @@ public:
                             ErrorCallback errorCallback = {});
 
     // Sends the player's current total for the event, at most once per score
-    // interval. Until the score interval of the core is built the update is
-    // recorded (the event id only when the caller has one).
+    // interval of the core; an update inside the interval is dropped, since
+    // the next one carries the newer total.
     static void UpdateScore(const std::string& eventId, int score);
 };
 

@@ -83,6 +83,10 @@ void ZTRCoreBase::Start() {
     _backgroundTaskRuner->StartAsync(*this, [this] { return DoWorkBackgroundAsync(); });
 }
 
+bool ZTRCoreBase::IsAllowSendScore() const {
+    return _timeSendScore >= static_cast<float>(Utilities::Constants::DelayTimeSendScore);
+}
+
 void ZTRCoreBase::FixedUpdate() {
     const auto step = static_cast<float>(engine::App().fixedDeltaTime());
     _timeSendScore += step;

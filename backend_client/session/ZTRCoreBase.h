@@ -118,6 +118,12 @@ public:
     // The device's UTC time moved by the offset to the server's clock.
     TimePoint GetServerUtcTime() const;
     const std::string& UserId() const { return _userId; }
+
+    // --- ranking score interval ---
+    // True once a score interval of fixed-step time has passed since the core
+    // started or the last throttled score left.
+    bool IsAllowSendScore() const;
+    void ResetTimeSendScore() { _timeSendScore = 0; }
     bool IsNewUser() const { return _isNewUser; }
     bool IsAllowTracking() const { return _isAllowTracking; }
     bool IsTest() const { return _isTest; }

@@ -106,8 +106,14 @@ void PopAnimation::Play(const std::string& state) {
 }
 
 PopupParts CreatePopup(const std::string& name, engine::Vec2 windowSize, const std::string& title) {
+    return BuildPopup(*GameObject::Create(name), windowSize, title);
+}
+
+PopupParts BuildPopup(GameObject& root, engine::Vec2 windowSize, const std::string& title) {
     PopupParts parts;
-    parts.root = engine::CreateCanvas(name, kPopupSortingOrder);
+    parts.root = &root;
+    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::Canvas>()->sortingOrder = kPopupSortingOrder;
     // Unseen until it appears.
     parts.root->AddComponent<engine::CanvasGroup>()->alpha = 0;
     auto* animator = parts.root->AddComponent<engine::Animator>();

@@ -53,6 +53,8 @@ inline constexpr int kPopupSortingOrder = 100;
 inline constexpr float kPopupCloseSeconds = 0.5f;
 
 PopupParts CreatePopup(const std::string& name, engine::Vec2 windowSize, const std::string& title);
+// The same look built on `root`, a new object such as a template's copy.
+PopupParts BuildPopup(engine::GameObject& root, engine::Vec2 windowSize, const std::string& title);
 
 // A raised button of one of the "UI" atlas's button sprites with a white
 // label, pinned at `position` from the centre of `parent`. It sounds a click.

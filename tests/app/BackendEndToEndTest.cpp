@@ -210,4 +210,56 @@ TEST(BackendEndToEnd, SpoolFilesStayWholeThroughKillsAndEachEventIsDeliveredOnce
     EXPECT_EQ(delivered.size(), spooled.size());
 }
 
+// The coins of the run's closing summary line, or -1.
+int SummaryCoins(const std::string& log) {
+    const size_t at = log.rfind(" coins=");
+    return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + 7);
+}
+
+TEST(BackendEndToEnd, TheMailBoxClaimsEachRewardOnceGrantsItAndDeletesTheUsedMails) {
+    FakeBackend backend;
+    backend.Script("GET", "/api/config", {.body = R"({"data":"","backgroundInterval":5000})"});
+    backend.Script("POST", "/api/auth/sdk/login",
+                   {.body = FakeBackend::EncodeMessagePack({kToken, 0, "user-e2e"}),
+                    .contentType = "application/x-msgpack"});
+    auto mail = [](const std::string& id, int type, const std::string& reward) {
+        return nlohmann::json{{"id", id},     {"title", "Gift " + id}, {"body", "For you"},
+                              {"type", type}, {"reward", reward},      {"createdAt", 0}};
+    };
+    const std::string coins30 = R"([{"Key":"Coin","Value":"30"}])";
+    const std::string coins45 = R"([{"Key":"Coin","Value":"45"}])";
+    backend.Script("GET", "/api/mail/all",
+                   {.body = nlohmann::json::array(
+                                {mail("r1", 2, coins30), mail("r2", 2, coins45), mail("n1", 1, "")})
+                                .dump()});
+    for (const char* path : {"/api/mail/read/r1", "/api/mail/use/r1", "/api/mail/use/r2"}) {
+        backend.Script("GET", path, {.body = "1"});
+    }
+    backend.Script("POST", "/api/mail/delete", {.body = "1"});
+    backend.Script("GET", "/api/mail/mailnumber", {.body = R"({"Total":1})"});
+    TempDir dir;
+    auto script = dir.path() / "mail.txt";
+    const auto list = dir.path() / "mail_list.png";
+    const auto opened = dir.path() / "mail_reward.png";
+    // Generous waits: each step's requests finish long before the next.
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        script, "wait 10\nopen-mail-box\nwait 4\nscreenshot " + list.string() +
+                    "\npress MailRow_r1\nwait 4\nscreenshot " + opened.string() +
+                    "\npress buttonSubmit\nwait 4\n"
+                    "press buttonClose\nwait 3\npress buttonClaimAll\nwait 4\n"
+                    "press buttonDeleteRead\nwait 4\npress buttonClose\nwait 4\nquit\n"));
+    GameRun run = RunGame(dir, "--settings " + WriteSettings(dir, backend.baseUrl()).string() +
+                                   " --script " + script.string());
+    ASSERT_EQ(run.program.exitCode, 0) << run.program.output;
+    EXPECT_TRUE(std::filesystem::file_size(list) > 0);
+    EXPECT_TRUE(std::filesystem::file_size(opened) > 0);
+    EXPECT_EQ(backend.received("/api/mail/use/r1").size(), 1u);
+    EXPECT_EQ(backend.received("/api/mail/use/r2").size(), 1u);
+    EXPECT_EQ(SummaryCoins(run.log), 110 + 30 + 45) << run.log;
+    auto deletes = backend.received("/api/mail/delete");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(deletes[0].body), nlohmann::json::array({"r1", "r2"}));
+    EXPECT_GE(backend.received("/api/mail/mailnumber").size(), 1u) << "the badge was refreshed";
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "backend_client/ranking/ZTRLeaderboard.h"
 
 using testing::ElementsAre;
+using testing_support::FixedDeviceCore;
 using testing_support::LoggedInFixture;
 using ZTR::ZTREventTimeline;
 
@@ -232,6 +233,35 @@ TEST_F(Ranking, AProgressEventIsFoundByItsTriggerPointAndNullIsNoEvent) {
     ASSERT_TRUE(RunUntilRequests("/api/sdk/ranking/claim/p1", 1));
     EXPECT_THAT(journal, ElementsAre("claimed"));
     EXPECT_EQ(backend.received("/api/sdk/ranking/claim/p1").at(0).query, "rankingType=2");
+}
+
+TEST_F(Ranking, ThrottledScoresLeaveAtMostOncePerIntervalAndNotInTheFirst) {
+    ZTR::Utilities::Constants::DelayTimeSendScore = 20;
+    FixedDeviceCore* core = MakeCore();
+    LogIn(core);  // well inside the first 20 s of the core
+    const char* kUpdate = "/api/sdk/ranking/updatescore";
+    Answer("POST", kUpdate, "1");
+    EXPECT_FALSE(core->IsAllowSendScore());
+    ZTREventTimeline::UpdateScore("too-early", 1);
+    Run(20.5);
+    ASSERT_TRUE(core->IsAllowSendScore());
+    ZTREventTimeline::UpdateScore("week/7", 40);
+    EXPECT_FALSE(core->IsAllowSendScore()) << "the interval restarts with the send";
+    Run(1);
+    ZTREventTimeline::UpdateScore("week/7", 41);  // one second later: dropped
+    ZTR::ZTREventProgress::UpdateScore("p1", 42);
+    Run(19.5);
+    ZTR::ZTREventProgress::UpdateScore("p1", 43);
+    ASSERT_TRUE(RunUntilRequests(kUpdate, 2));
+    Run(0.5);
+    const auto& received = backend.received(kUpdate);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(received[0].body),
+              (nlohmann::json{{"eventId", "week/7"}, {"score", 40}}));
+    EXPECT_EQ(received[0].query, "rankingType=1");
+    EXPECT_EQ(nlohmann::json::parse(received[1].body),
+              (nlohmann::json{{"eventId", "p1"}, {"score", 43}}));
+    EXPECT_EQ(received[1].query, "rankingType=2");
 }
 
 }  // namespace

@@ -75,7 +75,6 @@ TEST_F(RecordFixture, PostedPointsAreSavedEvenWithoutALeaderboard) {
     api->PostScore(25);
     EXPECT_EQ(liveops().LBPoint, 65);
     EXPECT_EQ(SavedPoints(), 65);
-    EXPECT_EQ(RecordedCalls("ZTREventTimeline::UpdateScore"), 0u);
 }
 
 TEST_F(RecordFixture, PostedPointsMoveThePlayerUpTheLeaderboard) {
@@ -91,8 +90,6 @@ TEST_F(RecordFixture, PostedPointsMoveThePlayerUpTheLeaderboard) {
     EXPECT_THAT(Names(board), ElementsAre("player1", "player2", "me", "player3", "player4"));
     EXPECT_EQ(board.userDatas[3].score, 200);         // player3 moved down with its score
     EXPECT_EQ(board.userDatas[3].reward, "reward4");  // rewards stay with their places
-    EXPECT_THAT(RecordedArguments("ZTREventTimeline::UpdateScore"),
-                ElementsAre(nlohmann::json{{"score", 200}}));
 }
 
 TEST_F(RecordFixture, ARushFinisherScoresByPlace) {

@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "engine/Uri.h"
 
 namespace platform {
 namespace {
@@ -20,6 +21,7 @@ struct DeviceState {
     DeviceInfo info;
     Reachability reachability = Reachability::ViaLocalArea;
     std::vector<std::string> activities;
+    std::vector<std::string> openedUrls;
     std::optional<std::string> refusal;
 };
 
@@ -121,7 +123,22 @@ void Device::RefuseNextActivity(std::string message) {
 
 void Device::ResetActivities() {
     State().activities.clear();
+    State().openedUrls.clear();
     State().refusal.reset();
+}
+
+bool Device::OpenURL(const std::string& url, std::string& error) {
+    auto uri = engine::Uri::Parse(url);
+    if (!uri || (uri->scheme() != "http" && uri->scheme() != "https")) {
+        error = "only http and https addresses open";
+        return false;
+    }
+    State().openedUrls.push_back(uri->text());
+    return true;
+}
+
+const std::vector<std::string>& Device::OpenedURLs() {
+    return State().openedUrls;
 }
 
 }  // namespace platform

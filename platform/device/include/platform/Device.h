@@ -46,7 +46,14 @@ public:
     // The actions started so far, and a refusal scripted for the next start.
     static const std::vector<std::string>& StartedActivities();
     static void RefuseNextActivity(std::string message);
+    // Forgets the started actions and opened addresses and any refusal.
     static void ResetActivities();
+
+    // Opens `url` in the system browser. Only absolute http and https
+    // addresses open; anything else returns false with the reason in `error`.
+    static bool OpenURL(const std::string& url, std::string& error);
+    // The addresses opened so far.
+    static const std::vector<std::string>& OpenedURLs();
 };
 
 }  // namespace platform
