@@ -4,7 +4,10 @@
 // config/task_data.json, config/DailyTask.json, config/decoration_data.json
 // and config/Level_Data.json under ASSETS_DIR): every item id they name must
 // be defined, every drop table well formed, and every furniture piece and
-// skin that tasks and levels name must be in the furniture catalogue.
+// skin that tasks and levels name must be in the furniture catalogue. The
+// live-ops defaults (config/Liveops/...) and the collect weeks' first boards
+// (config/First_Board_Data_6001.json to _6004) must pass the checks of a
+// remote value.
 // Exit code 0 when every line is valid, 1 when any is not or a table is
 // missing, 2 for a bad command line.
 
@@ -39,7 +42,9 @@ int main(int argc, char** argv) {
     });
 
     const std::filesystem::path assets = argv[1];
-    TableChecks().Run([&](const std::string& id) { return ReadTable(assets, id); });
+    const TableSource read = [&](const std::string& id) { return ReadTable(assets, id); };
+    TableChecks().Run(read);
+    CheckLiveopsTables(read);
     if (errors > 0) {
         std::cerr << "tarnvale-check-tables: " << errors << " error(s) in the tables of "
                   << assets.string() << "\n";

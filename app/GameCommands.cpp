@@ -208,6 +208,28 @@ void RegisterGameCommands() {
                                     engine::log::Info(play->StateLine());
                                     return true;
                                 }});
+    // The live-ops popups as the menu screen opens them.
+    commands.Add("open-panel", {1, 1,
+                                [](auto& args, std::string& error) {
+                                    if (args[0] == "event-popups" || args[0] == "event-end")
+                                        return true;
+                                    error = "open-panel knows event-popups and event-end, not '" +
+                                            args[0] + "'";
+                                    return false;
+                                },
+                                [](ScriptContext&, auto& args, std::string& error) {
+                                    LiveopsController* hub = LiveopsController::Instance();
+                                    if (!hub) {
+                                        error = "the live-ops hub is not running";
+                                        return false;
+                                    }
+                                    if (args[0] == "event-popups") {
+                                        hub->ShowEventPopups(0);
+                                    } else {
+                                        hub->ShowEventEndPopups();
+                                    }
+                                    return true;
+                                }});
     RegisterAdsCommand(commands);
     if (DeveloperTools::kBuilt) {
         // Throws the event's dice showing the given faces; the pawn stays put.

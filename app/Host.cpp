@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/GameObject.h"
@@ -29,6 +31,19 @@ std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) {
     g_interrupted = true;
+}
+
+// "+HH:MM" or "-HH:MM" as seconds east of UTC (up to 14 hours), or none.
+std::optional<int> ParseUtcOffset(const std::string& text) {
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return {};
+    for (size_t i : {1, 2, 4, 5}) {
+        if (text[i] < '0' || text[i] > '9') return {};
+    }
+    const int hours = (text[1] - '0') * 10 + (text[2] - '0');
+    const int minutes = (text[4] - '0') * 10 + (text[5] - '0');
+    if (minutes >= 60 || hours * 60 + minutes > 14 * 60) return {};
+    const int seconds = (hours * 60 + minutes) * 60;
+    return text[0] == '-' ? -seconds : seconds;
 }
 
 std::filesystem::path DefaultAssetsDir() {
@@ -117,21 +132,43 @@ void Host::RegisterEngineCommands() {
                        s.Drag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, v[4]);
                        return true;
                    }});
+    // "clock +SECONDS" lets time pass; "clock -SECONDS" sets the device's
+    // clock back, as a user correcting it would (time that passes never goes back).
     c.Add("clock", {1, 1,
                     [](auto& a, std::string& e) {
                         double d;
-                        if (a[0].size() > 1 && a[0][0] == '+' && ParseDouble(a[0].substr(1), d)) {
+                        if (a[0].size() > 1 && (a[0][0] == '+' || a[0][0] == '-') &&
+                            ParseDouble(a[0].substr(1), d)) {
                             return true;
                         }
-                        e = "clock takes +SECONDS, not '" + a[0] + "'";
+                        e = "clock takes +SECONDS or -SECONDS, not '" + a[0] + "'";
                         return false;
                     },
                     [this](ScriptContext&, auto& a, std::string&) {
                         double d;
                         ParseDouble(a[0].substr(1), d);
-                        AdvanceClock(d);
+                        if (a[0][0] == '+') {
+                            AdvanceClock(d);
+                        } else {
+                            SetClockBack(d);
+                        }
                         return true;
                     }});
+    // A change of the device's zone or of daylight saving: "+HH:MM" or "-HH:MM" from UTC.
+    c.Add("utc-offset", {1, 1,
+                         [](auto& a, std::string& e) {
+                             if (ParseUtcOffset(a[0])) return true;
+                             e = "utc-offset takes +HH:MM or -HH:MM, not '" + a[0] + "'";
+                             return false;
+                         },
+                         [this](ScriptContext&, auto& a, std::string& e) {
+                             if (!fakeClock_) {
+                                 e = "utc-offset needs the headless clock";
+                                 return false;
+                             }
+                             fakeClock_->SetUtcOffsetSeconds(*ParseUtcOffset(a[0]));
+                             return true;
+                         }});
     c.Add("pause", {0, 0, nullptr, [this](ScriptContext&, auto&, std::string&) {
                         app_->SetFocused(false);
                         app_->SetPaused(true);
@@ -337,6 +374,16 @@ void Host::AdvanceClock(double seconds) {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     } else {
         shiftedClock_->Shift(seconds);
+    }
+}
+
+void Host::SetClockBack(double seconds) {
+    const auto back = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(seconds));
+    if (fakeClock_) {
+        fakeClock_->SetUtc(fakeClock_->UtcNow() - back);
+    } else {
+        shiftedClock_->Shift(-seconds);
     }
 }
 

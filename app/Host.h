@@ -56,6 +56,8 @@ private:
     bool RunLine(const ScriptLine& line, std::string& error);
     void RegisterEngineCommands();
     void AdvanceClock(double seconds);
+    // Sets the device's wall clock back; monotonic time keeps going.
+    void SetClockBack(double seconds);
     bool Press(const std::string& name, double holdSeconds, std::string& error);
     bool StartPresentation();
 

@@ -12,6 +12,9 @@
 #include "core/JsonRecord.h"
 #include "core/Numbers.h"
 #include "engine/Log.h"
+#include "liveops/LiveopsConfig.h"
+#include "liveops/achievement/EventAchievementConfig.h"
+#include "liveops/collect/EventCollectConfig.h"
 #include "liveops/dice/Cell1001Config.h"
 #include "monetization/ads/PlayerClassifyData.h"
 #include "monetization/offers/FreeGiftConfig.h"
@@ -219,11 +222,19 @@ void Check(const InitItemIDs& r, const std::string& w, Problems& p) {
     ItemIds(p, Member(w, "DropIDs"), r.DropIDs);
 }
 
-// An item of a new player's board.
-void Check(const IngameItemData& r, const std::string& w, Problems& p) {
+struct BoardSize {
+    int columns;
+    int rows;
+};
+constexpr BoardSize kMainBoard{kBoardColumns, kBoardRows};
+// The collect event's own board.
+constexpr BoardSize kCollectBoard{8, 6};
+
+// An item of a new board of `size`.
+void CheckBoardItem(const IngameItemData& r, const std::string& w, Problems& p, BoardSize size) {
     ItemId(p, Member(w, "ID"), r.ID);
-    Within(p, Member(Member(w, "Point"), "X"), r.Point.X, 0, kBoardColumns - 1);
-    Within(p, Member(Member(w, "Point"), "Y"), r.Point.Y, 0, kBoardRows - 1);
+    Within(p, Member(Member(w, "Point"), "X"), r.Point.X, 0, size.columns - 1);
+    Within(p, Member(Member(w, "Point"), "Y"), r.Point.Y, 0, size.rows - 1);
     Within(p, Member(w, "ITEM_STATUS"), static_cast<int>(r.ITEM_STATUS),
            static_cast<int>(ITEM_STATUS::NONE), static_cast<int>(ITEM_STATUS::SEAL_TO_NONE));
     p.Expect(r.InstanceID.size() <= kInstanceIdLength, Member(w, "InstanceID"),
@@ -247,19 +258,21 @@ void Check(const IngameItemData& r, const std::string& w, Problems& p) {
     }
 }
 
-// A new player's board: items on the board's cells, one item per cell.
-std::string CheckFirstBoard(std::string_view text) {
+// A new board (a new player's, or a collect week's): items on the board's
+// cells, one item per cell.
+std::string CheckFirstBoard(std::string_view text, BoardSize size = kMainBoard) {
     std::string error;
     auto items = json_record::Parse<std::vector<IngameItemData>>(text, error);
     if (!items) return error;
     Problems p;
-    p.Expect(items->size() <= static_cast<size_t>(kBoardColumns * kBoardRows), "",
+    const size_t cells = static_cast<size_t>(size.columns * size.rows);
+    p.Expect(items->size() <= cells, "",
              "holds " + std::to_string(items->size()) + " items, more than the board's " +
-                 std::to_string(kBoardColumns * kBoardRows) + " cells");
+                 std::to_string(cells) + " cells");
     std::set<std::pair<int, int>> taken;
     for (size_t i = 0; i < items->size(); ++i) {
         const IngameItemData& item = (*items)[i];
-        Check(item, At("", i), p);
+        CheckBoardItem(item, At("", i), p, size);
         p.Expect(taken.insert({item.Point.X, item.Point.Y}).second, Member(At("", i), "Point"),
                  "the cell " + std::to_string(item.Point.X) + "_" + std::to_string(item.Point.Y) +
                      " already holds an item");
@@ -329,6 +342,44 @@ void CheckFreeGifts(const FreeGiftConfig& r, Problems& p) {
             AtLeast(p, Member(at, "Quota"), gifts[i].Quota, 0);
         }
     }
+}
+
+void CheckLiveopsSwitches(const LiveopsConfig&, Problems&) {}
+
+// Reward steps of the weekly events: each at least 1 point and rising.
+void Thresholds(Problems& p, const std::vector<RewardsThreshold>& steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string at = At("RewardThresholds", i);
+        AtLeast(p, Member(at, "Point"), steps[i].Point, i == 0 ? 1 : steps[i - 1].Point + 1);
+        Rewards(p, Member(at, "Rewards"), steps[i].Rewards);
+    }
+}
+
+void CheckEventCollect(const EventCollectConfig& r, Problems& p) {
+    for (auto [name, percent] :
+         {std::pair{"SpawnPercent", r.SpawnPercent}, {"MergePercent", r.MergePercent}}) {
+        p.Expect(percent >= 0 && percent <= 100, name,
+                 engine::Cat("must be from 0 to 100, not ", percent));
+    }
+    Thresholds(p, r.RewardThresholds);
+    for (size_t i = 0; i < r.RewardsDrop.size(); ++i) {
+        AtLeast(p, Member(At("RewardsDrop", i), "ItemLv"), r.RewardsDrop[i].ItemLv, 1);
+        ItemIds(p, Member(At("RewardsDrop", i), "RewardID"), r.RewardsDrop[i].RewardID);
+    }
+    for (size_t i = 0; i < r.FirstInQueue.size(); ++i) {
+        Within(p, Member(At("FirstInQueue", i), "TypeID"), r.FirstInQueue[i].TypeID, 6001, 6004);
+        ItemIds(p, Member(At("FirstInQueue", i), "Items"), r.FirstInQueue[i].Items);
+    }
+}
+
+void CheckEventAchievement(const EventAchievementConfig& r, Problems& p) {
+    for (size_t i = 0; i < r.Missions.size(); ++i) {
+        const std::string at = At("Missions", i);
+        Within(p, Member(at, "ID"), r.Missions[i].ID, 1, 8);
+        AtLeast(p, Member(at, "Count"), r.Missions[i].Count, 1);
+        AtLeast(p, Member(at, "Reward"), r.Missions[i].Reward, 0);
+    }
+    Thresholds(p, r.RewardThresholds);
 }
 
 void CheckPlayerClassify(const PlayerClassifyData& r, Problems& p) {
@@ -403,7 +454,7 @@ std::string CheckNonEmptyList(std::string_view text, std::string (*checkList)(st
     return json->empty() ? "the list is empty" : "";
 }
 
-enum class Kind { Any, List, Object };
+enum class Kind { Any, List };
 
 // Records of parts not built yet: the right kind of JSON is all that is known.
 std::string JsonOfKind(std::string_view text, Kind kind) {
@@ -411,7 +462,6 @@ std::string JsonOfKind(std::string_view text, Kind kind) {
     auto json = json_record::ParseJson(text, error);
     if (!json) return error;
     if (kind == Kind::List && !json->is_array()) return "expected a list";
-    if (kind == Kind::Object && !json->is_object()) return "expected an object";
     return "";
 }
 
@@ -420,7 +470,7 @@ using Checker = std::function<std::string(std::string_view)>;
 const std::map<std::string, Checker, std::less<>>& Checkers() {
     auto any = [](std::string_view t) { return JsonOfKind(t, Kind::Any); };
     auto list = [](std::string_view t) { return JsonOfKind(t, Kind::List); };
-    auto object = [](std::string_view t) { return JsonOfKind(t, Kind::Object); };
+    auto collectBoard = [](std::string_view t) { return CheckFirstBoard(t, kCollectBoard); };
     static const std::map<std::string, Checker, std::less<>> checkers{
         {"Item_Data",
          [](std::string_view t) { return CheckNonEmptyList(t, CheckList<ItemDataBase>); }},
@@ -433,8 +483,12 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
         {"DiscoveryRewards", CheckList<DiscoveryReward>},
         {"Milestones_Data", CheckList<MilestonesData>},
         {"First_Drops_Data", CheckList<InitItemIDs>},
-        {"First_Board_Data", CheckFirstBoard},
-        {"First_Board_Data1", CheckFirstBoard},
+        {"First_Board_Data", [](std::string_view t) { return CheckFirstBoard(t); }},
+        {"First_Board_Data1", [](std::string_view t) { return CheckFirstBoard(t); }},
+        {"First_Board_Data_6001", collectBoard},
+        {"First_Board_Data_6002", collectBoard},
+        {"First_Board_Data_6003", collectBoard},
+        {"First_Board_Data_6004", collectBoard},
         {"Double_Bubble_Config",
          [](std::string_view t) { return CheckWhole(t, CheckDoubleBubble); }},
         {"Shop_Item_Config", CheckList<ShopItemConfig>},
@@ -444,9 +498,11 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
         {"tip_spawn_config", CheckList<TipSpawnConfig>},
         {"inventory_priority_config",
          [](std::string_view t) { return CheckWhole(t, CheckItemIdList); }},
-        {"liveops_config", object},
-        {"event_collect_merge_config", object},
-        {"event_achievement_config", object},
+        {"liveops_config", [](std::string_view t) { return CheckWhole(t, CheckLiveopsSwitches); }},
+        {"event_collect_merge_config",
+         [](std::string_view t) { return CheckWhole(t, CheckEventCollect); }},
+        {"event_achievement_config",
+         [](std::string_view t) { return CheckWhole(t, CheckEventAchievement); }},
         {"board_1001_config", CheckBoard1001},
         {"shop_1001_config", any},
         {"multiplier_config", [](std::string_view t) { return CheckWhole(t, CheckMultipliers); }},

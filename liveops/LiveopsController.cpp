@@ -1,12 +1,25 @@
 #include "liveops/LiveopsController.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
+#include "core/JsonHelper.h"
+#include "core/JsonRecord.h"
 #include "core/ServiceCalls.h"
+#include "core/ToolHelper.h"
+#include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "liveops/EventIntroPanelController.h"
+#include "liveops/WeeklySchedule.h"
+#include "liveops/collect/EventCollectThemeController.h"
 #include "liveops/dice/Event1001EndPanelController.h"
+#include "online/APIController.h"
 
 namespace {
 
@@ -16,16 +29,233 @@ const LiveopsData* Saved() {
     return data ? &data->LiveopsData() : nullptr;
 }
 
+using std::chrono::days;
+using std::chrono::seconds;
+
+double Seconds(DateTime time) {
+    return Utils::ConvertToUnixTime(time);
+}
+
+DateTime DeviceUtcNow() {
+    if (engine::Application* app = engine::Application::Current()) return app->clock().UtcNow();
+    return engine::SystemClock().UtcNow();
+}
+
+int ServerDiffTime() {
+    APIController* api = APIController::Instance();
+    return api ? api->DiffTime : 0;
+}
+
+// Whether the facade reports that a ranking (or a rush) may run: it names the
+// running event by its score type, "TR01" for a ranking and "RU.." for a rush.
+bool HasServerEvent(bool ranking) {
+    APIController* api = APIController::Instance();
+    if (!api) return false;
+    return ranking ? api->ScoreType == "TR01" : api->ScoreType.rfind("RU", 0) == 0;
+}
+
+// Reads the configuration `key` into `record`; false (logged with the key)
+// when the text, remote or local default, does not make one.
+template <class Record>
+bool ReadConfig(const char* key, std::string (FirebaseServiceController::*getter)(),
+                Record& record) {
+    FirebaseServiceController* firebase = FirebaseServiceController::Instance();
+    const std::string text = firebase ? (firebase->*getter)() : "";
+    std::string error;
+    if (auto parsed = json_record::Parse<Record>(text, error)) {
+        record = std::move(*parsed);
+        return true;
+    }
+    engine::log::Error(engine::Cat("configuration \"", key, "\" cannot be read (", error,
+                                   "); its event stays closed"));
+    return false;
+}
+
 }  // namespace
 
+void LiveopsController::Start() {
+    DayOfYear = ToolHelper::DayOfYear(ToolHelper::LocalNow());
+    InitTime();
+}
+
 void LiveopsController::Init() {
-    ServiceCalls::Record("LiveopsController::Init");
+    switchesUsable_ =
+        ReadConfig("liveops_config", &FirebaseServiceController::GetLiveopsConfig, liveopsConfig);
+    collectConfigUsable_ =
+        ReadConfig("event_collect_merge_config", &FirebaseServiceController::GetEventCollectConfig,
+                   EventCollectConfig);
+    achievementConfigUsable_ =
+        ReadConfig("event_achievement_config",
+                   &FirebaseServiceController::GetEventAchievementConfig, EventAchievementConfig);
+    UpdateShopConfig();
     CheckEvent();
 }
 
+void LiveopsController::InitLocalWeek(DateTime localNow) {
+    CollectStartTime = weekly_schedule::WeekMonday(localNow);
+    CollectEndTime = CollectStartTime + days(3);
+    AchievementStartTime = CollectStartTime + days(4);
+    AchievementEndTime = CollectStartTime + days(7);
+    CollectIndex = weekly_schedule::CollectIndex(CollectStartTime);
+    CollectID = 6001 + CollectIndex;
+    CollectItem = std::to_string(CollectID) + "_1_1";
+}
+
+void LiveopsController::InitTime() {
+    const DateTime localNow = ToolHelper::LocalNow();
+    const DateTime serverNow = ServerUtcNow();
+    InitLocalWeek(localNow);
+    // The UTC week follows the server's date, so it turns at Monday 00:00 UTC
+    // whatever the device's zone.
+    const DateTime monday = weekly_schedule::WeekMonday(serverNow);
+    RushStartTime = monday + days(1);
+    RushEndTime = monday + days(3);
+    LBStartTime = monday + days(3);
+    LBEndTime = monday + days(7);
+    windowsLocalDate_ = weekly_schedule::Midnight(localNow);
+    windowsServerDate_ = weekly_schedule::Midnight(serverNow);
+    windowsComputed_ = true;
+}
+
+DateTime LiveopsController::ShiftedLocalNow() const {
+    return ToolHelper::LocalNow() + days(std::max(CheatDay, 0));
+}
+
+DateTime LiveopsController::ServerUtcNow() const {
+    return DeviceUtcNow() + seconds(ServerDiffTime());
+}
+
+void LiveopsController::SetRunningEventWindow(bool ranking, DateTime serverEnd) {
+    const DateTime arrival = std::chrono::floor<seconds>(ServerUtcNow());
+    (ranking ? LBStartTime : RushStartTime) = arrival;
+    (ranking ? LBEndTime : RushEndTime) = serverEnd;
+}
+
+bool LiveopsController::CheckWeek(double& savedEnd, DateTime currentEnd, const char* field,
+                                  void (LiveopsController::*reset)()) {
+    // The saved state belongs to the week whose end it stores in wall-clock
+    // seconds: only a later week starts it again, so a clock set back (a
+    // correction, a trip west, the end of daylight saving) keeps it.
+    const double saved = weekly_schedule::TrustedWindowEnd(savedEnd, field);
+    savedEnd = saved;
+    const double current = Seconds(currentEnd);
+    if (current > saved) (this->*reset)();
+    return current < saved;
+}
+
+void LiveopsController::FollowClockJump() {
+    const engine::Clock& clock = engine::App().clock();
+    const double utc = Seconds(clock.UtcNow());
+    const double monotonic = clock.MonotonicSeconds();
+    if (lastClockRead_) {
+        // Wall time that moved otherwise than real time is a clock set by hand.
+        const double jump = (utc - lastClockRead_->first) - (monotonic - lastClockRead_->second);
+        APIController* api = APIController::Instance();
+        if (api && std::abs(jump) >= 1) api->DiffTime -= static_cast<int>(std::lround(jump));
+    }
+    lastClockRead_ = {utc, monotonic};
+}
+
+void LiveopsController::Update() {
+    FollowClockJump();
+}
+
 void LiveopsController::CheckEvent() {
-    ServiceCalls::Record("LiveopsController::CheckEvent");
+    const DateTime localNow = ToolHelper::LocalNow();
+    if (!windowsComputed_ || weekly_schedule::Midnight(localNow) != windowsLocalDate_ ||
+        weekly_schedule::Midnight(ServerUtcNow()) != windowsServerDate_) {
+        DayOfYear = ToolHelper::DayOfYear(localNow);
+        InitTime();
+    }
+    const DateTime now = ShiftedLocalNow();
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    ::LiveopsData& saved = data->LiveopsData();
+    collectWeekBehind_ = CheckWeek(saved.CollectEndTime, CollectEndTime, "CollectEndTime",
+                                   &LiveopsController::ResetEventCollect);
+    achievementWeekBehind_ =
+        CheckWeek(saved.AchievementEndTime, AchievementEndTime, "AchievementEndTime",
+                  &LiveopsController::ResetEventAchievement);
     CheckEvent1001();
+    saved.TimeStamp = Seconds(now);
+
+    const int level = data->Level();
+    IsInCollectEvent = switchesUsable_ && collectConfigUsable_ && liveopsConfig.Collect &&
+                       level > LevelUnlockCollect - 1 && !collectWeekBehind_ &&
+                       CollectStartTime <= now && now <= CollectEndTime;
+    IsInAchievementEvent = switchesUsable_ && achievementConfigUsable_ &&
+                           liveopsConfig.Achievement && level > LevelUnlockAchievement - 1 &&
+                           !achievementWeekBehind_ && AchievementStartTime <= now &&
+                           now <= AchievementEndTime;
+    const double server = Seconds(DeviceUtcNow()) + ServerDiffTime();
+    auto inServerWindow = [&](DateTime start, DateTime end) {
+        return Seconds(start) <= server && server <= Seconds(end);
+    };
+    IsInLBEvent = switchesUsable_ && liveopsConfig.Ranking && level > LevelUnlockRanking - 1 &&
+                  HasServerEvent(true) && inServerWindow(LBStartTime, LBEndTime);
+    IsInRushEvent = switchesUsable_ && liveopsConfig.Rush && level > LevelUnlockRush - 1 &&
+                    HasServerEvent(false) && inServerWindow(RushStartTime, RushEndTime);
+
+    // Only this week's theme drops the event item; the other factor is 0.
+    const bool dropsOnMerge = CollectIndex % 2 == 0;
+    CollectMergePercent = IsInCollectEvent && dropsOnMerge ? EventCollectConfig.MergePercent : 0;
+    CollectSpawnPercent = IsInCollectEvent && !dropsOnMerge ? EventCollectConfig.SpawnPercent : 0;
+}
+
+void LiveopsController::OnCheatDay() {
+    CheatDay += 1;
+    InitLocalWeek(ShiftedLocalNow());
+    CheckEvent();
+    ServiceCalls::Record("MainMenuState::CheckEvent");
+    EventCollectThemeController::UpdateShownSkins();
+}
+
+void LiveopsController::ResetEventCollect() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    ::LiveopsData& saved = data->LiveopsData();
+    saved.CollectThreshold = 0;
+    saved.CollectPoint = 0;
+    saved.IsShowCollectTut = false;
+    saved.CollectEndTime = Seconds(CollectEndTime);
+    data->OnEndEventCollect(true);
+
+    GameplayCollectData& board = saved.GameplayCollectData;
+    const std::string boardKey = "First_Board_Data_" + std::to_string(CollectID);
+    std::string error;
+    auto first = JsonHelper::ArrayFromJson<std::shared_ptr<IngameItemData>>(
+        engine::Assets().LoadText("config/" + boardKey).value_or(""), error);
+    if (!first) engine::log::Error("configuration \"" + boardKey + "\": " + error);
+    board.IIDOnBoard = first.value_or(IngameItemList{});
+    board.ListItemInQueue.clear();
+    board.CurrentUnlockItemLevel.clear();
+
+    if (!collectConfigUsable_) {
+        std::string builtInError;
+        auto builtIn = json_record::Parse<::EventCollectConfig>(
+            engine::Assets().LoadText("config/event_collect_merge_config").value_or(""),
+            builtInError);
+        if (builtIn) EventCollectConfig = std::move(*builtIn);
+    }
+    for (const ::FirstInQueue& entry : EventCollectConfig.FirstInQueue) {
+        if (entry.TypeID != CollectID) continue;
+        for (const std::string& id : entry.Items) {
+            auto item = std::make_shared<IngameItemData>();
+            item->ID = id;
+            board.AddItemInQueue(std::move(item));
+        }
+    }
+}
+
+void LiveopsController::ResetEventAchievement() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    ::LiveopsData& saved = data->LiveopsData();
+    saved.AchievementPoint = 0;
+    saved.AchievementThreshold = 0;
+    saved.ListAchievement.clear();
+    saved.IsShowAchievementTut = false;
+    saved.AchievementEndTime = Seconds(AchievementEndTime);
 }
 
 void LiveopsController::OnAddAchievementDataValue(int ID, int value) {
@@ -79,19 +309,53 @@ bool LiveopsController::CanShowEndLeaderboard(const std::function<void()>&) {
     return false;
 }
 
+void LiveopsController::ShowIntro(EventPopup popup, DateTime until, bool utc,
+                                  std::function<void()> then) {
+    auto* panel = EventIntroPanelController::Spawn(popup, CollectIndex);
+    panel->Init(Seconds(until), utc, utc ? ServerDiffTime() : 0, std::move(then));
+}
+
 void LiveopsController::ShowEventEndPopups() {
-    for (auto [flag, popup] : {std::pair{&IsShowEndCollect, "collect"},
-                               {&IsShowEndAchievement, "achievement"},
-                               {&IsShowEndRush, "rush"}}) {
+    for (auto [flag, popup] : {std::pair{&IsShowEndCollect, EventPopup::CollectEnd},
+                               {&IsShowEndAchievement, EventPopup::AchievementEnd},
+                               {&IsShowEndRush, EventPopup::RushEnd}}) {
         if (!*flag) continue;
         *flag = false;
-        ServiceCalls::Record("LiveopsController::ShowEventEndPopups", {{"popup", popup}});
+        EventIntroPanelController::Spawn(popup, CollectIndex);
         return;
     }
 }
 
 void LiveopsController::ShowEventPopups(int index) {
-    ServiceCalls::Record("LiveopsController::ShowEventPopups", {{"index", index}});
+    auto next = [this](int following) { return [this, following] { ShowEventPopups(following); }; };
+    // Each step shows its popup and waits for its close, or moves on at once.
+    switch (index) {
+        case 0:
+            if (IsInCollectEvent)
+                return ShowIntro(EventPopup::CollectIntro, CollectEndTime, false, next(1));
+            [[fallthrough]];
+        case 1:
+            if (IsInAchievementEvent && !IsEndAchievement()) {
+                return ShowIntro(EventPopup::AchievementIntro, AchievementEndTime, false, next(2));
+            }
+            [[fallthrough]];
+        case 2:
+            if (IsInLBEvent) return ShowIntro(EventPopup::LBIntro, LBEndTime, true, next(3));
+            if (IsPreLeaderboard())
+                return ShowIntro(EventPopup::LBTeaser, LBStartTime, true, next(3));
+            [[fallthrough]];
+        case 3: {
+            auto endPopups = [this] { ShowEventEndPopups(); };
+            if (IsInRushEvent && !IsEndRush()) {
+                return ShowIntro(EventPopup::RushIntro, RushEndTime, true, endPopups);
+            }
+            if (IsPreRush())
+                return ShowIntro(EventPopup::RushTeaser, RushStartTime, true, endPopups);
+            return;
+        }
+        default:
+            return;
+    }
 }
 
 void LiveopsController::OnClickEventLBBtn() {
@@ -104,7 +368,7 @@ void LiveopsController::OnClickEventCollectBtn() {
     ServiceCalls::Record("LiveopsController::OnClickEventCollectBtn");
 }
 void LiveopsController::OnClickEventCollectBtnIntro() {
-    ServiceCalls::Record("LiveopsController::OnClickEventCollectBtnIntro");
+    ShowIntro(EventPopup::CollectIntroPlay, CollectEndTime, false, nullptr);
 }
 void LiveopsController::OnClickEventAchievementBtn() {
     ServiceCalls::Record("LiveopsController::OnClickEventAchievementBtn");

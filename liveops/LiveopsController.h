@@ -1,20 +1,45 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Utils.h"
 #include "engine/Manager.h"
+#include "liveops/EventIntroPanelController.h"
+#include "liveops/LiveopsConfig.h"
 #include "liveops/achievement/EventAchievementConfig.h"
+#include "liveops/collect/EventCollectConfig.h"
 
-// The live-ops hub: which timed events are open for the player, and the
-// entry points of their panels. Until the events are built, the flags keep
-// their defaults (set by tests and developer tools), and the panels and
-// backend requests are recorded in ServiceCalls.
+// The live-ops hub: the weekly windows of the collect and achievement
+// events (local time) and of the rush and ranking events (UTC corrected by
+// the server's clock), which events are open for the player, the intro and
+// end popups, and the entry points of the event panels. Panels of events not
+// built yet are recorded in ServiceCalls.
 class LiveopsController : public engine::Manager<LiveopsController> {
 public:
-    // The lowest player level of the dice-board event.
+    static constexpr int RushTarget = 1000;  // points at which a rush race counts as reached
+    // The lowest player level of each event.
+    static constexpr int LevelUnlockCollect = 7;
+    static constexpr int LevelUnlockAchievement = 7;
+    static constexpr int LevelUnlockRush = 11;
+    static constexpr int LevelUnlockRanking = 11;
     static constexpr int LevelUnlockEvent1001 = 8;
+    static constexpr const char* DiceWhiteID = "1001_1_1";
+
+    // This week's windows; local times for collect and achievement, UTC
+    // (server time) for ranking and rush.
+    DateTime LBStartTime{};
+    DateTime CollectStartTime{};
+    DateTime RushStartTime{};
+    DateTime AchievementStartTime{};
+    DateTime LBEndTime{};
+    DateTime CollectEndTime{};
+    DateTime AchievementEndTime{};
+    DateTime RushEndTime{};
+    int CollectIndex = 0;  // this week's collect theme, 0 to 3
+    int CollectID = 6001;  // 6001 to 6004
 
     // True while that event's window is open for the player.
     bool IsInCollectEvent = false;
@@ -33,20 +58,36 @@ public:
     int Event1001BackFocus = 0;
     std::string lastScene1001;  // the scene the dice event was entered from
 
-    DateTime CollectEndTime{};      // local
-    DateTime AchievementEndTime{};  // local
-    DateTime LBEndTime{};           // UTC
-    DateTime RushEndTime{};         // UTC
     bool IsShowEndCollect = false;
     bool IsShowEndRush = false;
     bool IsShowEndAchievement = false;
-    int CheatDay = 0;  // a tester's day shift of the live-ops date checks
+    // The player reached the board through an intro popup's play button.
+    bool IsPassiveBtnCollect = false;
+    int CheatDay = 0;   // a tester's day shift of the local windows, in days
+    int DayOfYear = 0;  // local day of the year at the last window computation
+    int ChangeTopIndex = 0;
+    ::LiveopsConfig liveopsConfig;
+    ::EventCollectConfig EventCollectConfig;
     ::EventAchievementConfig EventAchievementConfig;
 
-    // Starts the hub once the save record is loaded.
+    // Reads the configurations and evaluates the events, once the save
+    // record is loaded.
     void Init();
-    // Re-evaluates the day and the weekly event windows.
+    // Computes this week's windows and the collect theme.
+    void InitTime();
+    // Re-evaluates the windows, the weekly resets and which events are open.
+    // Saves nothing.
     void CheckEvent();
+    // Tester tool: one more day of shift for the local windows.
+    void OnCheatDay();
+    // A new collect week: progress, tutorial and collect board start again.
+    void ResetEventCollect();
+    // A new achievement week.
+    void ResetEventAchievement();
+    // The facade received a running ranking (or rush) event ending at
+    // `serverEnd` (UTC, server time): its window is open from now in server
+    // time to that end.
+    void SetRunningEventWindow(bool ranking, DateTime serverEnd);
     // While the achievement event runs, adds progress to missions ID and ID + 1.
     void OnAddAchievementDataValue(int ID, int value);
 
@@ -67,6 +108,8 @@ public:
     // zone's points pay energy (a hundredth of them, 10 to 500) and become the
     // end panel's; the pawn, laps, points and wallet start again. Saves nothing.
     void ReSetEvent1001();
+    // Picks the dice shop's configuration of the running zone.
+    void UpdateShopConfig();
     // Some achievement mission has reached its count and is not claimed.
     bool CheckAchievementDone() const;
 
@@ -99,7 +142,37 @@ public:
     // the stored "last_buy_item1001" (1101 when none).
     int GetItem1001Focus() const;
 
+protected:
+    void Start() override;
+    void Update() override;
+
 private:
+    // An intro popup counting down to `until` whose close runs `then`.
+    void ShowIntro(EventPopup popup, DateTime until, bool utc, std::function<void()> then);
+
+    // Local windows and the collect theme of the week `localNow` lies in.
+    void InitLocalWeek(DateTime localNow);
+    // The local now with the tester's day shift.
+    DateTime ShiftedLocalNow() const;
+    // Server time now: the device's UTC plus the facade's offset.
+    DateTime ServerUtcNow() const;
+    // A weekly reset when the saved state belongs to an earlier week; true
+    // when the clock lies in a week before the saved one.
+    bool CheckWeek(double& savedEnd, DateTime currentEnd, const char* field,
+                   void (LiveopsController::*reset)());
+    // Keeps the server time right when the device's clock is set by hand
+    // during the run: the facade's offset takes the jump up.
+    void FollowClockJump();
+    std::optional<std::pair<double, double>> lastClockRead_;  // UTC and monotonic seconds
+    bool collectConfigUsable_ = true;
+    bool achievementConfigUsable_ = true;
+    bool switchesUsable_ = true;
+    bool collectWeekBehind_ = false;
+    bool achievementWeekBehind_ = false;
+    DateTime windowsLocalDate_{};
+    DateTime windowsServerDate_{};
+    bool windowsComputed_ = false;
+
     // The dice event's part of CheckEvent: the first zone opens once the
     // player's level allows, and IsInEvent1001 follows the zone.
     void CheckEvent1001();

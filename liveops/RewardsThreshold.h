@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/KeyValue.h"
@@ -9,3 +10,5 @@ struct RewardsThreshold {
     int Point = 0;  // points needed for this step
     std::vector<KeyValue> Rewards;
 };
+
+void ReadRecord(const nlohmann::json& j, RewardsThreshold& r);

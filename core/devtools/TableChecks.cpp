@@ -2,6 +2,7 @@
 
 #include "core/ConfigRecords.h"
 #include "core/JsonRecord.h"
+#include "core/RemoteConfigChecks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "restaurant/DecorationData.h"
@@ -46,6 +47,30 @@ bool TableChecks::Run(const TableSource& read) {
     if (!itemData || !items.Run(*itemData) || !taskData || !dailyTask) return false;
     if (!tasks.CheckData(items, *taskData, *dailyTask)) return false;
     return decoration && levels && CheckFurniture(*decoration, *levels, tasks.ListGameTasks);
+}
+
+bool CheckLiveopsTables(const TableSource& read) {
+    // Configuration key -> table id.
+    static const std::pair<const char*, const char*> tables[] = {
+        {"liveops_config", "Liveops/liveops_config"},
+        {"event_collect_merge_config", "event_collect_merge_config"},
+        {"event_achievement_config", "Liveops/event_achievement_config"},
+        {"First_Board_Data_6001", "First_Board_Data_6001"},
+        {"First_Board_Data_6002", "First_Board_Data_6002"},
+        {"First_Board_Data_6003", "First_Board_Data_6003"},
+        {"First_Board_Data_6004", "First_Board_Data_6004"},
+    };
+    bool readable = true;
+    for (auto [key, id] : tables) {
+        auto text = read(id);
+        if (!text) {
+            readable = false;
+            continue;
+        }
+        const std::string problem = CheckRemotePayload(key, *text);
+        if (!problem.empty()) engine::log::Error(std::string(id) + ": " + problem);
+    }
+    return readable;
 }
 
 void TableCheckController::Start() {

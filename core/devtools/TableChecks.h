@@ -24,6 +24,11 @@ struct TableChecks {
     bool Run(const TableSource& read);
 };
 
+// The live-ops defaults that stand in when the remote configuration has none
+// and the collect weeks' first boards, checked as a remote value would be.
+// False when one cannot be read.
+bool CheckLiveopsTables(const TableSource& read);
+
 // Runs the table checks over the game's own text assets when it starts (the
 // testers' tools carry it); the checked tables stay with it.
 class TableCheckController : public engine::Component {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "liveops/RewardsThreshold.h"
@@ -16,3 +17,6 @@ struct EventAchievementConfig {
     std::vector<EventAchievementMission> Missions;
     std::vector<RewardsThreshold> RewardThresholds;  // in rising order
 };
+
+void ReadRecord(const nlohmann::json& j, EventAchievementMission& r);
+void ReadRecord(const nlohmann::json& j, EventAchievementConfig& r);

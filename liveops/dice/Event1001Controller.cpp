@@ -212,8 +212,12 @@ void Event1001Controller::OnClickMultiplier() {
 void Event1001Controller::OnClickLevelBtn() {
     const Event1001Data* event = Saved();
     const int level = event ? event->Level : 0;
-    RewardTooltipController::Init(Text("txt_level_bonus", "Event Coins received") + " +" +
-                                  std::to_string(level * 10) + "%");
+    GameObject* button = goLevelButton.Get();
+    if (!button || !goInterface.Get()) return;
+    RewardTooltipController::Spawn(goInterface.Get())
+        ->Init(Text("txt_level_bonus", "Event Coins received") + " +" + std::to_string(level * 10) +
+                   "%",
+               button->transform().Position());
 }
 
 void Event1001Controller::OnClickCantRoll() {

@@ -60,8 +60,14 @@ void LiveopsController::ReSetEvent1001() {
     data->AddEnergy(std::clamp(event.Point / 100, 10, 500), true);
     event.Point = 0;
     event.IsShowInfo = false;
-    ServiceCalls::Record("LiveopsController::UpdateShopConfig", {{"Zone", event.Zone}});
+    UpdateShopConfig();
     APIController::CounterLogEvent1001(EEvent1001Tracking::Start, 1);
+}
+
+void LiveopsController::UpdateShopConfig() {
+    const Event1001Data* event = SavedEvent();
+    ServiceCalls::Record("LiveopsController::UpdateShopConfig",
+                         {{"Zone", event ? event->Zone : 0}});
 }
 
 void LiveopsController::CheckEvent1001() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -655,4 +656,71 @@ TEST(EndToEnd, ALevelWithItsTasksDoneRisesWhenTheRestaurantLoads) {
     for (const char* task : {"0_1_13", "0_1_14", "0_1_15"}) {
         EXPECT_NE(std::find(current.begin(), current.end(), task), current.end()) << task;
     }
+}
+
+// Seconds from 2000-01-01 00:00 to midnight of the given date.
+static double DateStamp(int y, unsigned m, unsigned d) {
+    using namespace std::chrono;
+    const auto days = sys_days{year{y} / month{m} / day{d}} - sys_days{year{2000} / January / 1};
+    return static_cast<double>(days.count()) * 86400;
+}
+
+TEST(EndToEnd, TheCollectWeekKeepsItsBoardThroughClockChangesAndStartsAgainNextWeek) {
+    testing_support::TempDir dir;
+    const std::string data = " --data-dir " + dir.path().string();
+    MakeFixtureSave(dir.path(), "2026-01-01T10:00:00",
+                    [](nlohmann::json& record) { record["Level"] = 12; });
+    auto run = [&](const std::string& clock, const std::string& zone = "UTC") {
+        return RunGame("--headless --seconds 6 --clock " + clock + data, "TZ='" + zone + "' ");
+    };
+    auto collect = [&] { return DecodeSave(dir.path() / "data.dat")["LiveopsData"]; };
+
+    ASSERT_EQ(run("2026-01-06T10:00:00").exitCode, 0);
+    nlohmann::json week = collect();
+    EXPECT_EQ(week["CollectEndTime"], DateStamp(2026, 1, 8));
+    const auto& board = week["GameplayCollectData"];
+    ASSERT_FALSE(board["IIDOnBoard"].empty());
+    EXPECT_EQ(board["IIDOnBoard"][0]["ID"].get<std::string>().substr(0, 5), "6001_");
+    ASSERT_EQ(board["ListItemInQueue"].size(), 3u);
+    EXPECT_EQ(board["ListItemInQueue"][0]["ID"], "6001_1_1");
+
+    // An item the player got: set back an hour, then a zone ten hours west.
+    nlohmann::json record = DecodeSave(dir.path() / "data.dat");
+    nlohmann::json extra = record["LiveopsData"]["GameplayCollectData"]["ListItemInQueue"][0];
+    extra["ID"] = "6001_1_3";
+    record["LiveopsData"]["GameplayCollectData"]["ListItemInQueue"].push_back(extra);
+    std::ofstream(dir.path() / "edited.json") << record.dump();
+    ASSERT_EQ(
+        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " +
+                   (dir.path() / "edited.json").string() + " " + (dir.path() / "data.dat").string())
+            .exitCode,
+        0);
+    for (auto [clock, zone] :
+         {std::pair{"2026-01-06T09:00:00", "UTC"}, {"2026-01-05T23:00:00", "<-10>10"}}) {
+        ASSERT_EQ(run(clock, zone).exitCode, 0) << clock;
+        const auto queue = collect()["GameplayCollectData"]["ListItemInQueue"];
+        ASSERT_EQ(queue.size(), 4u) << clock;
+        EXPECT_EQ(queue[3]["ID"], "6001_1_3");
+    }
+
+    ASSERT_EQ(run("2026-01-12T10:00:00").exitCode, 0);
+    week = collect();
+    EXPECT_EQ(week["CollectEndTime"], DateStamp(2026, 1, 15));
+    ASSERT_EQ(week["GameplayCollectData"]["ListItemInQueue"].size(), 3u);
+    EXPECT_EQ(week["GameplayCollectData"]["ListItemInQueue"][0]["ID"], "6002_1_1");
+
+    // Back into the week before: that week's event stays closed and nothing is lost.
+    ASSERT_EQ(run("2026-01-08T10:00:00").exitCode, 0);
+    EXPECT_EQ(collect()["CollectEndTime"], DateStamp(2026, 1, 15));
+    EXPECT_EQ(collect()["GameplayCollectData"], week["GameplayCollectData"]);
+
+    auto script = dir.path() / "popups.txt";
+    auto shot = dir.path() / "collect_intro.png";
+    std::ofstream(script) << "wait 5\nopen-panel event-popups\nwait 2\nwhere EventIntroClose\n"
+                          << "screenshot " << shot.string() << "\nquit\n";
+    GameRun r = RunGame("--headless --clock 2026-01-13T10:00:00 --script " + script.string() + data,
+                        "TZ=UTC ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("where EventIntroClose"), std::string::npos) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
 }

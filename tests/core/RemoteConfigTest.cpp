@@ -447,3 +447,38 @@ TEST(RemotePayloadTest, AnAcceptedFirstBoardIsLoggedCutShort) {
                 testing::Contains(HasSubstr(" remote: " + board.substr(0, 120) + "... (" +
                                             std::to_string(board.size()) + " bytes)")));
 }
+
+TEST(RemotePayloadTest, LiveopsEventConfigurationsAreCheckedRecordByRecord) {
+    struct Case {
+        const char* key;
+        const char* payload;
+        const char* problem;
+    };
+    const std::initializer_list<Case> cases{
+        {"liveops_config", R"({"Ranking":false})", ""},
+        {"liveops_config", R"({"Rush":"yes"})", "Rush: expected true or false"},
+        {"event_collect_merge_config", R"({"SpawnPercent":101})",
+         "SpawnPercent: must be from 0 to 100, not 101"},
+        {"event_collect_merge_config", R"({"RewardThresholds":[{"Point":0}]})",
+         "RewardThresholds[0].Point: must be at least 1, not 0"},
+        {"event_collect_merge_config", R"({"RewardThresholds":[{"Point":20},{"Point":20}]})",
+         "RewardThresholds[1].Point: must be at least 21, not 20"},
+        {"event_collect_merge_config",
+         R"({"RewardThresholds":[{"Point":5,"Rewards":[{"Key":"Gold","Value":"1"}]}]})",
+         "RewardThresholds[0].Rewards[0].Key: 'Gold' is neither a currency nor an item id"},
+        {"event_collect_merge_config", R"({"FirstInQueue":[{"TypeID":6005}]})",
+         "FirstInQueue[0].TypeID: must be from 6001 to 6004, not 6005"},
+        {"event_collect_merge_config", R"({"RewardsDrop":[{"ItemLv":3,"RewardID":["../x"]}]})",
+         "RewardsDrop[0].RewardID[0]: '../x' is not an item id"},
+        {"event_achievement_config", R"({"Missions":[{"ID":9,"Count":5}]})",
+         "Missions[0].ID: must be from 1 to 8, not 9"},
+        {"event_achievement_config", R"({"Missions":[{"ID":2,"Count":0}]})",
+         "Missions[0].Count: must be at least 1, not 0"},
+        {"First_Board_Data_6003", R"([{"ID":"6003_1_1","Point":{"X":8,"Y":0}}])",
+         "[0].Point.X: must be from 0 to 7, not 8"},
+        {"First_Board_Data_6001", R"([{"ID":"6001_1_1","Point":{"X":7,"Y":5}}])", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckRemotePayload(c.key, c.payload), c.problem) << c.payload;
+    }
+}

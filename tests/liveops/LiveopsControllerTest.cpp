@@ -39,11 +39,19 @@ TEST_F(HubFixture, EndPopupsShowOneAtATimeCollectFirst) {
     std::vector<std::string> shown;
     for (int i = 0; i < 4; ++i) {
         hub->ShowEventEndPopups();
-        auto calls = RecordedArguments("LiveopsController::ShowEventEndPopups");
-        shown.push_back(calls.size() > shown.size() ? calls.back()["popup"].get<std::string>()
-                                                    : "none");
+        w.Frame();
+        std::string popup = "none";
+        for (const char* name : {"EventCollectEnd", "EventAchievementEnd", "EventRushEnd"}) {
+            engine::GameObject* object = w.world().FindActiveObject(name);
+            if (!object) continue;
+            popup = name;
+            engine::Object::Destroy(object);
+        }
+        shown.push_back(popup);
+        w.Frame();
     }
-    EXPECT_THAT(shown, ElementsAre("collect", "achievement", "rush", "none"));
+    EXPECT_THAT(shown,
+                ElementsAre("EventCollectEnd", "EventAchievementEnd", "EventRushEnd", "none"));
     EXPECT_FALSE(hub->IsShowEndCollect || hub->IsShowEndAchievement || hub->IsShowEndRush);
 }
 

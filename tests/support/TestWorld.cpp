@@ -15,8 +15,10 @@ namespace testing_support {
 
 TempDir::TempDir() {
     std::random_device rd;
+    // No "-" before the digits: tests that look for short values such as
+    // "t-1" in a log would find them in the folder's name.
     path_ = std::filesystem::temp_directory_path() /
-            ("tarnvale-test-" + std::to_string(rd()) + std::to_string(rd()));
+            ("tarnvale_test_" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 

@@ -161,15 +161,16 @@ TEST(StartupLoadTest, TheManagersRegisterAtOnceAndStartInTheirOrder) {
     EXPECT_NE(game.data().postDataTimeStamp, 0);
     EXPECT_LE(game.data().postDataTimeStamp, GlobalTimer::Instance()->GetUnixTimeStampNow());
     EXPECT_EQ(engine::Prefs().GetInt("should_open_starter"), 1);
+    // The live-ops hub's start asks first for the dice shop of the running zone.
     std::vector<std::string> started;
     for (const auto& entry : ServiceCalls::Journal().entries()) {
         for (const char* name : {"OpenAdsController::InitAppState", "APIController::Init",
-                                 "LiveopsController::Init"}) {
+                                 "LiveopsController::UpdateShopConfig"}) {
             if (entry.name == name) started.push_back(entry.name);
         }
     }
     EXPECT_THAT(started, ElementsAre("OpenAdsController::InitAppState", "APIController::Init",
-                                     "LiveopsController::Init"));
+                                     "LiveopsController::UpdateShopConfig"));
     // The furniture catalogue was read: every piece has its state.
     EXPECT_FALSE(game.data().GetGameData().decorationStates.empty());
     EXPECT_TRUE(IAPSilentProcesser::Instance()->canProcessIAP);

@@ -1,0 +1,9 @@
+#include "liveops/RewardsThreshold.h"
+
+#include "core/JsonRecord.h"
+
+void ReadRecord(const nlohmann::json& j, RewardsThreshold& r) {
+    json_record::MemberReader visit{j};
+    visit("Point", r.Point);
+    visit("Rewards", r.Rewards);
+}
