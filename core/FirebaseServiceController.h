@@ -95,8 +95,15 @@ public:
     static void LogEventTaskEnd(const std::string& taskID);
     static void LogStartDailyMission();
     static void LogFinishDailyMission(int index);
+    static void LogFinishDailyMission();
     static void LogUserGuideByStep(const std::string& step);
+    static void LogSkipStory(const std::string& storyKey);
     static void TrackingEventRanking(const std::string& status);
+    static void TrackingEventCollect(const std::string& status);
+    static void TrackingEvenAchievement(const std::string& status);
+    static void TrackingEventRush(const std::string& status);
+    // A purchase completed while the last current task was played.
+    static void LogEventIAPOnTask(const std::string& packID);
     // Attribution events; the fixed tokens are settings ("attribution").
     static void LogEventLevel(const std::string& eventKey);
     static void LogLevelComplete();
@@ -117,6 +124,8 @@ protected:
     // starts the fetch of the remote configuration.
     void OnRegistration() override;
     void Start() override;
+    // Going to the background renews the one push-click report.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void OnDependencies(const engine::AsyncResult<platform::DependencyStatus>& check);

@@ -1,16 +1,21 @@
 #include "online/APIController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
-#include "backend_client/ranking/ZTREventTimeline.h"
+#include "backend_client/services/ZTRTime.h"
+#include "backend_client/session/Ticks.h"
+#include "backend_client/session/ZTRCoreBase.h"
 #include "core/DataController.h"
 #include "core/PlayerLevel.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "liveops/LiveopsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
+#include "online/AccountTransactionController.h"
 
 namespace {
 
@@ -53,6 +58,22 @@ const char* StatusName(TaskQuestStatus status) {
     return "start";
 }
 
+// The live-op events the player is in now, by counter group, in the order
+// their counters go out.
+std::vector<APIController::CounterEventGroup> RunningEventGroups() {
+    using Group = APIController::CounterEventGroup;
+    std::vector<Group> groups;
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return groups;
+    for (auto [inEvent, group] : {std::pair{hub->IsInLBEvent, Group::Ranking},
+                                  {hub->IsInAchievementEvent, Group::Achievement},
+                                  {hub->IsInRushEvent, Group::Rush},
+                                  {hub->IsInCollectEvent, Group::Collect}}) {
+        if (inEvent) groups.push_back(group);
+    }
+    return groups;
+}
+
 // The resource log, then one counter per live-op event the player is in.
 void ResourceLog(const std::string& flow, const std::string& currency, int amount,
                  const std::string& source, const std::string& sourceDetail) {
@@ -62,16 +83,8 @@ void ResourceLog(const std::string& flow, const std::string& currency, int amoun
                                                         {"source", source},
                                                         {"sourceDetail", sourceDetail},
                                                         {"amount", amount}});
-    LiveopsController* hub = LiveopsController::Instance();
-    if (!hub) return;
-    for (auto [inEvent, group] : {std::pair{hub->IsInLBEvent, "race_passlevel_1"},
-                                  {hub->IsInAchievementEvent, "solo_achievement_1"},
-                                  {hub->IsInRushEvent, "rush_donetask_1"},
-                                  {hub->IsInCollectEvent, "solo_collect_1"}}) {
-        if (!inEvent) continue;
-        ServiceCalls::Record(
-            "APIController::CounterLogEvent",
-            {{"counter", flow + "_" + currency}, {"value", amount}, {"group", group}});
+    for (auto group : RunningEventGroups()) {
+        APIController::CounterLogEvent({flow + "_" + currency, amount}, static_cast<int>(group));
     }
 }
 
@@ -88,18 +101,269 @@ void FunnelLog(const char* funnel, int priority, const std::string& key) {
                          {{"funnel", funnel}, {"priority", priority}, {"action", key}});
 }
 
+// A social-network id, whose picture is worth loading.
+bool IsPictureId(const std::string& avatar) {
+    return avatar != "default" && avatar.size() > 2;
+}
+
+// A player name from the server that may go into the save: short, and no
+// control characters.
+bool IsAcceptableName(const std::string& name) {
+    constexpr size_t kMaxNameBytes = 64;
+    if (name.empty() || name.size() > kMaxNameBytes) return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+// The milestones text of an event: a JSON list of integers.
+std::vector<int> ParseMileStones(const std::string& text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array() || list.empty()) return APIController::DefaultMileStones();
+    std::vector<int> places;
+    for (const nlohmann::json& place : list) {
+        constexpr int64_t kLastPlace = 1000000;
+        if (!place.is_number_integer()) return APIController::DefaultMileStones();
+        const int64_t value = place.get<int64_t>();
+        if (value < 1 || value > kLastPlace) return APIController::DefaultMileStones();
+        places.push_back(static_cast<int>(value));
+    }
+    return places;
+}
+
+void CheckEvents() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->CheckEvent();
+    ServiceCalls::Record("MainMenuState::CheckEvent");
+}
+
+void LoadProfilePicture(const std::string& avatar) {
+    if (IsPictureId(avatar)) ServiceCalls::Record("APIController::LoadProfilePicture");
+}
+
+void UpdateProfile() {
+    ServiceCalls::Record("APIController::UpdateProfile");
+}
+
 }  // namespace
 
+// Without a backend host (the default settings) the client answers with its
+// default configuration and keeps the login for later, sending nothing.
+void APIController::Start() {
+    ZTR::ZTRCoreBase* core = ZTR::ZTRCoreBase::GetInstance();
+    if (!core) return;
+    engine::Ref<APIController> self(this);
+    engine::Ref<ZTR::ZTRCoreBase> client(core);
+    core->GetConfig([self, client](const ZTR::ConfigResponse& config) {
+        if (!client) return;
+        client->SetEnvironment(config.environment);
+        client->Init();
+        if (!self) return;
+        self->environment = config.environment;
+        if (config.environment == ZTR::Environment::Development) self->isTester = true;
+    });
+}
+
 void APIController::Init() {
+    // The avatars are prepared here once the player's pictures are built.
     ServiceCalls::Record("APIController::Init");
+    HasEventRanking = true;
+    HasEventRush = true;
+    eventTimeStamp = -100000;
+    StartRoutine(IInit());
+}
+
+engine::Routine APIController::IInit() {
+    co_await engine::WaitUntil([] {
+        ZTR::ZTRCoreBase* core = ZTR::ZTRCoreBase::GetInstance();
+        return core && core->IsLoggedIn();
+    });
+    engine::Ref<APIController> self(this);
+    ZTR::ZTRTime::GetUTCTime([self](DateTime serverTime) {
+        if (self) self->TakeServerTime(serverTime);
+    });
+    GetListEventRanking(true);
+}
+
+void APIController::TakeServerTime(DateTime serverTime) {
+    // Whole seconds of each side first: no time the server sends overflows.
+    using std::chrono::duration_cast;
+    using std::chrono::seconds;
+    const int64_t server = duration_cast<seconds>(serverTime.time_since_epoch()).count();
+    const int64_t device =
+        duration_cast<seconds>(engine::App().clock().UtcNow().time_since_epoch()).count();
+    const int64_t difference = server - device;
+    // A device clock a little ahead of the server's is taken as right.
+    DiffTime = (difference > -600 && difference < 0) ? 0 : difference;
 }
 
 void APIController::GetListEventRanking(bool force) {
     if (CurrentPlayerLevel() < 6) return;
     const double now = engine::Time::realtimeSinceStartup();
-    if (!force && lastEventRefresh_ && now - *lastEventRefresh_ <= 300) return;
-    lastEventRefresh_ = now;
-    ServiceCalls::Record("APIController::GetListEventRanking");
+    if (!force && now - eventTimeStamp <= 300) return;
+    eventTimeStamp = now;
+    GetEventsRunning();
+    GetEventsFinish();
+}
+
+void APIController::GetEventsRunning() {
+    if (isLoadingEventsRunning || !ZTR::ZTRCoreBase::GetInstance()) return;
+    isLoadingEventsRunning = true;
+    DataController* data = DataController::Instance();
+    const double ratingPoint = data ? data->GetGameData().DoneTasks.size() : 0;
+    engine::Ref<APIController> self(this);
+    ZTR::ZTREventTimeline::GetActiveEventsData(
+        ratingPoint,
+        [self](const std::vector<EventData>& events) {
+            if (self) self->TakeRunningEvents(events);
+        },
+        [self](int64_t status, const std::string& message) {
+            if (!self) return;
+            self->isLoadingEventsRunning = false;
+            engine::log::Warning(engine::Cat("Get list event running error: ", status, " ",
+                                             engine::Excerpt(message)));
+            if (self->loadEventsRunningRetry <= 0) return;
+            --self->loadEventsRunningRetry;
+            self->GetEventsRunning();
+        });
+}
+
+void APIController::TakeRunningEvents(const std::vector<EventData>& events) {
+    isLoadingEventsRunning = false;
+    DataController* data = DataController::Instance();
+    if (events.empty()) {
+        ResetEventRanking();
+        HasEventRanking = HasEventRush = false;
+        CheckEvents();
+        return;
+    }
+    const EventData& event = events.front();
+    if (!ZTR::Ticks::IsPlausible(event.endTime)) {
+        engine::log::Warning(
+            engine::Cat("The running event's end time is out of range: ", event.endTime));
+        return;
+    }
+    LBEndTime = ZTR::Ticks::ToTime(event.endTime);
+    const double endSeconds = Utils::ConvertToUnixTime(LBEndTime);
+    if (data && endSeconds > data->LiveopsData().LBEndTime) {
+        ResetEventRanking();
+        data->LiveopsData().LBEndTime = endSeconds;
+    }
+    ScoreType = event.scoreType;
+    EventRunningData = event;
+    if (!event.milestones.empty()) LBRunningMileStones = ParseMileStones(event.milestones);
+
+    const int level = data ? data->Level() : 0;
+    if (level > 10 || (level == 10 && data->CanPreLoadRanking())) GetLeaderboardAndPostScore();
+    OpenEventWindow();
+    CheckEvents();
+}
+
+void APIController::OpenEventWindow() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return;
+    const DateTime now = engine::App().clock().UtcNow();
+    const nlohmann::json window{{"start", Utils::ConvertToUnixTime(now)},
+                                {"end", Utils::ConvertToUnixTime(LBEndTime)}};
+    if (ScoreType == "TR01") {
+        hub->LBEndTime = LBEndTime;
+        ServiceCalls::Record("LiveopsController::LBStartTime", window);
+        HasEventRush = false;
+    } else {
+        hub->RushEndTime = LBEndTime;
+        ServiceCalls::Record("LiveopsController::RushStartTime", window);
+        HasEventRanking = false;
+    }
+}
+
+void APIController::GetEventsFinish() {
+    if (isLoadingEventsFinish || !ZTR::ZTRCoreBase::GetInstance()) return;
+    isLoadingEventsFinish = true;
+    engine::Ref<APIController> self(this);
+    ZTR::ZTREventTimeline::GetFinishEvents(
+        [self](const std::vector<EventFinishedData>& events) {
+            if (self) self->TakeFinishedEvents(events);
+        },
+        [self](int64_t status, const std::string& message) {
+            if (!self) return;
+            self->isLoadingEventsFinish = false;
+            engine::log::Warning(engine::Cat("Get list event finish error: ", status, " ",
+                                             engine::Excerpt(message)));
+            if (self->loadEventsFinishRetry <= 0) return;
+            --self->loadEventsFinishRetry;
+            self->GetEventsFinish();
+        });
+}
+
+void APIController::TakeFinishedEvents(const std::vector<EventFinishedData>& events) {
+    isLoadingEventsFinish = false;
+    if (events.empty()) return;
+    EventFinishData = events.front();
+    for (const auto& player : EventFinishData->topPlayerDatas) LoadProfilePicture(player.avatar);
+}
+
+void APIController::ResetEventRanking() {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    ::LiveopsData& saved = data->LiveopsData();
+    saved.LBEndTime = 0;
+    saved.LBPoint = 0;
+    saved.LBTop = 0;
+    saved.IsShowLBTut = saved.IsShowRushTut = saved.IsEndRush = false;
+    data->OnEndEventRanking(true);
+}
+
+void APIController::GetLeaderboardAndPostScore() {
+    DataController* data = DataController::Instance();
+    if (!data || !EventRunningData || EventRunningData->id.empty()) return;
+    engine::Ref<APIController> self(this);
+    ZTR::ZTREventTimeline::UpdateScoreAndGetLeaderBoard(
+        EventRunningData->id, data->LiveopsData().LBPoint,
+        [self](const std::vector<ZTR::ZTREventTimeline::UserData>& rows) {
+            if (self) self->TakeLeaderboard(rows);
+        },
+        [](int64_t status, const std::string& message) {
+            engine::log::Warning(
+                engine::Cat("Get leaderboard error: ", status, " ", engine::Excerpt(message)));
+        });
+}
+
+void APIController::TakeLeaderboard(const std::vector<ZTR::ZTREventTimeline::UserData>& rows) {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    LeaderboardRunningData = LeaderboardData(rows, [this](int place) { return GetReward(place); });
+    LeaderboardData& board = LeaderboardRunningData;
+    const int rowCount = static_cast<int>(rows.size());
+    if (board.top == 0) board.top = rowCount;
+    for (const auto& row : rows) LoadProfilePicture(row.avatar);
+    IsLoadedLBData = true;
+    CheckEvents();
+    SyncOwnRow();
+    ::LiveopsData& saved = data->LiveopsData();
+    if (saved.LBTop == 0) saved.LBTop = rowCount;
+    if (board.score < saved.LBPoint && saved.LBPoint > 0) PostScore(0);
+}
+
+// The local name and avatar win over the leaderboard's; the server hears of
+// a difference.
+void APIController::SyncOwnRow() {
+    DataController* data = DataController::Instance();
+    LeaderboardData& board = LeaderboardRunningData;
+    std::string& name = data->PlayerName();
+    if (name.empty()) {
+        if (IsAcceptableName(board.username)) {
+            name = board.username;
+            data->SaveData(false);
+        }
+    } else if (name != board.username) {
+        board.username = name;
+        UpdateProfile();
+    }
+    const bool facebookPicture = AccountTransactionController::IsLoggedInFacebook() &&
+                                 data->UseFBAvatar() && !data->FacebookID().empty();
+    const std::string& picture = facebookPicture ? data->FacebookID() : data->PlayerAvatar();
+    if (board.avatar != picture || (!facebookPicture && board.avatar == "default")) {
+        board.avatar = picture;
+        UpdateProfile();
+    }
 }
 
 void APIController::PostScore(int score) {
@@ -109,7 +373,7 @@ void APIController::PostScore(int score) {
     LeaderboardData& board = LeaderboardRunningData;
     points = std::max(points, board.score) + score;
     data->SaveData(false);
-    if (!IsLoadedLBData || board.userDatas.empty()) return;
+    if (!EventRunningData || EventRunningData->id.empty() || board.userDatas.empty()) return;
 
     auto& rows = board.userDatas;
     const int place = board.top;
@@ -128,8 +392,23 @@ void APIController::PostScore(int score) {
     constexpr int kRushTarget = 1000;
     LiveopsController* hub = LiveopsController::Instance();
     if (hub && hub->IsInRushEvent && points >= kRushTarget) points = 2000 - 20 * board.top;
-    // The running event's id comes with the event list, not received yet.
-    ZTR::ZTREventTimeline::UpdateScore({}, points);
+    ZTR::ZTREventTimeline::UpdateScore(EventRunningData->id, points);
+}
+
+std::string APIController::GetReward(int top) const {
+    if (!EventRunningData) return "";
+    for (const auto& range : EventRunningData->rewards) {
+        if (range.fromTop <= top && top <= range.toTop) return range.reward;
+    }
+    return "";
+}
+
+int APIController::GetRewardIndex(int top) const {
+    const auto& stones = LBRunningMileStones;
+    const auto first =
+        std::find_if(stones.begin(), stones.end(), [top](int m) { return m >= top; });
+    return first == stones.end() ? static_cast<int>(stones.size())
+                                 : static_cast<int>(first - stones.begin()) + 1;
 }
 
 void APIController::LogResourceEarn(const std::string& currency, int amount,
@@ -180,12 +459,63 @@ void APIController::CounterLogEvent1001(EEvent1001Tracking type, int value) {
     const int zone = data ? data->LiveopsData().Event1001.Zone : 0;
     if (zone < 1 || zone > 5) return;
     const std::string name = std::to_string(static_cast<int>(type)) + "." + TrackingName(type);
-    ServiceCalls::Record("APIController::CounterLog", {{"counter", name},
-                                                       {"value", value},
-                                                       {"counterType", "liveops_dice"},
-                                                       {"group", "zone_" + std::to_string(zone)},
-                                                       {"userType", PlayerTypeText()},
-                                                       {"level", LevelText()}});
+    ZTR::ZTRAnalytics::CounterLog({{name, value}}, "liveops_dice", "zone_" + std::to_string(zone),
+                                  "", PlayerTypeText(), LevelText());
+}
+
+void APIController::TrackInApp(const std::string& packId, int status) {
+    ServiceCalls::Record(
+        "ZTRAnalytics::LogEvent",
+        {{"name", "iap_progress"},
+         {"parameters", {{"orderId", packId}, {"productName", packId}, {"status", status}}}});
+}
+
+void APIController::CounterLogEvent(const ZTR::CounterItem& counter, int group) {
+    const char* text = nullptr;
+    switch (static_cast<CounterEventGroup>(group)) {
+        case CounterEventGroup::Ranking:
+            text = "race_passlevel_1";
+            break;
+        case CounterEventGroup::Achievement:
+            text = "solo_achievement_1";
+            break;
+        case CounterEventGroup::Rush:
+            text = "rush_donetask_1";
+            break;
+        case CounterEventGroup::Collect:
+            text = "solo_collect_1";
+            break;
+        case CounterEventGroup::None:
+            break;
+    }
+    if (text) CounterLog(counter, "Event", text);
+}
+
+void APIController::CounterLog(const ZTR::CounterItem& counter, const std::string& counterType,
+                               const std::string& group) {
+    ZTR::ZTRAnalytics::CounterLog({counter}, counterType, group, "", PlayerTypeText(), LevelText());
+}
+
+void APIController::TrackingIAPEvent(const std::string& packName, bool isConvert) {
+    for (auto group : RunningEventGroups()) {
+        if (isConvert) CounterLogEvent({"convert", 1}, static_cast<int>(group));
+        CounterLogEvent({packName, 1}, static_cast<int>(group));
+    }
+}
+
+std::string APIController::ConvertTaskID2Number(const std::string& taskID) {
+    const size_t first = taskID.find('_');
+    const size_t second = first == std::string::npos ? first : taskID.find('_', first + 1);
+    if (second == std::string::npos) return "";
+    const std::string a = taskID.substr(0, first);
+    const std::string b = taskID.substr(first + 1, second - first - 1);
+    std::string c = taskID.substr(second + 1);
+    if (c.size() == 1 || c.size() == 2) {
+        c.insert(0, 3 - c.size(), '0');
+    } else if (c.size() != 3) {
+        c.clear();
+    }
+    return (a == "0" ? "" : a) + b + c;
 }
 
 void APIController::TrackingLevel(int level) {

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "backend_client/analytics/ZTRAnalytics.h"
+#include "backend_client/ranking/ZTREventTimeline.h"
+#include "backend_client/session/Environment.h"
+#include "core/Utils.h"
 #include "engine/Manager.h"
+#include "engine/Routine.h"
 #include "liveops/ranking/LeaderboardData.h"
 
 // How far a task is, as the backend's task log names it.
@@ -19,32 +26,64 @@ enum class EEvent1001Tracking {
     IAP = 5,
 };
 
-// The game's facade over the backend client. Until the backend client is
-// linked in, every backend request is recorded in ServiceCalls (by
-// "APIController::Operation" and what would be sent) and the answers keep
-// their defaults.
+// The game's facade over the backend client: the backend's configuration and
+// login at start, the server clock offset, the timed ranking and rush events
+// with the running leaderboard, and the backend analytics.
 class APIController : public engine::Manager<APIController> {
 public:
-    // The backend placed this installation in its tester environment.
-    bool isTester = false;
-    // Whole seconds to add to the device's UTC time for the backend's time.
-    int DiffTime = 0;
-    bool IsLoadedLBData = false;
-    LeaderboardData LeaderboardRunningData;
-    // The running ranking event's score type: "TR01" ranking, "RU01".."RU04" rush.
-    std::string ScoreType;
+    // The live-op event a counter belongs to.
+    enum class CounterEventGroup { None = 0, Ranking = 1, Achievement = 2, Rush = 3, Collect = 4 };
 
-    // Starts the facade once the save record is loaded.
+    using EventData = ZTR::ZTREventTimeline::EventData;
+    using EventFinishedData = ZTR::ZTREventTimeline::EventFinishedData;
+
+    // Server UTC clock minus device UTC clock, whole seconds; 0 until read.
+    int64_t DiffTime = 0;
+    // The running timeline event (the first of the server's list).
+    std::optional<EventData> EventRunningData;
+    // The most recent finished event; the end-of-event panels clear it.
+    std::optional<EventFinishedData> EventFinishData;
+    LeaderboardData LeaderboardRunningData;
+    bool HasEventRanking = false;
+    bool HasEventRush = false;
+    // A leaderboard has been received in this run.
+    bool IsLoadedLBData = false;
+    // The running event's score type: "TR01" ranking, anything else a rush.
+    std::string ScoreType;
+    DateTime LBEndTime{};  // UTC, as the server sent it
+    std::vector<int> LBRunningMileStones = DefaultMileStones();
+    ZTR::Environment environment = ZTR::Environment::Production;
+    // The backend placed this installation in its development environment.
+    bool isTester = false;
+
+    static std::vector<int> DefaultMileStones() { return {1, 2, 3, 10, 20}; }
+
+    bool IsTester() const { return isTester; }
+
+    // Starts the facade once the save record is loaded: waits for the
+    // backend login, then reads the server time and loads the events.
     void Init();
     // Asks for the running and finished events: not below level 6, and
     // unless forced not within 300 s of the previous refresh.
     void GetListEventRanking(bool force);
+    void GetEventsRunning();
+    void GetEventsFinish();
+    // Sends the saved score of the running event and takes its leaderboard.
+    void GetLeaderboardAndPostScore();
     // Adds `score` to the player's points in the running ranking or rush
     // (first raised to the leaderboard's own score when that is higher) and
-    // saves; with a leaderboard received, moves the player's row up past the
-    // rows whose points it reaches, fixes a rush finisher's points by place
-    // (2000 - 20 x place from 1000 points on) and reports the points.
+    // saves; with a running event and a leaderboard, moves the player's row
+    // up past the rows whose points it reaches, fixes a rush finisher's
+    // points by place (2000 - 20 x place from 1000 points on) and reports the
+    // points.
     void PostScore(int score);
+    // Clears the saved ranking state and the ranking tokens; does not save.
+    void ResetEventRanking();
+    // The reward text of the running event for place `top`; "" for none.
+    std::string GetReward(int top) const;
+    // 1 + the index of the first milestone at or past `top`, or the number of
+    // milestones when none is.
+    int GetRewardIndex(int top) const;
 
     // Backend analytics. While the player is in live-ops events, the resource
     // logs also count "earn_"/"spend_" + currency towards each event.
@@ -64,7 +103,36 @@ public:
     static void TrackingLevel(int level);
     // A counter of the dice-board event, sent only while a zone (1 to 5) runs.
     static void CounterLogEvent1001(EEvent1001Tracking type, int value);
+    // A purchase's progress: -1 started, the store's failure reason, 8 done.
+    static void TrackInApp(const std::string& packId, int status);
+    // A counter of one live-op event; groups outside Ranking..Collect send
+    // nothing.
+    static void CounterLogEvent(const ZTR::CounterItem& counter, int group);
+    static void CounterLog(const ZTR::CounterItem& counter, const std::string& counterType,
+                           const std::string& group);
+    // A purchase counted towards each live-op event the player is in, with a
+    // "convert" counter first for the player's first purchase.
+    static void TrackingIAPEvent(const std::string& packName, bool isConvert);
+    // "a_b_c" as one number's text: a (left out when "0"), b, then c padded
+    // to three digits.
+    static std::string ConvertTaskID2Number(const std::string& taskID);
+
+protected:
+    void Start() override;
 
 private:
-    std::optional<double> lastEventRefresh_;
+    engine::Routine IInit();
+    void TakeServerTime(DateTime serverTime);
+    void TakeRunningEvents(const std::vector<EventData>& events);
+    void TakeFinishedEvents(const std::vector<EventFinishedData>& events);
+    void TakeLeaderboard(const std::vector<ZTR::ZTREventTimeline::UserData>& rows);
+    void SyncOwnRow();
+    void OpenEventWindow();
+
+    // Engine clock of the last event-list request.
+    double eventTimeStamp = -100000;
+    bool isLoadingEventsRunning = false;
+    bool isLoadingEventsFinish = false;
+    int loadEventsRunningRetry = 5;
+    int loadEventsFinishRetry = 3;
 };

@@ -9,3 +9,7 @@ bool AccountTransactionController::IsLoggedIn() {
 bool AccountTransactionController::IsLoggedInGoogle() {
     return engine::Prefs().GetInt("LoginGoogle") == 1;
 }
+
+bool AccountTransactionController::IsLoggedInFacebook() {
+    return engine::Prefs().GetInt("LoginFacebook") == 1;
+}

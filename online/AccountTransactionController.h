@@ -7,4 +7,5 @@ public:
     // yet, so only the Apple and Google marks count.
     static bool IsLoggedIn();
     static bool IsLoggedInGoogle();
+    static bool IsLoggedInFacebook();
 };

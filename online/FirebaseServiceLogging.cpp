@@ -13,6 +13,7 @@
 #include "monetization/ads/InMobiPPSController.h"
 #include "online/APIController.h"
 #include "online/AccountTransactionController.h"
+#include "online/NotificationLoging.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseAnalytics.h"
 
@@ -52,6 +53,10 @@ void Currency(const char* event, const std::string& name, int amount, const std:
 }
 
 }  // namespace
+
+void FirebaseServiceController::OnApplicationPause(bool paused) {
+    NotificationLoging::OnPause(paused);
+}
 
 void FirebaseServiceController::LogEvent(const std::string& name) {
     Send(name);
@@ -160,12 +165,40 @@ void FirebaseServiceController::LogFinishDailyMission(int index) {
     Send("FinishDailyMission", {{"source", index}});
 }
 
+void FirebaseServiceController::LogFinishDailyMission() {
+    Send("FinishDailyMission");
+}
+
 void FirebaseServiceController::LogUserGuideByStep(const std::string& step) {
     Send("UserGuideByStep", {{"source_user_guide", step}});
 }
 
+void FirebaseServiceController::LogSkipStory(const std::string& storyKey) {
+    Send("SkipStory", {{"item_name", engine::Texts().language()}, {"value", storyKey}});
+}
+
 void FirebaseServiceController::TrackingEventRanking(const std::string& status) {
     Send("event_ranking", {{"source", status}});
+}
+
+void FirebaseServiceController::TrackingEventCollect(const std::string& status) {
+    Send("event_collect", {{"source", status}});
+}
+
+void FirebaseServiceController::TrackingEvenAchievement(const std::string& status) {
+    Send("event_achievement", {{"source", status}});
+}
+
+void FirebaseServiceController::TrackingEventRush(const std::string& status) {
+    Send("event_rush", {{"source", status}});
+}
+
+void FirebaseServiceController::LogEventIAPOnTask(const std::string& packID) {
+    DataController* data = DataController::Instance();
+    if (!data || data->ListGameCurrentTasks.empty()) return;
+    const std::string& task = data->ListGameCurrentTasks.back().TaskID;
+    SetUserProperty("task_played", task);
+    Send("iap_on_task", {{"source_iap_on_task", packID}, {"level_name", task}});
 }
 
 void FirebaseServiceController::LogEventLevel(const std::string& eventKey) {

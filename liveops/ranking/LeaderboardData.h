@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "backend_client/ranking/ZTREventTimeline.h"
 
 // One row of a leaderboard.
 struct LBUserData {
@@ -28,4 +31,22 @@ struct LeaderboardData {
     int score = 0;
     int top = 0;  // the player's place, 1-based; 0 when not placed
     std::string reward;
+
+    LeaderboardData() = default;
+    // The server's rows in place order; each row gets the reward of its
+    // place, `rewardOf(place)`, and the player's own row (the last marked
+    // one) gives the player's fields.
+    LeaderboardData(const std::vector<ZTR::ZTREventTimeline::UserData>& rows,
+                    const std::function<std::string(int place)>& rewardOf) {
+        for (const auto& row : rows) {
+            const int place = static_cast<int>(userDatas.size()) + 1;
+            userDatas.push_back({row.userName, row.avatar, row.score, rewardOf(place)});
+            if (!row.isSelf) continue;
+            username = row.userName;
+            avatar = row.avatar;
+            score = row.score;
+            top = place;
+            reward = userDatas.back().reward;
+        }
+    }
 };

@@ -24,6 +24,7 @@ TEST_F(Startup, TheSettingsAssetMakesTheCoreBeforeTheFirstSceneAndLogsInAfterIt)
     backend.Script("GET", "/api/config", {.body = R"({"data":"x"})"});
     ScriptLogin(200, LoginAnswer("tok", DeviceTicks()));
     UseSettings({{"appId", "tarnvale-test"},
+                 {"autoInit", true},
                  {"requestTimeOut", 3},
                  {"backgroundInterval", 6000},
                  {"firebaseSDKVersion", "11.0"}});
@@ -140,11 +141,12 @@ TEST_F(Startup, UnitsAreFoundByNameAndTheLaterOfTwoNamesWins) {
     EXPECT_TRUE(log.Contains("Not found AdmobAdUnit with name: 'x'"));
 }
 
-TEST_F(Startup, TheShippedSettingsStartTheLibraryWithNoHostAtAll) {
+// The game's backend facade configures and logs the library in itself.
+TEST_F(Startup, TheShippedSettingsLeaveTheStartToTheGameWithNoHostAtAll) {
     testing_support::TestWorld shipped;
     auto settings = ZTR::ZTRSettings::LoadSettings(shipped.app().settings());
     ASSERT_TRUE(settings);
-    EXPECT_TRUE(settings->autoInit);
+    EXPECT_FALSE(settings->autoInit);
     EXPECT_FALSE(settings->appId.empty());
     for (auto& [role, host] : shipped.app().settings().Section("backend_client").items()) {
         EXPECT_EQ(host, "") << role;

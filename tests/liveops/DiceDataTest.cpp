@@ -66,9 +66,10 @@ struct ZoneFixture : testing::Test {
     Event1001Data& event() { return scene.data->LiveopsData().Event1001; }
     std::vector<std::string> Counters() {
         std::vector<std::string> names;
-        for (const auto& call : RecordedArguments("APIController::CounterLog")) {
-            names.push_back(call["counter"].get<std::string>() + "=" +
-                            std::to_string(call["value"].get<int>()));
+        for (const auto& call : RecordedArguments("ZTRAnalytics::CounterLog")) {
+            const auto& counter = call["counters"][0];
+            names.push_back(counter[0].get<std::string>() + "=" +
+                            std::to_string(counter[1].get<int>()));
         }
         return names;
     }

@@ -69,30 +69,17 @@ TEST_F(OnlineFixture, ResourceLogsCountTowardsEachRunningEvent) {
     hub->IsInCollectEvent = true;
     APIController::LogResourceEarn("coin", 20, "gameplay", "order");
     EXPECT_EQ(RecordedCalls("APIController::ResourceLog"), 1u);
-    auto counters = RecordedArguments("APIController::CounterLogEvent");
+    auto counters = RecordedArguments("ZTRAnalytics::CounterLog");
     ASSERT_EQ(counters.size(), 2u);
-    EXPECT_EQ(
-        counters[0],
-        (nlohmann::json{{"counter", "earn_coin"}, {"value", 20}, {"group", "race_passlevel_1"}}));
+    EXPECT_EQ(counters[0], (nlohmann::json{{"counters", nlohmann::json::array({{"earn_coin", 20}})},
+                                           {"counterType", "Event"},
+                                           {"group", "race_passlevel_1"},
+                                           {"subGroup", ""},
+                                           {"userType", ""},
+                                           {"mainLevel", "1"}}));
     EXPECT_EQ(counters[1]["group"], "solo_collect_1");
     APIController::LogResourceSpend("gem", 3, "feature", "shop");
-    EXPECT_EQ(RecordedArguments("APIController::CounterLogEvent")[2]["counter"], "spend_gem");
-}
-
-TEST_F(OnlineFixture, TheEventListIsRefreshedFromLevel6AtMostEvery300SecondsUnlessForced) {
-    auto* api = engine::GameObject::Create("API")->AddComponent<APIController>();
-    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 5);
-    api->GetListEventRanking(true);
-    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 0u);
-    engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", 6);
-    api->GetListEventRanking(false);
-    api->GetListEventRanking(false);
-    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 1u);
-    api->GetListEventRanking(true);
-    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 2u);
-    w.RunFor(301);
-    api->GetListEventRanking(false);
-    EXPECT_EQ(RecordedCalls("APIController::GetListEventRanking"), 3u);
+    EXPECT_EQ(RecordedArguments("ZTRAnalytics::CounterLog")[2]["counters"][0][0], "spend_gem");
 }
 
 TEST_F(OnlineFixture, AMessagingTokenIsStoredAndSentOnlyWhenItChangesAndNeverLogged) {

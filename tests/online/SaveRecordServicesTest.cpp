@@ -49,6 +49,12 @@ struct RecordFixture : testing::Test {
         engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
 };
 
+APIController::EventData RunningEvent() {
+    APIController::EventData event;
+    event.id = "e1";
+    return event;
+}
+
 LeaderboardData Board(std::vector<int> scores, int ownPlace) {
     LeaderboardData board;
     for (size_t i = 0; i < scores.size(); ++i) {
@@ -79,6 +85,7 @@ TEST_F(RecordFixture, PostedPointsAreSavedEvenWithoutALeaderboard) {
 
 TEST_F(RecordFixture, PostedPointsMoveThePlayerUpTheLeaderboard) {
     api->IsLoadedLBData = true;
+    api->EventRunningData = RunningEvent();
     api->LeaderboardRunningData = Board({500, 300, 200, 120, 90}, 5);
     liveops().LBPoint = 50;  // below the leaderboard's own score: that wins
     api->PostScore(110);     // 90 + 110 = 200: ties go to the player
@@ -102,6 +109,7 @@ TEST_F(RecordFixture, ARushFinisherScoresByPlace) {
          std::initializer_list<Case>{{true, 950, 1940}, {true, 500, 600}, {false, 950, 1050}}) {
         hub->IsInRushEvent = c.rush;
         api->IsLoadedLBData = true;
+        api->EventRunningData = RunningEvent();
         api->LeaderboardRunningData = Board({2000, 1980, 1000, 300, 100}, 5);
         liveops().LBPoint = 0;
         api->PostScore(c.posted);  // 100 + posted
@@ -117,12 +125,12 @@ TEST_F(RecordFixture, DiceCountersGoOutOnlyWhileAZoneRuns) {
         FirebaseServiceController::LogSpend("coin", 5, "coin_spend_item");
     }
     EXPECT_EQ(Analytics().Count("spend_virtual_currency"), 6u);
-    auto counters = RecordedArguments("APIController::CounterLog");
+    auto counters = RecordedArguments("ZTRAnalytics::CounterLog");
     ASSERT_EQ(counters.size(), 1u);
-    EXPECT_EQ(counters[0]["counter"], "4.Gem_spend");
-    EXPECT_EQ(counters[0]["value"], 12);
+    EXPECT_EQ(counters[0]["counters"], nlohmann::json::array({{"4.Gem_spend", 12}}));
     EXPECT_EQ(counters[0]["counterType"], "liveops_dice");
     EXPECT_EQ(counters[0]["group"], "zone_3");
+    EXPECT_EQ(counters[0]["subGroup"], "");
 }
 
 TEST_F(RecordFixture, EnergySpendsAreReportedTogetherAtMostEvery15Seconds) {
@@ -149,7 +157,7 @@ TEST_F(RecordFixture, EnergySpendsAreReportedTogetherAtMostEvery15Seconds) {
     EXPECT_EQ(resource[1]["amount"], 4);
     EXPECT_EQ(resource[1]["source"], "gameplay");
     EXPECT_EQ(resource[1]["sourceDetail"], "item_spawn");
-    EXPECT_EQ(RecordedArguments("APIController::CounterLog")[1]["counter"], "3.Energy_spend");
+    EXPECT_EQ(RecordedArguments("ZTRAnalytics::CounterLog")[1]["counters"][0][0], "3.Energy_spend");
     EXPECT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
 }
 
