@@ -1,5 +1,7 @@
 #include "backend_client/analytics/Trackers.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "backend_client/session/ZTRCoreBase.h"

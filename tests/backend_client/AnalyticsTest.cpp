@@ -334,7 +334,7 @@ TEST_F(Analytics, UtcTimeFollowsTheServerClockAndTheBatchKeepsTheOrder) {
         }
         return !level.empty() && !counter.empty();
     };
-    ASSERT_TRUE(world.RunUntilAnswered(decoded, 1800));
+    ASSERT_TRUE(world.RunUntilWorkersDone(decoded, 60));
     EXPECT_EQ(level, (std::vector<std::string>{"sdkVersion", "currentLevel", "levelStatus",
                                                "duration", "group", "subGroup", "userType",
                                                "utcTime", "installChannel"}));
