@@ -2,7 +2,7 @@
 
 #include "AdsCommand.h"
 #include "Script.h"
-#include "backend_client/session/ZTRCoreBase.h"
+#include "backend_client/analytics/ZTRAnalytics.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
 #include "core/DeveloperTools.h"
@@ -268,8 +268,7 @@ void RegisterGameCommands() {
                           ParseLong(args[0], count);
                           const std::string name = args.size() > 1 ? args[1] : "script_event";
                           for (long n = 1; n <= count; ++n) {
-                              ZTR::ZTRCoreBase::AddLogRequestToQueue(
-                                  ZTR::EventItem(name, {ZTR::Parameter("n", int64_t{n})}));
+                              ZTR::ZTRAnalytics::LogEvent(name, {ZTR::Parameter("n", int64_t{n})});
                           }
                           return true;
                       }});

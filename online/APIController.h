@@ -14,7 +14,7 @@
 #include "liveops/ranking/LeaderboardData.h"
 
 // How far a task is, as the backend's task log names it.
-enum class TaskQuestStatus { start = 0, candone = 1, done = 2 };
+using ZTR::TaskQuestStatus;
 
 // The dice-board event's backend counters.
 enum class EEvent1001Tracking {

@@ -374,20 +374,20 @@ void ZTRCoreBase::OnPause() {
 }
 
 void ZTRCoreBase::OnResume() {
-    ZTRSessionTime::GetInstance().OnResume();
+    ZTRSessionTime::Restart();
 }
 
 void ZTRCoreBase::MarkPause() {
-    ZTRTotalTimePlay::GetInstance().MarkApplicationPause();
-    ZTRSessionTime::GetInstance().MarkApplicationPause();
+    ZTRTotalTimePlay::GetInstance().MarkPause();
+    ZTRSessionTime::GetInstance().MarkPause();
 }
 
 void ZTRCoreBase::OnApplicationResume() {
     ZTRTotalTimePlay::GetInstance().OnApplicationResume();
 }
 
-float ZTRCoreBase::GetTotalTimePlay() {
-    return ZTRTotalTimePlay::GetInstance().GetTotalTimePlay();
+int ZTRCoreBase::GetTotalTimePlay() {
+    return ZTRTotalTimePlay::GetTotalTimePlay();
 }
 
 // --- logging ---

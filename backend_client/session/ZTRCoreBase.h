@@ -148,7 +148,8 @@ public:
     // Posts one batch; the result holds true only when the backend took it.
     std::shared_ptr<engine::AsyncResult<bool>> SendEventBatchBackgroundThread(
         std::vector<EventItem> batch);
-    float GetTotalTimePlay();
+    // Whole seconds played on this installation, measured pauses included.
+    int GetTotalTimePlay();
 
     // --- outside SDK reports ---
     void SetAdjustInfo(AdjustInfo info);

@@ -6,13 +6,19 @@
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "FakeBackend.h"
 #include "ProgramRun.h"
 #include "TestWorld.h"
 #include "backend_client/analytics/EventSpool.h"
+#include "backend_client/session/Ticks.h"
+#include "engine/Clock.h"
 #include "engine/Storage.h"
 
 using testing_support::FakeBackend;
@@ -152,7 +158,15 @@ bool RunGameUntilSpooledThenKill(const TempDir& dir, const std::string& settings
     return spooled;
 }
 
-// Every event in the spool's finished files and in the whole lines of what a
+// The value of a script event's "n"; nothing for the game's own events.
+std::optional<std::string> ParameterN(const ZTR::EventItem& item) {
+    for (const auto& parameter : item.parameters) {
+        if (parameter && parameter->name == "n") return parameter->value;
+    }
+    return std::nullopt;
+}
+
+// Every script event in the spool's finished files and in the whole lines of what a
 // kill left unfinished, as "name/n"; fails on a line that is no event in a
 // finished file and on an event spooled twice.
 std::multiset<std::string> SpooledEvents(const TempDir& dir) {
@@ -168,7 +182,8 @@ std::multiset<std::string> SpooledEvents(const TempDir& dir) {
             }
             try {
                 auto item = ZTR::ParseEventLine(text.substr(start, end - start));
-                if (item) events.insert(item->eventName + "/" + item->parameters.at(0)->value);
+                if (item && ParameterN(*item))
+                    events.insert(item->eventName + "/" + *ParameterN(*item));
             } catch (const std::exception&) {
                 ADD_FAILURE() << entry.path() << " holds a line that is no event";
             }
@@ -203,7 +218,12 @@ TEST(BackendEndToEnd, SpoolFilesStayWholeThroughKillsAndEachEventIsDeliveredOnce
     std::multiset<std::string> delivered;
     for (const auto& batch : backend.received("/api/analytic/log/event/batch")) {
         for (const auto& event : FakeBackend::DecodeMessagePack(batch.body)) {
-            delivered.insert(event[0].get<std::string>() + "/" + event[1][0][1].get<std::string>());
+            for (const auto& parameter : event[1]) {
+                if (parameter[0] == "n") {
+                    delivered.insert(event[0].get<std::string>() + "/" +
+                                     parameter[1].get<std::string>());
+                }
+            }
         }
     }
     for (const auto& event : spooled) EXPECT_EQ(delivered.count(event), 1u) << event;
@@ -260,6 +280,109 @@ TEST(BackendEndToEnd, TheMailBoxClaimsEachRewardOnceGrantsItAndDeletesTheUsedMai
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(deletes[0].body), nlohmann::json::array({"r1", "r2"}));
     EXPECT_GE(backend.received("/api/mail/mailnumber").size(), 1u) << "the badge was refreshed";
+}
+
+}  // namespace
+
+namespace {
+
+// The device's UTC time in ticks when the headless game's clock starts at `local`.
+int64_t DeviceStartTicks(const std::string& local) {
+    engine::Clock::WallTime start;
+    EXPECT_TRUE(engine::ParseIsoLocalTime(local, start));
+    return ZTR::Ticks::FromTime(start -
+                                std::chrono::seconds(engine::SystemClock().UtcOffsetSeconds()));
+}
+
+// Each delivered event of `name` as its parameter list (name, value) in wire order.
+std::vector<std::vector<std::pair<std::string, std::string>>> Delivered(const FakeBackend& backend,
+                                                                        const std::string& name) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> events;
+    for (const auto& batch : backend.received("/api/analytic/log/event/batch")) {
+        for (const auto& event : FakeBackend::DecodeMessagePack(batch.body)) {
+            if (event[0] != name) continue;
+            auto& parameters = events.emplace_back();
+            for (const auto& parameter : event[1]) {
+                parameters.emplace_back(parameter[0].get<std::string>(),
+                                        parameter[1].get<std::string>());
+            }
+        }
+    }
+    return events;
+}
+
+std::string Value(const std::vector<std::pair<std::string, std::string>>& parameters,
+                  const std::string& name) {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) return value;
+    }
+    return "";
+}
+
+TEST(BackendEndToEnd, PlayTimeScenesAndTheSessionReachTheBackend) {
+    constexpr const char* kClock = "2026-01-05T10:00:00";
+    constexpr int64_t kTicksPerSecond = 10'000'000;
+    const int64_t deviceStart = DeviceStartTicks(kClock);
+    FakeBackend backend;
+    // A new user, play time every 10 s, and a server clock 90 s ahead.
+    backend.Replace(
+        "POST", "/api/auth/sdk/login",
+        {.body = FakeBackend::EncodeMessagePack(
+             {kToken, deviceStart + 90 * kTicksPerSecond, "user-e2e", 10, 20, 10, false, true}),
+         .contentType = "application/x-msgpack"});
+    backend.Replace("POST", "/api/analytic/log/event/batch", {.status = 200});
+    backend.Replace("GET", "/api/analytic/log/sessiontime", {.status = 200, .body = "ok"});
+    TempDir dir;
+    const std::string settings = WriteSettings(dir, backend.baseUrl()).string();
+    auto script = dir.path() / "session.txt";
+    ASSERT_TRUE(engine::WriteFileAtomic(script, "wait 35\npause\nresume\nquit\n"));
+    const std::string extra =
+        "--settings " + settings + " --clock " + kClock + " --script " + script.string();
+    GameRun first = RunGame(dir, extra);
+    ASSERT_EQ(first.program.exitCode, 0) << first.program.output;
+
+    auto scenes = Delivered(backend, "counter_log");
+    ASSERT_FALSE(scenes.empty()) << "the first scene's counter";
+    std::vector<std::string> names;
+    for (const auto& [name, value] : scenes[0]) names.push_back(name);
+    ASSERT_EQ(names.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6),
+              (std::vector<std::string>{"sdkVersion", "counterType", "group", "subGroup",
+                                        "userType", "mainLevel"}));
+    EXPECT_EQ(Value(scenes[0], "counterType"), "scene_active");
+    EXPECT_EQ(scenes[0][6].second, "1") << "the scene's name counted once";
+    EXPECT_EQ(names[7], "utcTime");
+    EXPECT_EQ(names[8], "installChannel");
+
+    auto played = Delivered(backend, "time_play_realtime_log");
+    ASSERT_GE(played.size(), 2u);
+    for (size_t k = 0; k < played.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Value(played[k], "duration"), "10");
+        // Play time counts from the login, which also set the server's clock.
+        const double ahead =
+            static_cast<double>(std::stoll(Value(played[k], "utcTime")) - deviceStart) /
+                kTicksPerSecond -
+            10.0 * static_cast<double>(k + 1);
+        EXPECT_NEAR(ahead, 90, 2);
+    }
+
+    auto sessions = backend.received("/api/analytic/log/sessiontime");
+    ASSERT_GE(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].method, "GET");
+    const std::string& query = sessions[0].query;
+    ASSERT_EQ(query.rfind("duration=", 0), 0u) << query;
+    const int seconds = std::stoi(query.substr(9));
+    EXPECT_GE(seconds, 30) << query;
+    EXPECT_LE(seconds, 40) << query;
+    EXPECT_NE(query.find("&isFirstSessionTime=True"), std::string::npos) << query;
+
+    GameRun second = RunGame(dir, extra);
+    ASSERT_EQ(second.program.exitCode, 0) << second.program.output;
+    sessions = backend.received("/api/analytic/log/sessiontime");
+    ASSERT_GE(sessions.size(), 2u);
+    EXPECT_NE(sessions.back().query.find("&isFirstSessionTime=False"), std::string::npos)
+        << sessions.back().query;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "FakeBackend.h"
 #include "TestWorld.h"
+#include "backend_client/analytics/Trackers.h"
 #include "backend_client/session/Constants.h"
 #include "backend_client/session/Ticks.h"
 #include "backend_client/session/ZTRCore.h"
@@ -45,6 +46,8 @@ public:
     using ZTR::ZTRCore::GetLoginInfo;
     void SetLoginRetry(int attempts) { _loginRetry = attempts; }
     bool shouldRelogin() const { return _shouldRelogin; }
+    // Moves the core's second counter, as that many seconds of running would.
+    void PassSeconds(int seconds) { _timeCount += seconds; }
 };
 
 // A headless world whose backend hosts all point at a local fake backend, with
@@ -64,6 +67,7 @@ protected:
         ZTR::Utilities::Constants::DelayTimeSendScore = 20;
         ZTR::Utilities::Constants::DelaySendTimePlay = 0;
         ZTR::ZTRInitialization::Reset();
+        ZTR::ResetTrackers();
         while (ZTR::ZTRCoreBase::requestQueue.TryDequeue()) {
         }
         platform::ServiceCalls::Journal().Clear();

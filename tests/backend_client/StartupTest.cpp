@@ -116,10 +116,20 @@ TEST_F(Startup, ASecondCoreDestroysItselfAndARealCoreReplacesTheDecoy) {
     world.world().LoadSceneNow("Other", engine::LoadSceneMode::Single);
     world.Frame();
     EXPECT_EQ(ZTRCore::Instance(), first);
-    auto counted = platform::ServiceCalls::Journal().Named("ZTRAnalytics::CounterLog");
-    ASSERT_FALSE(counted.empty()) << "every scene load is counted";
-    EXPECT_EQ(counted.back().details["counters"], nlohmann::json::parse(R"([["Other",1]])"));
-    EXPECT_EQ(counted.back().details["counterType"], "scene_active");
+    std::optional<ZTR::EventItem> counted, next;
+    while ((next = ZTRCoreBase::requestQueue.TryDequeue())) {
+        if (next->eventName == "counter_log") counted = next;
+    }
+    ASSERT_TRUE(counted) << "every scene load is counted";
+    std::vector<std::string> names, values;
+    for (const auto& parameter : counted->parameters) {
+        names.push_back(parameter->name);
+        values.push_back(parameter->value);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"sdkVersion", "counterType", "group", "subGroup",
+                                               "userType", "mainLevel", "Other", "utcTime"}));
+    EXPECT_EQ(values[1], "scene_active");
+    EXPECT_EQ(values[6], "1");
 }
 
 TEST_F(Startup, UnitsAreFoundByNameAndTheLaterOfTwoNamesWins) {
