@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocationCount.h"
 #include "board/BaseItemController.h"
@@ -25,12 +26,17 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PathFollower.h"
 #include "engine/Presentation.h"
 #include "engine/Renderer.h"
+#include "engine/StateMachine.h"
+#include "engine/Transform.h"
 #include "progression/DailyTasksManager.h"
+#include "restaurant/CharacterAI.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationScene.h"
 #include "restaurant/DecorationState.h"
+#include "restaurant/RestaurantCharacters.h"
 
 namespace {
 
@@ -204,9 +210,49 @@ void BM_FurnishedDiningHallFrame(benchmark::State& state) {
         static_cast<double>(bench.presentation->lastFrame().commands.size());
 }
 
+// The restaurant in view with the chef and five guests walking (range 1: back
+// and forth across the room) or standing (range 0), their wandering off.
+void BM_RestaurantCharactersFrame(benchmark::State& state) {
+    constexpr int kGuests = 5;
+    const bool walking = state.range(0) != 0;
+    BoardBench bench;
+    bench.decoration->LoadData();
+    bench.app->world().LoadSceneNow("Decoration", engine::LoadSceneMode::Additive);
+    bench.Frames(60);  // every view loaded
+    CharacterAI* chef = CharacterAI::Instance();
+    auto* chefMover = chef->gameObject().GetComponent<engine::PathFollower>();
+    std::vector<engine::PathFollower*> movers{chefMover};
+    const engine::Vec2 home = chef->transform().Position();
+    for (int number = 1; number <= kGuests; ++number) {
+        engine::GameObject* guest =
+            bench.app->world().FindActiveObject("Guest_" + std::to_string(number));
+        if (!guest) {
+            guest = BuildGuest(number, chefMover->graph, home + engine::Vec2{number - 3.0f, 1}, {});
+        }
+        for (engine::State* wander : guest->GetComponent<engine::StateMachine>()->states())
+            wander->gameObject().SetActive(false);
+        movers.push_back(guest->GetComponent<engine::PathFollower>());
+    }
+    for (engine::PathFollower* mover : movers) mover->Stop();
+    bench.Frames(2);
+    int leg = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; walking && i < movers.size(); ++i) {
+            if (movers[i]->destination() && !movers[i]->reachedEndOfPath()) continue;
+            const float side = (leg++ % 2 == 0) ? 1.0f : -1.0f;
+            movers[i]->SetDestination(home + engine::Vec2{side * 4, side * (i % 3 - 1.0f)});
+        }
+        bench.Frames(1);
+    }
+    state.counters["characters"] = static_cast<double>(movers.size());
+    state.counters["commands"] =
+        static_cast<double>(bench.presentation->lastFrame().commands.size());
+}
+
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyBoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FurnishedDiningHallFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestaurantCharactersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Merge)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_GeneratorTap)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

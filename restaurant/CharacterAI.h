@@ -24,6 +24,7 @@ class CharacterAI : public engine::Manager<CharacterAI>, public IMessageHandle {
 public:
     static constexpr const char* SHOULD_PLAY_HELLO = "should_play_hello";
     static constexpr const char* ACT = "Act";
+    static constexpr const char* READ = "Read";
     static constexpr const char* HELLO = "Hello";
     static constexpr const char* HAPPY = "Happy";
     static constexpr double kFocusHoldSeconds = 0.1;  // real time

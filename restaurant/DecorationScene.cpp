@@ -59,6 +59,7 @@ constexpr int kColumns = 7;
 constexpr float kColumnStep = 1.48f, kRowStep = 1.42f;
 constexpr float kFloorTop = -0.45f, kWallRowTop = 5.0f, kWallRowStep = 2.15f;
 constexpr int kWallRows = 2, kFloorRows = 4;
+constexpr int kGuestCount = 3;   // wandering the room in view
 constexpr float kPixel = 0.01f;  // bubbles and signs are laid out in pixels
 const Color kOutline = Color::Bytes(0x4A, 0x2C, 0x1A);
 
@@ -423,10 +424,12 @@ void BuildMainCanvas() {
 
 }  // namespace
 
-// The rooms' floors as waypoints, and the chef in the room in view.
+// The rooms' floors as waypoints, and the chef and the wandering guests in
+// the room in view.
 static void BuildCharacters(GameObject& restaurant, const std::map<int, std::vector<int>>& rooms,
                             int roomInView) {
     auto graph = std::make_shared<engine::NavGraph>();
+    std::vector<Vec2> guestSpots;  // the walkable floor of the room in view
     for (int number = 1; number <= 4; ++number) {
         RoomFloor floor{{RoomX(number) - kRoomWidth / 2 + 0.4f, -kRoomHeight / 2 + 0.6f},
                         {RoomX(number) + kRoomWidth / 2 - 0.4f, kWallBottom - 0.2f},
@@ -439,7 +442,12 @@ static void BuildCharacters(GameObject& restaurant, const std::map<int, std::vec
             const Vec2 at = piece->transform().Position();
             if (at.y < kWallBottom) floor.blocked.push_back(at);
         }
+        const int first = static_cast<int>(graph->NodeCount());
         AddRoomWaypoints(*graph, floor);
+        if (number != roomInView) continue;
+        for (int node = first; node < static_cast<int>(graph->NodeCount()); ++node) {
+            if (graph->IsWalkable(node)) guestSpots.push_back(graph->Position(node));
+        }
     }
     const Vec2 start{RoomX(roomInView), kFloorTop - 1.5f * kRowStep};
     const auto spot = graph->Nearest(start, true);
@@ -447,6 +455,12 @@ static void BuildCharacters(GameObject& restaurant, const std::map<int, std::vec
     GameObject* end = GameObject::Create("EndContent", &restaurant);
     end->transform().SetPosition({RoomX(4), start.y});
     chef->GetComponent<CharacterAI>()->tfEndContent = end;
+    if (guestSpots.empty()) return;
+    // Spread over the room, away from the chef's spot in the middle.
+    for (int number = 1; number <= kGuestCount; ++number) {
+        const Vec2 at = guestSpots[(guestSpots.size() * (2 * number - 1)) / (2 * kGuestCount + 1)];
+        BuildGuest(number, graph, at, guestSpots);
+    }
 }
 
 void BuildRestaurantScene() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -12,9 +13,11 @@
 #include "engine/PathFollower.h"
 #include "engine/Shape.h"
 #include "engine/Skeleton.h"
+#include "engine/StateMachine.h"
 #include "engine/Transform.h"
 #include "restaurant/CharacterAI.h"
 #include "restaurant/CharacterFacing.h"
+#include "restaurant/WanderingStates.h"
 
 namespace {
 
@@ -25,7 +28,8 @@ using engine::Vec2;
 constexpr float kWaypointSpacing = 0.5f;
 constexpr float kPieceFootprint = 0.6f;  // waypoints closer to a piece are under it
 constexpr float kChefSpeed = 2.2f;
-constexpr int kChefOrder = 20;
+constexpr float kGuestSpeed = 1.3f;
+constexpr int kCharacterOrder = 20;
 constexpr float kWalkingSpeed = 0.05f;  // "Speed" above this walks
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
@@ -45,7 +49,7 @@ engine::Shape* Part(GameObject* parent, const std::string& name, Vec2 at, Vec2 s
 }
 
 // The parts the clips move, and where they rest.
-struct ChefRig {
+struct Rig {
     struct Joint {
         GameObject* part = nullptr;
         Vec2 rest;
@@ -58,24 +62,45 @@ struct ChefRig {
     GameObject* face = nullptr;  // hidden when seen from the back
 };
 
-ChefRig DrawChef(GameObject* skeleton) {
-    const Color white = Color::Bytes(0xFA, 0xF7, 0xF0), skin = Color::Bytes(0xF6, 0xC9, 0xA0),
-                apron = Color::Bytes(0xE0, 0x5A, 0x4A), dark = Color::Bytes(0x3A, 0x2A, 0x22),
+// The colours of a character's clothes and whether it wears the chef's hat
+// (and moustache) or its own hair.
+struct Outfit {
+    Color coat, trim, hair;
+    bool chef = false;
+};
+
+const Outfit kChefOutfit{Color::Bytes(0xFA, 0xF7, 0xF0), Color::Bytes(0xE0, 0x5A, 0x4A),
+                         Color::Bytes(0x3A, 0x2A, 0x22), true};
+const Outfit kGuestOutfits[] = {
+    {Color::Bytes(0x5B, 0x9B, 0xD5), Color::Bytes(0xF2, 0xD0, 0x6B),
+     Color::Bytes(0x8A, 0x52, 0x2E)},
+    {Color::Bytes(0x8E, 0xC9, 0x6A), Color::Bytes(0xF5, 0xF0, 0xE6),
+     Color::Bytes(0x2E, 0x22, 0x1C)},
+    {Color::Bytes(0xD9, 0x7B, 0xB5), Color::Bytes(0x6A, 0x4C, 0x9C),
+     Color::Bytes(0xE8, 0xB0, 0x4A)},
+    {Color::Bytes(0xF0, 0x9A, 0x4E), Color::Bytes(0x4E, 0x7F, 0x8E),
+     Color::Bytes(0x5A, 0x3A, 0x26)},
+    {Color::Bytes(0x7A, 0x6B, 0xC8), Color::Bytes(0xF6, 0xE3, 0xA8),
+     Color::Bytes(0xB8, 0x5C, 0x38)},
+};
+
+Rig DrawCharacter(GameObject* skeleton, const Outfit& outfit) {
+    const Color skin = Color::Bytes(0xF6, 0xC9, 0xA0), dark = Color::Bytes(0x3A, 0x2A, 0x22),
                 blush = Color::Bytes(0xF0, 0x96, 0x8C);
     Part(skeleton, "Shadow", {0, 0}, {0.8f, 0.24f}, Color(0, 0, 0, 0.22f), 0)->outlineWidth = 0;
-    ChefRig rig;
+    Rig rig;
     auto joint = [](engine::Shape* shape) {
-        return ChefRig::Joint{&shape->gameObject(), shape->gameObject().transform().localPosition};
+        return Rig::Joint{&shape->gameObject(), shape->gameObject().transform().localPosition};
     };
     rig.leftFoot = joint(Part(skeleton, "FootL", {-0.14f, 0.07f}, {0.2f, 0.12f}, dark, 1));
     rig.rightFoot = joint(Part(skeleton, "FootR", {0.14f, 0.07f}, {0.2f, 0.12f}, dark, 1));
-    rig.body = joint(Part(skeleton, "Body", {0, 0.4f}, {0.62f, 0.62f}, white, 3));
+    rig.body = joint(Part(skeleton, "Body", {0, 0.4f}, {0.62f, 0.62f}, outfit.coat, 3));
     GameObject* body = rig.body.part;
-    Part(body, "Apron", {0, -0.06f}, {0.38f, 0.36f}, apron, 4,
+    Part(body, outfit.chef ? "Apron" : "Shirt", {0, -0.06f}, {0.38f, 0.36f}, outfit.trim, 4,
          engine::Shape::Kind::RoundedRectangle);
-    Part(body, "Button", {0, 0.16f}, {0.06f, 0.06f}, apron, 4)->outlineWidth = 0;
-    rig.leftArm = joint(Part(skeleton, "ArmL", {-0.33f, 0.44f}, {0.16f, 0.34f}, white, 2));
-    rig.rightArm = joint(Part(skeleton, "ArmR", {0.33f, 0.44f}, {0.16f, 0.34f}, white, 2));
+    Part(body, "Button", {0, 0.16f}, {0.06f, 0.06f}, outfit.trim, 4)->outlineWidth = 0;
+    rig.leftArm = joint(Part(skeleton, "ArmL", {-0.33f, 0.44f}, {0.16f, 0.34f}, outfit.coat, 2));
+    rig.rightArm = joint(Part(skeleton, "ArmR", {0.33f, 0.44f}, {0.16f, 0.34f}, outfit.coat, 2));
     Part(rig.leftArm.part, "Hand", {0, -0.16f}, {0.12f, 0.12f}, skin, 2);
     Part(rig.rightArm.part, "Hand", {0, -0.16f}, {0.12f, 0.12f}, skin, 2);
     rig.head = joint(Part(skeleton, "Head", {0, 0.86f}, {0.46f, 0.44f}, skin, 5));
@@ -85,17 +110,21 @@ ChefRig DrawChef(GameObject* skeleton) {
         Part(rig.face, "Eye", {side * 0.08f, 0.03f}, {0.06f, 0.08f}, dark, 6)->outlineWidth = 0;
         Part(rig.face, "Cheek", {side * 0.14f, -0.06f}, {0.08f, 0.05f}, blush, 6)->outlineWidth = 0;
     }
-    Part(rig.face, "Moustache", {0, -0.09f}, {0.2f, 0.06f}, dark, 6,
+    if (!outfit.chef) {
+        Part(head, "Hair", {0, 0.14f}, {0.5f, 0.24f}, outfit.hair, 7);
+        return rig;
+    }
+    Part(rig.face, "Moustache", {0, -0.09f}, {0.2f, 0.06f}, outfit.hair, 6,
          engine::Shape::Kind::RoundedRectangle)
         ->outlineWidth = 0;
-    Part(head, "HatBand", {0, 0.2f}, {0.4f, 0.12f}, white, 7,
+    Part(head, "HatBand", {0, 0.2f}, {0.4f, 0.12f}, outfit.coat, 7,
          engine::Shape::Kind::RoundedRectangle);
-    Part(head, "HatPuff", {0, 0.36f}, {0.52f, 0.32f}, white, 7);
+    Part(head, "HatPuff", {0, 0.36f}, {0.52f, 0.32f}, outfit.coat, 7);
     return rig;
 }
 
 // Poses the rig for each clip, `t` seconds into the pass.
-void AddChefClips(engine::SkeletonAnimation& skeleton, const ChefRig& rig) {
+void AddClips(engine::SkeletonAnimation& skeleton, const Rig& rig) {
     auto rest = [rig] {
         for (const auto* j :
              {&rig.body, &rig.head, &rig.leftArm, &rig.rightArm, &rig.leftFoot, &rig.rightFoot})
@@ -142,25 +171,26 @@ void AddChefClips(engine::SkeletonAnimation& skeleton, const ChefRig& rig) {
              rig.leftArm.Pose({0, jump * 0.22f + 0.1f}, -160);
              rig.rightArm.Pose({0, jump * 0.22f + 0.1f}, 160);
          }});
-    skeleton.AddClip({"Read", 2, {}, [rig, rest](float t) {
+    skeleton.AddClip({CharacterAI::READ, 2, {}, [rig, rest](float t) {
                           rest();  // looks down at the order pad
                           rig.head.Pose({0, -0.03f}, std::sin(t / 2 * kTau) * 4);
                           rig.rightArm.Pose({-0.1f, 0.05f}, 70);
                       }});
 }
 
-void AddChefStates(engine::Animator& animator) {
+void AddStates(engine::Animator& animator) {
     using Kind = engine::AnimatorCondition::Kind;
     for (const char* state : {"Idle", "Walk"}) animator.AddState({state, 1, ""});
     animator.AddState({"Act", 1, ""});
     animator.AddState({"Hello", 1.2f, ""});
     animator.AddState({"Happy", 1.2f, ""});
-    animator.AddState({"Read", 2, ""});
+    animator.AddState({CharacterAI::READ, 2, ""});
     animator.AddTransition(
         {"Idle", "Walk", {{Kind::Greater, CharacterFacing::kSpeed, kWalkingSpeed}}});
     animator.AddTransition(
         {"Walk", "Idle", {{Kind::Less, CharacterFacing::kSpeed, kWalkingSpeed}}});
-    for (const char* trigger : {CharacterAI::ACT, CharacterAI::HELLO, CharacterAI::HAPPY, "Read"}) {
+    for (const char* trigger :
+         {CharacterAI::ACT, CharacterAI::HELLO, CharacterAI::HAPPY, CharacterAI::READ}) {
         animator.AddTransition({"", trigger, {{Kind::Trigger, trigger}}});
         animator.AddTransition({trigger, "Idle", {}, 1});
     }
@@ -214,23 +244,59 @@ void AddRoomWaypoints(engine::NavGraph& graph, const RoomFloor& floor) {
     }
 }
 
-GameObject* BuildChef(std::shared_ptr<const engine::NavGraph> graph, Vec2 at) {
-    GameObject* chef = GameObject::Create("Chef", nullptr, false);
-    chef->transform().SetPosition(at);
-    GameObject* skeletonObject = GameObject::Create("Skeleton", chef);
+namespace {
+
+// A character's object (inactive until its caller adds what drives it): its
+// look, animator, path follower on `graph` and collider.
+GameObject* BuildCharacter(const std::string& name, const Outfit& outfit,
+                           std::shared_ptr<const engine::NavGraph> graph, Vec2 at, float speed) {
+    GameObject* character = GameObject::Create(name, nullptr, false);
+    character->transform().SetPosition(at);
+    GameObject* skeletonObject = GameObject::Create("Skeleton", character);
     auto* animator = skeletonObject->AddComponent<engine::Animator>();
-    AddChefStates(*animator);
+    AddStates(*animator);
     auto* skeleton = skeletonObject->AddComponent<engine::SkeletonAnimation>();
-    AddChefClips(*skeleton, DrawChef(skeletonObject));
+    AddClips(*skeleton, DrawCharacter(skeletonObject, outfit));
     skeletonObject->AddComponent<CharacterLook>();
-    auto* controller = chef->AddComponent<SkeletonAnimatorController>();
+    auto* controller = character->AddComponent<SkeletonAnimatorController>();
     controller->skeletonAnimator = animator;
-    controller->SetSortingOrder(kChefOrder);
-    auto* follower = chef->AddComponent<engine::PathFollower>();
+    controller->SetSortingOrder(kCharacterOrder);
+    auto* follower = character->AddComponent<engine::PathFollower>();
     follower->graph = std::move(graph);
-    follower->maxSpeed = kChefSpeed;
-    chef->AddComponent<engine::CharacterCollider>();
-    chef->AddComponent<CharacterAI>()->characterAnimator = controller;
+    follower->maxSpeed = speed;
+    character->AddComponent<engine::CharacterCollider>();
+    return character;
+}
+
+}  // namespace
+
+GameObject* BuildChef(std::shared_ptr<const engine::NavGraph> graph, Vec2 at) {
+    GameObject* chef = BuildCharacter("Chef", kChefOutfit, std::move(graph), at, kChefSpeed);
+    chef->AddComponent<CharacterAI>()->characterAnimator =
+        chef->GetComponent<SkeletonAnimatorController>();
     chef->SetActive(true);
     return chef;
+}
+
+GameObject* BuildGuest(int number, std::shared_ptr<const engine::NavGraph> graph, Vec2 at,
+                       std::vector<Vec2> destinations) {
+    const Outfit& outfit = kGuestOutfits[(number - 1) % std::size(kGuestOutfits)];
+    const std::string name = "Guest_" + std::to_string(number);
+    GameObject* guest = BuildCharacter(name, outfit, std::move(graph), at, kGuestSpeed);
+    auto* mover = guest->GetComponent<engine::PathFollower>();
+    auto* looks = guest->GetComponent<SkeletonAnimatorController>();
+    auto* machine = guest->AddComponent<engine::StateMachine>();
+    machine->initialState = 0;
+    auto* idle = GameObject::Create("Idle", guest, false)->AddComponent<IdleState>();
+    idle->random = engine::Random::ForStream(name + "-idle");
+    auto* pick = GameObject::Create("Pick", guest, false)->AddComponent<RandomDestinationState>();
+    pick->destinations = std::move(destinations);
+    pick->destinationSetter = mover;
+    pick->random = engine::Random::ForStream(name + "-destination");
+    auto* moving = GameObject::Create("Walk", guest, false)->AddComponent<MovingState>();
+    moving->destinationSetter = mover;
+    moving->characterAnimator = looks;
+    moving->nextState = "Idle";
+    guest->SetActive(true);
+    return guest;
 }

@@ -25,3 +25,9 @@ void AddRoomWaypoints(engine::NavGraph& graph, const RoomFloor& floor);
 // The chef (object "Chef"): a character drawn from shapes, walking on
 // `graph` from `at`, greeting, idling and cheering through its animator.
 engine::GameObject* BuildChef(std::shared_ptr<const engine::NavGraph> graph, engine::Vec2 at);
+
+// Wandering guest number `number` (object "Guest_1", ...), dressed in its own
+// outfit: idles a few seconds, walks on `graph` to one of `destinations`,
+// and again.
+engine::GameObject* BuildGuest(int number, std::shared_ptr<const engine::NavGraph> graph,
+                               engine::Vec2 at, std::vector<engine::Vec2> destinations);

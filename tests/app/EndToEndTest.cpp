@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +12,9 @@
 #include <sstream>
 #include <utility>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "ProgramRun.h"
 #include "TestWorld.h"
@@ -37,6 +42,38 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
         return v;
     };
     return {be32(16), be32(20)};
+}
+
+// A PNG file's pixels, four bytes (red, green, blue, alpha) each, row by row
+// from the top (none when it cannot be read).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+
+    std::vector<uint8_t> TopRows(int rows) const {
+        return {rgba.begin(), rgba.begin() + std::min(rows, height) * width * 4};
+    }
+    bool Is(int x, int y, const std::array<uint8_t, 3>& color) const {
+        const uint8_t* p = &rgba[(y * width + x) * 4];
+        return p[0] == color[0] && p[1] == color[1] && p[2] == color[2];
+    }
+};
+
+Picture ReadPicture(const std::filesystem::path& file) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return picture;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return picture;
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        picture.rgba.insert(picture.rgba.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
 }
 
 std::string LastLine(const std::string& text) {
@@ -123,7 +160,11 @@ TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
 TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore) {
     testing_support::TempDir dir;
     auto script = dir.path() / "message.txt";
-    // Once the start-up has reached the restaurant, the screen stands still.
+    // Once the start-up has reached the restaurant, the screen stands still
+    // above the floor, where the chef and the guests walk: the top bar, the
+    // wall and the popup's middle (the first 700 rows, the floor's top row
+    // plus the tallest character lies below them).
+    constexpr int kStillRows = 700;
     std::ofstream(script) << "wait 5\nscreenshot before.png\n"
                              "open-message-panel Purchase failed: no answer\nwait 1\n"
                              "screenshot open.png\npress OK\nwait 0.5\nscreenshot after.png\n";
@@ -131,12 +172,14 @@ TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore)
         RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
                 "cd " + dir.path().string() + " && ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    auto before = engine::ReadFile(dir.path() / "before.png");
-    auto open = engine::ReadFile(dir.path() / "open.png");
-    auto after = engine::ReadFile(dir.path() / "after.png");
-    ASSERT_TRUE(before && open && after);
-    EXPECT_NE(*open, *before);
-    EXPECT_EQ(*after, *before) << "the popup left something on the screen";
+    auto before = ReadPicture(dir.path() / "before.png").TopRows(kStillRows);
+    auto open = ReadPicture(dir.path() / "open.png").TopRows(kStillRows);
+    auto after = ReadPicture(dir.path() / "after.png").TopRows(kStillRows);
+    ASSERT_EQ(before.size(), 4u * 1080 * kStillRows);
+    ASSERT_EQ(open.size(), before.size());
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(open, before);
+    EXPECT_EQ(after, before) << "the popup left something on the screen";
 
     std::ofstream(script) << "open-message-panel\n";
     GameRun empty =
@@ -723,4 +766,69 @@ TEST(EndToEnd, TheCollectWeekKeepsItsBoardThroughClockChangesAndStartsAgainNextW
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("where EventIntroClose"), std::string::npos) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+}
+
+namespace {
+
+// Where, on average, the pixels of `color` appeared from `from` to `to`
+// (.first) and where they went away (.second).
+std::pair<engine::Vec2, engine::Vec2> ColorMoved(const Picture& from, const Picture& to,
+                                                 const std::array<uint8_t, 3>& color) {
+    engine::Vec2 gained{}, lost{};
+    int gainedCount = 0, lostCount = 0;
+    for (int y = 0; y < std::min(from.height, to.height); ++y) {
+        for (int x = 0; x < std::min(from.width, to.width); ++x) {
+            const bool was = from.Is(x, y, color), is = to.Is(x, y, color);
+            if (is && !was) {
+                gained += engine::Vec2{float(x), float(y)};
+                ++gainedCount;
+            } else if (was && !is) {
+                lost += engine::Vec2{float(x), float(y)};
+                ++lostCount;
+            }
+        }
+    }
+    if (gainedCount) gained = gained * (1.0f / gainedCount);
+    if (lostCount) lost = lost * (1.0f / lostCount);
+    return {gained, lost};
+}
+
+}  // namespace
+
+TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsShowIt) {
+    testing_support::TempDir dir;
+    // Past the first-run tutorial and every level: the chef starts at the end
+    // of the restaurant, on open floor (below a task's piece a tap would
+    // focus that piece instead).
+    MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
+        record["Tutorials"].push_back("10000000");
+        record["Level"] = 169;
+    });
+    auto script = dir.path() / "chef.txt";
+    std::ofstream(script) << "wait 5\nwhere Chef\nscreenshot start.png\ntap-near Chef 0 -1.5\n"
+                             "wait 4\nwhere Chef\nscreenshot there.png\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
+                "cd " + dir.path().string() + " && ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<engine::Vec2> places;
+    for (size_t at = r.output.find("where Chef "); at != std::string::npos;
+         at = r.output.find("where Chef ", at + 1)) {
+        engine::Vec2 p;
+        std::istringstream(r.output.substr(at + 11)) >> p.x >> p.y;
+        places.push_back(p);
+    }
+    ASSERT_EQ(places.size(), 2u) << r.output;
+    EXPECT_LT(engine::Vec2::Distance(places[1], places[0] + engine::Vec2{0, -1.5f}), 0.6f)
+        << r.output;
+
+    // The chef's white coat and hat left his first spot and showed up 1.5
+    // units (150 pixels) lower on the still camera.
+    const Picture start = ReadPicture(dir.path() / "start.png");
+    const Picture there = ReadPicture(dir.path() / "there.png");
+    ASSERT_EQ(start.width, 1080);
+    ASSERT_EQ(there.width, 1080);
+    const auto [arrived, left] = ColorMoved(start, there, {0xFA, 0xF7, 0xF0});
+    const engine::Vec2 shift = arrived - left;
+    EXPECT_LT(engine::Vec2::Distance(shift, {0, 150}), 60) << shift.x << " " << shift.y;
 }

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Restaurant.h"
 #include "TestWorld.h"
@@ -15,6 +19,7 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "liveops/LiveopsController.h"
 #include "restaurant/CharacterAI.h"
 #include "restaurant/CharacterFacing.h"
 #include "restaurant/RestaurantCharacters.h"
@@ -200,4 +205,105 @@ TEST(CharacterAI, GreetsOnTheFirstLoadOfTheLaunchOnly) {
     c.ai->Handle(Message(RuvoMessageType::OnLoadingCompleted));
     c.w.Frame();
     EXPECT_EQ(c.animator().CurrentStateName(), "Idle") << "no second greeting";
+}
+
+TEST(CharacterAI, AfterTheCelebrationTheLevelsPieceIsFocusedOnlyWithACurrentTask) {
+    const struct {
+        bool withTasks, shouldFocusNextTask;
+        size_t focused;
+    } cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
+    for (const auto& c : cases) {
+        Restaurant r;
+        r.Open();
+        CharacterAI* chef = CharacterAI::Instance();
+        ASSERT_NE(chef, nullptr);
+        if (c.withTasks) {
+            if (r.data().ListGameCurrentTasks.empty()) r.data().ListGameCurrentTasks.push_back({});
+        } else {
+            r.data().ListGameCurrentTasks.clear();
+        }
+        GameObject* piece = GameObject::Create("Renovated");
+        piece->transform().SetPosition(chef->transform().Position() + Vec2{1, 0});
+        MessageLog focus(RuvoMessageType::OnChangeFurnitureSkin);
+        chef->OnDecorationCompleted(piece, 0.2f, c.shouldFocusNextTask, false);
+        r.RunFor(3.2);  // the camera's move, the cheer and two seconds
+        EXPECT_TRUE(chef->isMovementLocked);
+        EXPECT_TRUE(focus.messages.empty()) << "the celebration comes first";
+        r.RunFor(0.6);
+        EXPECT_FALSE(chef->isMovementLocked);
+        EXPECT_EQ(focus.messages.size(), c.focused)
+            << "tasks " << c.withTasks << ", focus next " << c.shouldFocusNextTask;
+    }
+}
+
+TEST(CharacterAI, TheFirstFramingWithAPendingEventPieceOrBackFromTheDiceEvent) {
+    const struct {
+        int level;
+        int pendingPiece;
+        bool backFromEvent;
+        size_t focusFurniture, focusBackEvent;
+        bool atTheEnd;
+    } cases[] = {
+        {CharacterAI::kLastLevel - 1, 5, false, 1, 0, false},
+        {CharacterAI::kLastLevel, 5, false, 1, 0, true},
+        {CharacterAI::kLastLevel - 1, 0, true, 0, 1, false},
+        {CharacterAI::kLastLevel, 0, true, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        Restaurant r;
+        auto* live = GameObject::Create("Liveops")->AddComponent<LiveopsController>();
+        r.Open();
+        CharacterAI* chef = CharacterAI::Instance();
+        ASSERT_NE(chef, nullptr);
+        engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", c.level);
+        live->Event1001DecorationID = c.pendingPiece;
+        live->IsBackFromEvent1001 = c.backFromEvent;
+        live->Event1001BackFocus = 0;
+        MessageLog focus(RuvoMessageType::OnFocusFurniture);
+        MessageLog backFocus(RuvoMessageType::OnFocusFurnitureBackEvent);
+        chef->OnDisplayCharacterOnTaskPos();
+        const std::string label = "level " + std::to_string(c.level) + ", piece " +
+                                  std::to_string(c.pendingPiece) + ", back " +
+                                  std::to_string(c.backFromEvent);
+        EXPECT_EQ(focus.messages.size(), c.focusFurniture) << label;
+        EXPECT_EQ(backFocus.messages.size(), c.focusBackEvent) << label;
+        const Vec2 end = chef->tfEndContent->transform().Position();
+        EXPECT_EQ(Vec2::Distance(chef->transform().Position(), end) < 0.36f, c.atTheEnd) << label;
+        if (c.pendingPiece || c.backFromEvent)
+            EXPECT_NE(engine::Camera::main()->transform().Position(), end)
+                << label << ": the camera is left to the piece";
+        if (!c.backFromEvent) continue;
+        EXPECT_FALSE(live->IsBackFromEvent1001) << label;
+        EXPECT_EQ(live->Event1001BackFocus, live->GetItem1001Focus()) << label;
+        live->Event1001DecorationID = 0;
+        chef->OnDisplayCharacterOnTaskPos();
+        EXPECT_EQ(backFocus.messages.size(), 1u) << label << ": once";
+        EXPECT_EQ(focus.messages.size(), c.level < CharacterAI::kLastLevel ? 1u : 0u) << label;
+    }
+}
+
+TEST(Guests, WanderTheFloorOfTheRoomInViewNeverLeavingIt) {
+    Restaurant r;
+    r.Open();
+    const Vec2 room = engine::Camera::main()->transform().Position();
+    std::vector<GameObject*> guests;
+    for (const char* name : {"Guest_1", "Guest_2", "Guest_3"}) {
+        GameObject* guest = r.Find(name);
+        ASSERT_NE(guest, nullptr) << name;
+        guests.push_back(guest);
+    }
+    std::vector<Vec2> starts;
+    for (GameObject* guest : guests) starts.push_back(guest->transform().Position());
+    std::vector<float> farthest(guests.size(), 0);
+    for (int step = 0; step < 40; ++step) {  // 20 s: each has idled at most 8 s and set off
+        r.RunFor(0.5);
+        for (size_t i = 0; i < guests.size(); ++i) {
+            const Vec2 at = guests[i]->transform().Position();
+            farthest[i] = std::max(farthest[i], Vec2::Distance(at, starts[i]));
+            ASSERT_LT(std::fabs(at.x - room.x), 5.4f) << guests[i]->name() << " left the room";
+            ASSERT_LT(at.y, room.y + 0.25f) << guests[i]->name() << " walked up the wall";
+        }
+    }
+    for (size_t i = 0; i < guests.size(); ++i)
+        EXPECT_GT(farthest[i], 0.3f) << guests[i]->name() << " never walked";
 }
