@@ -2,6 +2,7 @@
 
 #include "AdsCommand.h"
 #include "Script.h"
+#include "StoreCommand.h"
 #include "backend_client/session/ZTRCoreBase.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
@@ -204,6 +205,7 @@ void RegisterGameCommands() {
                                     return true;
                                 }});
     RegisterAdsCommand(commands);
+    RegisterStoreCommands(commands);
     if (DeveloperTools::kBuilt) {
         // Throws the event's dice showing the given faces; the pawn stays put.
         commands.Add("dice-throw",
