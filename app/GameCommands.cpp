@@ -2,7 +2,9 @@
 
 #include "AdsCommand.h"
 #include "Script.h"
+#include "StoreCommand.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
+#include "backend_client/session/ZTRCoreBase.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
 #include "core/DeveloperTools.h"
@@ -208,29 +210,35 @@ void RegisterGameCommands() {
                                     engine::log::Info(play->StateLine());
                                     return true;
                                 }});
-    // The live-ops popups as the menu screen opens them.
-    commands.Add("open-panel", {1, 1,
-                                [](auto& args, std::string& error) {
-                                    if (args[0] == "event-popups" || args[0] == "event-end")
-                                        return true;
-                                    error = "open-panel knows event-popups and event-end, not '" +
-                                            args[0] + "'";
-                                    return false;
-                                },
-                                [](ScriptContext&, auto& args, std::string& error) {
-                                    LiveopsController* hub = LiveopsController::Instance();
-                                    if (!hub) {
-                                        error = "the live-ops hub is not running";
-                                        return false;
-                                    }
-                                    if (args[0] == "event-popups") {
-                                        hub->ShowEventPopups(0);
-                                    } else {
-                                        hub->ShowEventEndPopups();
-                                    }
-                                    return true;
-                                }});
+    // The live-ops popups as the menu screen opens them, or a pack's panel.
+    commands.Add("open-panel",
+                 {1, 2,
+                  [](auto& args, std::string& error) {
+                      if (args[0] == "pack") return ValidatePackPanel(args, error);
+                      if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
+                          return true;
+                      error =
+                          "open-panel knows event-popups, event-end and pack "
+                          "PRODUCT_ID, not '" +
+                          args[0] + "'";
+                      return false;
+                  },
+                  [](ScriptContext&, auto& args, std::string& error) {
+                      if (args[0] == "pack") return OpenPackPanel(args[1], error);
+                      LiveopsController* hub = LiveopsController::Instance();
+                      if (!hub) {
+                          error = "the live-ops hub is not running";
+                          return false;
+                      }
+                      if (args[0] == "event-popups") {
+                          hub->ShowEventPopups(0);
+                      } else {
+                          hub->ShowEventEndPopups();
+                      }
+                      return true;
+                  }});
     RegisterAdsCommand(commands);
+    RegisterStoreCommands(commands);
     if (DeveloperTools::kBuilt) {
         // Throws the event's dice showing the given faces; the pawn stays put.
         commands.Add("dice-throw",

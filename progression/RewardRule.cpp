@@ -22,27 +22,24 @@ void LogSkipped(const std::string& source, const std::string& key, const std::st
     engine::log::Error(engine::Cat("reward from '", source, "': entry '", key, "' skipped: ", why));
 }
 
-// The earn events of a currency on each path.
+// The earn events of a currency.
 struct Currency {
     const char* name;    // "coin", "gem", "energy"
-    const char* prefix;  // of the event name on the popup path
+    const char* prefix;  // of the analytics source
 };
 
-// One currency grant on a path: the amount added and reported.
-void GrantCurrency(const Currency& currency, int amount, const std::string& source, Path path) {
+// One currency grant: the amount added and reported.
+void GrantCurrency(const Currency& currency, int amount, const Variant& variant, bool announce) {
     const std::string which = currency.name;
     if (which == "coin") {
         AddGold(amount);
     } else if (which == "gem") {
         AddGem(amount);
     } else {
-        AddEnergy(amount, false);
+        AddEnergy(amount, announce);
     }
-    if (path == Path::Popup) {
-        ReportEarn(which, amount, currency.prefix + source, "feature", source);
-    } else {
-        ReportEarn(which, amount, which + "_earn_discovery", "feature", "discovery");
-    }
+    ReportEarn(which, amount, currency.prefix + variant.earnSuffix, variant.category,
+               variant.detail);
 }
 
 const Currency kCoin{"coin", "coin_earn_"};
@@ -77,21 +74,21 @@ void QueueItem(DataController& data, const std::string& id) {
 
 // One unit of an item entry.
 void GrantUnit(DataController& data, const std::string& id, const RewardItem& item,
-               const std::string& source, Path path) {
+               const Variant& variant) {
     if (const Currency* currency = CurrencyOfItem(item.typeId)) {
-        GrantCurrency(*currency, *item.amount, source, path);
+        GrantCurrency(*currency, *item.amount, variant, variant.announceEnergyItems);
         return;
     }
-    if (path == Path::Popup && item.typeId == kUnlimitedEnergyItem) {
+    if (variant.convertTimeAndSlots && item.typeId == kUnlimitedEnergyItem) {
         data.ActiveInfinityEnergy(*item.amount);
         return;
     }
-    if (path == Path::Popup && item.typeId == kInventorySlotItem) {
+    if (variant.convertTimeAndSlots && item.typeId == kInventorySlotItem) {
         GameData& record = data.GetGameData();
         record.InventorySlot = SaturatingAdd(record.InventorySlot, *item.amount);
         record.InventorySlotBought = SaturatingAdd(record.InventorySlotBought, *item.amount);
         FirebaseServiceController::LogEarn("inventorySlot", *item.amount,
-                                           "inventorySlot_earn_" + source);
+                                           "inventorySlot_earn_" + variant.earnSuffix);
         MessageManager::Send(Message(RuvoMessageType::OnUpdateInventory));
         return;
     }
@@ -148,14 +145,15 @@ std::optional<RewardItem> ReadItem(const std::string& id, const std::string& sou
     return item;
 }
 
-void GrantAll(const std::vector<KeyValue>& rewards, const std::string& source, Path path) {
+void GrantAll(const std::vector<KeyValue>& rewards, const Variant& variant) {
     DataController* data = DataController::Instance();
     if (!data) return;
+    const std::string& source = variant.earnSuffix;
     for (const KeyValue& entry : rewards) {
         if (entry.Key == kDicePoints) continue;
         if (const Currency* currency = CurrencyOfKey(entry.Key)) {
             if (std::optional<int> amount = ReadAmount(entry, source, false)) {
-                GrantCurrency(*currency, *amount, source, path);
+                GrantCurrency(*currency, *amount, variant, false);
             }
             continue;
         }
@@ -163,7 +161,15 @@ void GrantAll(const std::vector<KeyValue>& rewards, const std::string& source, P
         if (!item) continue;
         const std::optional<int> units = ReadAmount(entry, source, true);
         if (!units) continue;
-        for (int unit = 0; unit < *units; ++unit) GrantUnit(*data, entry.Key, *item, source, path);
+        for (int unit = 0; unit < *units; ++unit) GrantUnit(*data, entry.Key, *item, variant);
+    }
+}
+
+void GrantAll(const std::vector<KeyValue>& rewards, const std::string& source, Path path) {
+    if (path == Path::Popup) {
+        GrantAll(rewards, Variant{source, "feature", source, false, true});
+    } else {
+        GrantAll(rewards, Variant{"discovery", "feature", "discovery", false, false});
     }
 }
 

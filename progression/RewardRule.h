@@ -45,9 +45,19 @@ std::optional<RewardItem> ReadItem(const std::string& id, const std::string& sou
 // the source) or from a discovery (fixed names; unlimited energy and slots
 // queue as items).
 enum class Path { Popup, Discovery };
-// Grants every readable entry of `rewards` at once. Neither saves nor sends
-// OnDataChange; energy is added without the refresh message. Dice-event
-// points are the event's own and are left alone.
+// How one granting caller names its events and which items it converts.
+struct Variant {
+    std::string earnSuffix;  // analytics sources "coin_earn_" + suffix, ...
+    std::string category;    // of the backend earn
+    std::string detail;
+    bool announceEnergyItems = false;  // energy items send OnDataChange
+    bool convertTimeAndSlots = true;   // unlimited energy and slots granted, else queued
+};
+// Grants every readable entry of `rewards` at once; does not save. Energy of
+// the "Energy" key is added without the refresh message. Dice-event points
+// are the event's own and are left alone.
+void GrantAll(const std::vector<KeyValue>& rewards, const Variant& variant);
+// The same for a popup's opener or a discovery.
 void GrantAll(const std::vector<KeyValue>& rewards, const std::string& source, Path path);
 
 // A currency reached the player: the analytics earn event named

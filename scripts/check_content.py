@@ -44,7 +44,8 @@ REQUIRED_ASSETS = [
     "Liveops/liveops_config", "event_collect_merge_config", "Liveops/event_achievement_config",
     "Liveops/board_1001_config", "Liveops/shop_1001_config", "multiplier_config",
     "Level_Priority_Config", "Player_Classify_Data", "ABTest/AB_test_config",
-    "collectible_data", "decoration_data", "DailyMissions", "Buy_Slot",
+    "collectible_data", "decoration_data", "DailyMissions", "Buy_Slot", "IAP_Config",
+    "ProgressPackConfig",
     "First_Board_Data_6001", "First_Board_Data_6002", "First_Board_Data_6003",
     "First_Board_Data_6004",
 ]
@@ -730,6 +731,28 @@ class Checker:
         for key in CURRENCIES:
             self.text("currency", "name_" + key)
 
+    def check_store_packs(self):
+        """Every product sold: a valid id, once; a price; contents the store grant converts."""
+        id_ok = re.compile(r"^[A-Za-z0-9._:-]{1,64}$")
+        seen = set()
+        for i, pack in enumerate(self.t("IAP_Config")["packs"]):
+            where = f"IAP_Config packs[{i}] {pack.get('PackID')}"
+            if not id_ok.match(pack["PackID"] or ""):
+                self.error(f"{where}: not a store product id")
+            if pack["PackID"] in seen:
+                self.error(f"{where}: sold twice")
+            seen.add(pack["PackID"])
+            if not (isinstance(pack["Price"], (int, float)) and pack["Price"] > 0):
+                self.error(f"{where}: price must be above zero")
+            if not pack["Items"]:
+                self.error(f"{where}: sells nothing")
+            self.reward_keys(where, pack["Items"])
+            if pack.get("packLifeTime", 86400) <= 0:
+                self.error(f"{where}: packLifeTime must be above zero")
+        for entry in self.t("ProgressPackConfig"):
+            if not entry["Key"].isdigit() or entry["Value"] not in seen:
+                self.error(f"ProgressPackConfig: {entry} is not a level and a sold product")
+
     # -- driver ---------------------------------------------------------------------
 
     def run(self):
@@ -745,7 +768,7 @@ class Checker:
                      self.check_bubbles, self.check_boards, self.check_decoration,
                      self.check_levels, self.check_milestones, self.check_daily,
                      self.check_discovery, self.check_progression, self.check_liveops,
-                     self.check_monetization, self.check_texts):
+                     self.check_monetization, self.check_store_packs, self.check_texts):
             try:
                 step()
             except (KeyError, TypeError, ValueError, AttributeError, IndexError) as exc:

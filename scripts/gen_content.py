@@ -685,6 +685,43 @@ def build_relax_corner():
     return [{"Reward": kv(key, value), "GemCost": gem} for key, value, gem in steps]
 
 
+STORE_PREFIX = "halvex.tarnvale."
+
+
+def build_store_packs():
+    """Every product the store sells: price and contents."""
+    def pack(name, price, items, life=86400):
+        return {"PackID": STORE_PREFIX + name, "Price": price, "PackName": name,
+                "Items": [kv(k, v) for k, v in items], "packLifeTime": life}
+    packs = [
+        pack("starter1", 1.99, [("Gem", 60), ("Coin", 500), ("202_4_3", 2), ("211_4_1", 1)],
+             172800),
+        pack("starter2", 4.99, [("Gem", 160), ("Coin", 1500), ("210_4_1", 1), ("211_4_1", 2)],
+             172800),
+    ]
+    for i, (price, gems) in enumerate([(0.99, 20), (4.99, 120), (9.99, 260), (19.99, 560),
+                                       (49.99, 1500), (99.99, 3200)], start=1):
+        packs.append(pack(f"gems{i}", price, [("Gem", gems)]))
+    for i, (price, coins) in enumerate([(1.99, 1200), (4.99, 3500), (9.99, 8000)], start=1):
+        packs.append(pack(f"coins{i}", price, [("Coin", coins)]))
+    for i, (price, items) in enumerate([(0.99, [("Energy", 100)]),
+                                        (2.99, [("Energy", 250), ("Gem", 20)]),
+                                        (4.99, [("202_4_3", 3), ("210_4_1", 1)])], start=1):
+        packs.append(pack(f"daily{i}", price, items))
+    for i, (price, items) in enumerate([(2.99, [("Gem", 80), ("204_4_4", 2)]),
+                                        (4.99, [("Gem", 150), ("202_4_3", 3)]),
+                                        (9.99, [("Gem", 320), ("211_4_1", 2)])], start=1):
+        packs.append(pack(f"progress{i}", price, items, 259200))
+    for i, slots in enumerate([1, 2, 3, 4], start=1):
+        packs.append(pack(f"inventory{i}", round(0.99 * slots, 2), [("211_4_1", slots), ("Gem", 10 * i)]))
+    return {"packs": packs, "ItemOfferCooldown": 86400, "InventoryOfferCooldown": 43200}
+
+
+def build_progress_packs():
+    return [kv(str(level), STORE_PREFIX + f"progress{i}")
+            for i, level in enumerate([10, 20, 30], start=1)]
+
+
 # ---------------------------------------------------------------------------
 # English texts
 # ---------------------------------------------------------------------------
@@ -908,6 +945,8 @@ def main():
         "decoration_data": build_decoration(),
         "DailyMissions": build_daily_missions(),
         "Buy_Slot": build_buy_slot(),
+        "IAP_Config": build_store_packs(),
+        "ProgressPackConfig": build_progress_packs(),
     }
     tables.update({f"First_Board_Data_{t}": build_collect_board(t) for t in COLLECT_CHAINS})
     for name, value in tables.items():

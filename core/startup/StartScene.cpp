@@ -28,6 +28,7 @@
 #include "monetization/ads/OpenAdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
 #include "monetization/shop/IAPSilentProcesser.h"
+#include "monetization/shop/IAPTransactionStatus.h"
 #include "online/APIController.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
@@ -115,6 +116,7 @@ void BuildStartScene() {
     managers->AddComponent<LiveopsController>();
     managers->AddComponent<InMobiPPSController>();
     managers->AddComponent<IAPSilentProcesser>();
+    IAPTransactionStatus::Create();
     managers->AddComponent<GDPRController>();
     managers->AddComponent<OpenAdsController>();
     // Copies given back to the pool wait under its own object.

@@ -206,6 +206,11 @@ void BackgroundWriter::SetBeforeWriteHook(std::function<void(const std::filesyst
     beforeWrite_ = std::move(hook);
 }
 
+bool BackgroundWriter::LastWriteFailed(const std::filesystem::path& path) const {
+    std::lock_guard lock(mutex_);
+    return lastFailure_.count(path) > 0;
+}
+
 void BackgroundWriter::Report(const Job& job, const std::string& error) {
     std::string& last = lastFailure_[job.path];
     if (last == error) return;  // the same failure again: said already

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "core/DataController.h"
+#include "core/JsonRecord.h"
+#include "core/KeyValue.h"
 #include "core/ServiceCalls.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 
 bool StarterPackIcon::IsStarterPackActive() const {
     DataController* data = DataController::Instance();
@@ -30,4 +34,18 @@ bool StarterPackIcon::SpwanMiniPack(engine::GameObject*) {
 
 void StarterPackIcon::SpawnInventoryPack() {
     ServiceCalls::Record("StarterPackIcon::SpawnInventoryPack");
+}
+
+bool StarterPackIcon::IsBuyProgressPack(const std::string& productId) {
+    const std::optional<std::string> text = engine::Assets().LoadText("config/ProgressPackConfig");
+    std::string error;
+    const auto packs =
+        text ? json_record::Parse<std::vector<KeyValue>>(*text, error) : std::nullopt;
+    if (!packs) {
+        engine::log::Error("the progress packs cannot be read (" +
+                           (text ? error : std::string("missing")) + ")");
+        return false;
+    }
+    return std::any_of(packs->begin(), packs->end(),
+                       [&](const KeyValue& pack) { return pack.Value == productId; });
 }

@@ -31,4 +31,7 @@ public:
     bool SpwanMiniPack(engine::GameObject* parent);
     // Opens the inventory pack offer when its cooldown has passed.
     void SpawnInventoryPack();
+    // Whether the product is one of the level progress packs of
+    // "config/ProgressPackConfig" (read at each call).
+    static bool IsBuyProgressPack(const std::string& productId);
 };

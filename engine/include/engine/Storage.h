@@ -57,6 +57,8 @@ public:
     bool WaitFor(const std::filesystem::path& path, std::chrono::milliseconds limit = kWaitLimit);
     // Writes waiting or under way.
     size_t pending() const;
+    // Whether the last write of `path` that ended failed.
+    bool LastWriteFailed(const std::filesystem::path& path) const;
 
     // For tests: runs on the writer thread before each write (a hook that
     // blocks stalls the writer). An empty function removes it.

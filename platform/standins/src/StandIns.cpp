@@ -7,6 +7,7 @@
 #include "platform/FirebaseApp.h"
 #include "platform/Permissions.h"
 #include "platform/RemoteConfig.h"
+#include "platform/Store.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ void ResetStandIns() {
     FirebaseApp::Reset();
     Permissions::Reset();
     RemoteConfig::DefaultInstance().Reset();
+    Store::Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);
     Device::ResetActivities();
 }
