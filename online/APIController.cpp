@@ -46,18 +46,6 @@ const char* TrackingName(EEvent1001Tracking type) {
     return "Start";
 }
 
-const char* StatusName(TaskQuestStatus status) {
-    switch (status) {
-        case TaskQuestStatus::start:
-            return "start";
-        case TaskQuestStatus::candone:
-            return "candone";
-        case TaskQuestStatus::done:
-            return "done";
-    }
-    return "start";
-}
-
 // The live-op events the player is in now, by counter group, in the order
 // their counters go out.
 std::vector<APIController::CounterEventGroup> RunningEventGroups() {
@@ -429,8 +417,9 @@ void APIController::SetFCMToken(const std::string& token) {
 }
 
 void APIController::TrackTask(const std::string& task, TaskQuestStatus status) {
-    ServiceCalls::Record("APIController::TrackTask",
-                         {{"level", LevelText()}, {"task", task}, {"status", StatusName(status)}});
+    ServiceCalls::Record(
+        "APIController::TrackTask",
+        {{"level", LevelText()}, {"task", task}, {"status", std::string(ZTR::ToString(status))}});
 }
 
 void APIController::TrackingAdsShow(const std::string& adsName) {

@@ -800,16 +800,19 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
     // Past the first-run tutorial and every level: the chef starts at the end
     // of the restaurant, on open floor (below a task's piece a tap would
     // focus that piece instead).
-    MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
+    // On a day of the weekly event, whose intro popup the script closes first.
+    const std::string clock = "2026-01-13T10:00:00";
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
         record["Tutorials"].push_back("10000000");
         record["Level"] = 169;
     });
     auto script = dir.path() / "chef.txt";
-    std::ofstream(script) << "wait 5\nwhere Chef\nscreenshot start.png\ntap-near Chef 0 -1.5\n"
+    std::ofstream(script) << "wait 5\npress EventIntroClose\nwait 1\nwhere Chef\n"
+                             "screenshot start.png\ntap-near Chef 0 -1.5\n"
                              "wait 4\nwhere Chef\nscreenshot there.png\n";
-    GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
-                "cd " + dir.path().string() + " && ");
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                            " --data-dir " + dir.path().string(),
+                        "cd " + dir.path().string() + " && TZ=UTC ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<engine::Vec2> places;
     for (size_t at = r.output.find("where Chef "); at != std::string::npos;

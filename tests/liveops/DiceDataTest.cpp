@@ -15,6 +15,7 @@
 using testing::HasSubstr;
 using testing_support::GameScene;
 using testing_support::LogCapture;
+using testing_support::QueuedCounterLogs;
 using testing_support::RecordedArguments;
 using testing_support::TestWorld;
 
@@ -66,7 +67,7 @@ struct ZoneFixture : testing::Test {
     Event1001Data& event() { return scene.data->LiveopsData().Event1001; }
     std::vector<std::string> Counters() {
         std::vector<std::string> names;
-        for (const auto& call : RecordedArguments("ZTRAnalytics::CounterLog")) {
+        for (const auto& call : QueuedCounterLogs()) {
             const auto& counter = call["counters"][0];
             names.push_back(counter[0].get<std::string>() + "=" +
                             std::to_string(counter[1].get<int>()));

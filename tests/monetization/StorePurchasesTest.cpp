@@ -308,10 +308,9 @@ TEST_F(PurchaseFixture, DuringTheDiceEventAPackBringsDiceForItsPrice) {
     EXPECT_EQ(shown.Items.back().Key, "1001_1_1");
     EXPECT_EQ(shown.Items.back().Value, "125");
     EXPECT_EQ(record().LiveopsData.Event1001.GetDiceAmount(EEvent1001Dice::White), 125);
-    const auto counters = testing_support::RecordedArguments("APIController::CounterLog");
+    const auto counters = testing_support::QueuedCounterLogs();
     ASSERT_EQ(counters.size(), 1u);
-    EXPECT_EQ(counters[0]["counter"], "5.IAP");
-    EXPECT_EQ(counters[0]["value"], 5);
+    EXPECT_EQ(counters[0]["counters"], nlohmann::json::parse(R"([["5.IAP", 5]])"));
 }
 
 TEST(StoreStandIn, ReceiptsAreTheStoresOwn) {

@@ -18,7 +18,6 @@ using testing::ElementsAre;
 using testing_support::FakeBackend;
 using testing_support::GameScene;
 using testing_support::LogCapture;
-using testing_support::RecordedCalls;
 using testing_support::TestWorld;
 
 namespace {
@@ -27,6 +26,7 @@ constexpr const char* kEvents = "/api/sdk/ranking/events";
 constexpr const char* kFinishes = "/api/sdk/ranking/finishes";
 constexpr const char* kLeaderboard = "/api/sdk/ranking/leaderboard/e1";
 constexpr const char* kTime = "/api/time/utctime";
+constexpr const char* kUpdateScore = "/api/sdk/ranking/updatescore";
 
 // The facade over a loaded record, with the backend client logged in on the
 // local fake backend.
@@ -256,6 +256,8 @@ TEST_F(Facade, TheLeaderboardPlacesThePlayerAndLearnsTheLocalScore) {
     saved().LBPoint = 150;
     Answer("GET", kEvents, OneEvent("TR01", end, "[1,5]"));
     Answer("POST", kLeaderboard, R"(["u1|Ann|default|300","u2|Bo|default|120","me|Me|7|100|1"])");
+    Answer("POST", kUpdateScore, "1");
+    ZTR::Utilities::Constants::DelayTimeSendScore = 0;  // no wait before the first score
     api->GetListEventRanking(true);
     ASSERT_TRUE(RunUntilRequests(kLeaderboard, 1));
     Run(0.5);
@@ -268,7 +270,9 @@ TEST_F(Facade, TheLeaderboardPlacesThePlayerAndLearnsTheLocalScore) {
     EXPECT_EQ(board.userDatas[2].username, "Bo");
     EXPECT_EQ(board.reward, "gold");
     EXPECT_THAT(api->LBRunningMileStones, ElementsAre(1, 5));
-    EXPECT_EQ(RecordedCalls("ZTREventTimeline::UpdateScore"), 1u);
+    // The local score goes to the server as the player's total.
+    ASSERT_TRUE(RunUntilRequests(kUpdateScore, 1));
+    EXPECT_EQ(nlohmann::json::parse(backend.received(kUpdateScore)[0].body)["score"], 150);
 }
 
 TEST_F(Facade, RewardLookupsFollowTheMilestonesAndTheRanges) {

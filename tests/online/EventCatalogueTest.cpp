@@ -16,6 +16,7 @@
 
 using testing::ElementsAre;
 using testing_support::GameScene;
+using testing_support::QueuedCounterLogs;
 using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 using testing_support::TestWorld;
@@ -29,7 +30,7 @@ platform::CallJournal& Analytics() {
 // "name=value@group" of every backend counter sent.
 std::vector<std::string> Counters() {
     std::vector<std::string> sent;
-    for (const auto& call : RecordedArguments("ZTRAnalytics::CounterLog")) {
+    for (const auto& call : QueuedCounterLogs()) {
         for (const auto& counter : call["counters"]) {
             sent.push_back(counter[0].get<std::string>() + "=" +
                            std::to_string(counter[1].get<int>()) + "@" +
@@ -50,7 +51,7 @@ TEST_F(Catalogue, EventCountersGoOnlyToTheFourEventGroups) {
     for (int group : {0, 1, 2, 3, 4, 5, -1}) APIController::CounterLogEvent({"c", group}, group);
     EXPECT_THAT(Counters(), ElementsAre("c=1@race_passlevel_1", "c=2@solo_achievement_1",
                                         "c=3@rush_donetask_1", "c=4@solo_collect_1"));
-    EXPECT_EQ(RecordedArguments("ZTRAnalytics::CounterLog")[0]["counterType"], "Event");
+    EXPECT_EQ(QueuedCounterLogs()[0]["counterType"], "Event");
 }
 
 TEST_F(Catalogue, APurchaseCountsTowardsEveryRunningEventWithItsConversion) {

@@ -20,6 +20,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing_support::GameScene;
 using testing_support::LogCapture;
+using testing_support::QueuedCounterLogs;
 using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 using testing_support::TestWorld;
@@ -69,7 +70,7 @@ TEST_F(OnlineFixture, ResourceLogsCountTowardsEachRunningEvent) {
     hub->IsInCollectEvent = true;
     APIController::LogResourceEarn("coin", 20, "gameplay", "order");
     EXPECT_EQ(RecordedCalls("APIController::ResourceLog"), 1u);
-    auto counters = RecordedArguments("ZTRAnalytics::CounterLog");
+    auto counters = QueuedCounterLogs();
     ASSERT_EQ(counters.size(), 2u);
     EXPECT_EQ(counters[0], (nlohmann::json{{"counters", nlohmann::json::array({{"earn_coin", 20}})},
                                            {"counterType", "Event"},
@@ -79,7 +80,7 @@ TEST_F(OnlineFixture, ResourceLogsCountTowardsEachRunningEvent) {
                                            {"mainLevel", "1"}}));
     EXPECT_EQ(counters[1]["group"], "solo_collect_1");
     APIController::LogResourceSpend("gem", 3, "feature", "shop");
-    EXPECT_EQ(RecordedArguments("ZTRAnalytics::CounterLog")[2]["counters"][0][0], "spend_gem");
+    EXPECT_EQ(QueuedCounterLogs()[2]["counters"][0][0], "spend_gem");
 }
 
 TEST_F(OnlineFixture, AMessagingTokenIsStoredAndSentOnlyWhenItChangesAndNeverLogged) {

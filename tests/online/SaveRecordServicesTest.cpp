@@ -16,6 +16,7 @@
 
 using testing::ElementsAre;
 using testing_support::GameScene;
+using testing_support::QueuedCounterLogs;
 using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 using testing_support::TestWorld;
@@ -125,7 +126,7 @@ TEST_F(RecordFixture, DiceCountersGoOutOnlyWhileAZoneRuns) {
         FirebaseServiceController::LogSpend("coin", 5, "coin_spend_item");
     }
     EXPECT_EQ(Analytics().Count("spend_virtual_currency"), 6u);
-    auto counters = RecordedArguments("ZTRAnalytics::CounterLog");
+    auto counters = QueuedCounterLogs();
     ASSERT_EQ(counters.size(), 1u);
     EXPECT_EQ(counters[0]["counters"], nlohmann::json::array({{"4.Gem_spend", 12}}));
     EXPECT_EQ(counters[0]["counterType"], "liveops_dice");
@@ -157,7 +158,7 @@ TEST_F(RecordFixture, EnergySpendsAreReportedTogetherAtMostEvery15Seconds) {
     EXPECT_EQ(resource[1]["amount"], 4);
     EXPECT_EQ(resource[1]["source"], "gameplay");
     EXPECT_EQ(resource[1]["sourceDetail"], "item_spawn");
-    EXPECT_EQ(RecordedArguments("ZTRAnalytics::CounterLog")[1]["counters"][0][0], "3.Energy_spend");
+    EXPECT_EQ(QueuedCounterLogs()[1]["counters"][0][0], "3.Energy_spend");
     EXPECT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
 }
 

@@ -29,6 +29,9 @@ TEST_F(ScorePost, APostedScoreReachesTheRankingAsTheNewTotalOncePerInterval) {
     const char* kUpdate = "/api/sdk/ranking/updatescore";
     Answer("POST", kUpdate, "1");
     Run(20.5);
+    APIController::EventData event;
+    event.id = "e1";
+    api->EventRunningData = event;
     api->IsLoadedLBData = true;
     api->LeaderboardRunningData.userDatas = {{"player1", "1", 500, "r1"}, {"me", "7", 90, "r2"}};
     api->LeaderboardRunningData.top = 2;

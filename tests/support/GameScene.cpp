@@ -1,5 +1,8 @@
 #include "GameScene.h"
 
+#include <set>
+
+#include "backend_client/session/ZTRCoreBase.h"
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
@@ -57,6 +60,30 @@ std::vector<nlohmann::json> RecordedArguments(const std::string& call) {
     std::vector<nlohmann::json> arguments;
     for (auto& entry : ServiceCalls::Journal().Named(call)) arguments.push_back(entry.details);
     return arguments;
+}
+
+std::vector<nlohmann::json> QueuedCounterLogs() {
+    std::vector<ZTR::EventItem> items;
+    while (auto item = ZTR::ZTRCoreBase::requestQueue.TryDequeue()) items.push_back(*item);
+    static const std::set<std::string> kFixed = {"counterType", "group", "subGroup", "userType",
+                                                 "mainLevel"};
+    std::vector<nlohmann::json> logs;
+    for (const ZTR::EventItem& item : items) {
+        if (item.eventName != "counter_log") continue;
+        nlohmann::json log{{"counters", nlohmann::json::array()}};
+        for (const auto& parameter : item.parameters) {
+            if (!parameter || parameter->name == "sdkVersion" || parameter->name == "utcTime")
+                continue;
+            if (kFixed.contains(parameter->name)) {
+                log[parameter->name] = parameter->value;
+            } else {
+                log["counters"].push_back({parameter->name, std::stoll(parameter->value)});
+            }
+        }
+        logs.push_back(std::move(log));
+    }
+    for (ZTR::EventItem& item : items) ZTR::ZTRCoreBase::requestQueue.Enqueue(std::move(item));
+    return logs;
 }
 
 }  // namespace testing_support

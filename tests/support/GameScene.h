@@ -52,4 +52,9 @@ private:
 size_t RecordedCalls(const std::string& call);
 std::vector<nlohmann::json> RecordedArguments(const std::string& call);
 
+// The "counter_log" events waiting on the analytics queue, oldest first, each
+// as {"counters": [[name, value], ...], "counterType", "group", "subGroup",
+// "userType", "mainLevel"}. The queue is left as it was.
+std::vector<nlohmann::json> QueuedCounterLogs();
+
 }  // namespace testing_support
