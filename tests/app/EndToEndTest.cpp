@@ -324,6 +324,18 @@ void MakeFixtureSave(const std::filesystem::path& dir, const std::string& clock,
               0);
 }
 
+// The places the "where NAME" lines of a run's output report, in order.
+std::vector<engine::Vec2> WherePlaces(const std::string& output, const std::string& name) {
+    const std::string line = "where " + name + " ";
+    std::vector<engine::Vec2> places;
+    for (size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1)) {
+        engine::Vec2 p;
+        std::istringstream(output.substr(at + line.size())) >> p.x >> p.y;
+        places.push_back(p);
+    }
+    return places;
+}
+
 // The "key=value" pairs of the last "dice-state" line of a run's output.
 std::map<std::string, int> LastDiceState(const std::string& output) {
     const size_t at = output.rfind("dice-state ");
@@ -652,13 +664,7 @@ TEST(EndToEnd, TheChefWalksToWhereTheScriptTapsNearHim) {
     GameRun r =
         RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::vector<engine::Vec2> places;
-    for (size_t at = r.output.find("where Chef "); at != std::string::npos;
-         at = r.output.find("where Chef ", at + 1)) {
-        engine::Vec2 p;
-        std::istringstream(r.output.substr(at + 11)) >> p.x >> p.y;
-        places.push_back(p);
-    }
+    const std::vector<engine::Vec2> places = WherePlaces(r.output, "Chef");
     ASSERT_EQ(places.size(), 2u) << r.output;
     const engine::Vec2 tapped = places[0] + engine::Vec2{0, -1.5f};
     EXPECT_LT(engine::Vec2::Distance(places[1], tapped), 0.6f) << r.output;
@@ -814,13 +820,7 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
                             " --data-dir " + dir.path().string(),
                         "cd " + dir.path().string() + " && TZ=UTC ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::vector<engine::Vec2> places;
-    for (size_t at = r.output.find("where Chef "); at != std::string::npos;
-         at = r.output.find("where Chef ", at + 1)) {
-        engine::Vec2 p;
-        std::istringstream(r.output.substr(at + 11)) >> p.x >> p.y;
-        places.push_back(p);
-    }
+    const std::vector<engine::Vec2> places = WherePlaces(r.output, "Chef");
     ASSERT_EQ(places.size(), 2u) << r.output;
     EXPECT_LT(engine::Vec2::Distance(places[1], places[0] + engine::Vec2{0, -1.5f}), 0.6f)
         << r.output;
