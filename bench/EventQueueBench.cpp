@@ -118,7 +118,7 @@ void BM_BurstFrames(benchmark::State& state) {
         for (int n = 0; n < kBurst; ++n) ZTR::ZTRCoreBase::AddLogRequestToQueue(Event(n));
         std::vector<double> frames;
         auto done = [&] {
-            return status == 200 ? bench.backend.received(kBatch).size() >= pages &&
+            return status == 200 ? bench.backend.receivedCount(kBatch) >= pages &&
                                        bench.world.app.http().inFlight() == 0
                                  : bench.SpoolFiles() >= pages;
         };

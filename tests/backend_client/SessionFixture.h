@@ -117,7 +117,7 @@ protected:
     // client has taken their answers.
     bool RunUntilRequests(const std::string& path, size_t count, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (backend.received(path).size() >= count && world.app().http().inFlight() == 0) {
+            if (backend.receivedCount(path) >= count && world.app().http().inFlight() == 0) {
                 return true;
             }
             world.app().http().WaitForActivity(std::chrono::milliseconds(20));

@@ -110,4 +110,34 @@ TEST(Http, DroppingAnUnfinishedTransferAbandonsIt) {
     EXPECT_FALSE(completed);
 }
 
+TEST(Http, TransfersMoveOnBetweenFramesAndCompleteInTheNextFrame) {
+    FakeBackend backend;
+    backend.Script("GET", "/api/config", {.body = "{}"});
+    TestWorld world;
+    auto op = world.app().http().Send(Get(backend.baseUrl() + "/api/config"));
+    // No frame runs while the request goes out and its answer comes back.
+    world.app().http().WaitForActivity(std::chrono::seconds(30));
+    EXPECT_EQ(backend.receivedCount("/api/config"), 1u);
+    EXPECT_FALSE(op->isDone());
+    world.Frame();
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(op->response().result, HttpResult::Success) << op->error();
+}
+
+TEST(Http, ManyTransfersAtOnceAreEachAnsweredOnce) {
+    FakeBackend backend;
+    backend.Script("GET", "/api/config", {.body = "{}"});
+    TestWorld world;
+    std::vector<std::shared_ptr<engine::HttpOperation>> ops;
+    std::vector<int> completions(20, 0);
+    for (size_t i = 0; i < completions.size(); ++i) {
+        ops.push_back(world.app().http().Send(Get(backend.baseUrl() + "/api/config")));
+        ops.back()->OnCompleted([&completions, i](engine::AsyncOperation&) { ++completions[i]; });
+    }
+    ASSERT_TRUE(world.RunUntilAnswered([&] { return world.app().http().inFlight() == 0; }));
+    for (int count : completions) EXPECT_EQ(count, 1);
+    for (auto& op : ops) EXPECT_EQ(op->response().result, HttpResult::Success) << op->error();
+    EXPECT_EQ(backend.receivedCount("/api/config"), completions.size());
+}
+
 }  // namespace

@@ -238,6 +238,12 @@ std::vector<FakeBackend::Received> FakeBackend::received(const std::string& path
     return matching;
 }
 
+size_t FakeBackend::receivedCount(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<size_t>(std::count_if(received_.begin(), received_.end(),
+                                             [&](const Received& r) { return r.path == path; }));
+}
+
 FakeBackend::Answer FakeBackend::NextAnswer(const std::string& method, const std::string& path) {
     std::lock_guard lock(mutex_);
     auto found = script_.find({method, path});

@@ -84,6 +84,9 @@ public:
     std::vector<Received> received() const;
     // The requests received for one path, in order.
     std::vector<Received> received(const std::string& path) const;
+    // How many requests were received for one path (no copies: cheap enough
+    // to ask every frame).
+    size_t receivedCount(const std::string& path) const;
 
     // Closes the port (connections are refused) and opens it again, with the
     // script and the record kept.

@@ -116,14 +116,15 @@ public:
     virtual void Start(uint64_t id, const HttpRequest& request) = 0;
     // Drops a transfer; ids the transport does not know are ignored.
     virtual void Cancel(uint64_t id) = 0;
-    // Moves the transfers on without blocking; returns those that ended, in order.
+    // Without blocking, the transfers that ended since the last call, in order.
     virtual Finished Poll() = 0;
-    // Blocks until a transfer has something to do or `timeout` has passed.
+    // Blocks until a transfer may have ended or `timeout` has passed.
     virtual void Wait(std::chrono::milliseconds timeout) = 0;
 };
 
-// The application's HTTP client. Transfers move on once per frame, at the
-// start of the frame, and complete (with their callbacks) on the main thread.
+// The application's HTTP client. The transport moves the bytes on its own;
+// ended transfers are taken once per frame, at the start of the frame, and
+// complete (with their callbacks) on the main thread.
 // Every transfer has a time-out and verifies certificates; plain http is
 // allowed only to this machine, and a header with a line break is refused.
 class Http {

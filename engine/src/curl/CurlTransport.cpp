@@ -158,11 +158,16 @@ struct CurlTransport::Transfer {
 CurlTransport::CurlTransport() {
     InitCurlOnce();
     multi_ = curl_multi_init();
+    worker_ = std::thread([this] { Run(); });
 }
 
 CurlTransport::~CurlTransport() {
-    for (auto& [id, transfer] : transfers_) curl_multi_remove_handle(multi_, transfer->easy);
-    transfers_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    worker_.join();
     curl_multi_cleanup(multi_);
 }
 
@@ -170,48 +175,100 @@ void CurlTransport::Start(uint64_t id, const HttpRequest& request) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->easy = curl_easy_init();
+    if (transfer->easy) transfer->Configure(request);
+    std::lock_guard lock(mutex_);
     if (!transfer->easy) {
         HttpResponse response;
         response.result = HttpResult::ConnectionError;
         response.error = "the HTTP client could not start a transfer";
-        notStarted_.emplace_back(id, std::move(response));
+        finished_.emplace_back(id, std::move(response));
         return;
     }
-    transfer->Configure(request);
-    curl_multi_add_handle(multi_, transfer->easy);
-    transfers_.emplace(id, std::move(transfer));
+    toStart_.push_back(std::move(transfer));
+    inFlight_.insert(id);
+    curl_multi_wakeup(multi_);
 }
 
 void CurlTransport::Cancel(uint64_t id) {
-    std::erase_if(notStarted_, [&](const auto& item) { return item.first == id; });
-    auto found = transfers_.find(id);
-    if (found == transfers_.end()) return;
-    curl_multi_remove_handle(multi_, found->second->easy);
-    transfers_.erase(found);
+    std::lock_guard lock(mutex_);
+    if (inFlight_.erase(id) > 0) {
+        toCancel_.push_back(id);
+        curl_multi_wakeup(multi_);
+    } else {
+        // Ended already: its answer is dropped untaken.
+        std::erase_if(finished_, [&](const auto& item) { return item.first == id; });
+    }
 }
 
 HttpTransport::Finished CurlTransport::Poll() {
-    Finished finished = std::move(notStarted_);
-    notStarted_.clear();
-    if (transfers_.empty()) return finished;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        CURLcode code = message->data.result;
-        finished.emplace_back(transfer->id, transfer->Response(code));
-        curl_multi_remove_handle(multi_, transfer->easy);
-        transfers_.erase(transfer->id);
-    }
+    std::lock_guard lock(mutex_);
+    Finished finished = std::move(finished_);
+    finished_.clear();
     return finished;
 }
 
 void CurlTransport::Wait(std::chrono::milliseconds timeout) {
-    if (transfers_.empty()) return;
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+    std::unique_lock lock(mutex_);
+    answered_.wait_for(lock, timeout, [&] { return !finished_.empty() || inFlight_.empty(); });
+}
+
+bool CurlTransport::TakeHandedOver(std::vector<std::unique_ptr<Transfer>>& starts,
+                                   std::vector<uint64_t>& cancels) {
+    std::lock_guard lock(mutex_);
+    starts.swap(toStart_);
+    cancels.swap(toCancel_);
+    return !stopping_;
+}
+
+void CurlTransport::Post(Finished ended) {
+    if (ended.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& item : ended) {
+            // A transfer cancelled after it ended here is not answered.
+            if (inFlight_.erase(item.first) > 0) finished_.push_back(std::move(item));
+        }
+    }
+    answered_.notify_all();
+}
+
+void CurlTransport::Run() {
+    std::vector<std::unique_ptr<Transfer>> starts;
+    std::vector<uint64_t> cancels;
+    while (TakeHandedOver(starts, cancels)) {
+        // Starts first: a transfer cancelled right after its start is in this batch too.
+        for (auto& transfer : starts) {
+            curl_multi_add_handle(multi_, transfer->easy);
+            const uint64_t id = transfer->id;
+            transfers_.emplace(id, std::move(transfer));
+        }
+        starts.clear();
+        for (uint64_t id : cancels) {
+            auto found = transfers_.find(id);
+            if (found == transfers_.end()) continue;
+            curl_multi_remove_handle(multi_, found->second->easy);
+            transfers_.erase(found);
+        }
+        cancels.clear();
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        Finished ended;
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            ended.emplace_back(transfer->id, transfer->Response(message->data.result));
+            curl_multi_remove_handle(multi_, transfer->easy);
+            transfers_.erase(transfer->id);
+        }
+        Post(std::move(ended));
+        // Sleeps until a socket is ready, a time-out is due or the main thread
+        // hands something over (curl_multi_wakeup).
+        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [id, transfer] : transfers_) curl_multi_remove_handle(multi_, transfer->easy);
+    transfers_.clear();
 }
 
 }  // namespace engine
