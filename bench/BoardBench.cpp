@@ -62,7 +62,11 @@ struct BoardBench {
             managers->AddComponent<MessageManager>();
             managers->AddComponent<GlobalTimer>();
             managers->AddComponent<DailyTasksManager>();
-            managers->AddComponent<FirebaseServiceController>()->isTestMode = true;
+            auto* firebase = managers->AddComponent<FirebaseServiceController>();
+            firebase->isTestMode = true;
+            // The bench's own record stands: the start-up's load (due after
+            // five seconds of play) would replace it in the middle of the timing.
+            firebase->isLoadedGame = true;
             data = managers->AddComponent<DataController>();
             managers->AddComponent<AudioController>();
             decoration = managers->AddComponent<DecorationDataController>();
@@ -128,9 +132,17 @@ void FillBoard(BoardBench& bench) {
 void BoardFrames(benchmark::State& state, BoardBench& bench) {
     bench.Open();
     const long before = Allocations();
-    for (auto _ : state) bench.Frames(1);
+    // The board saves every ten seconds of play; the frames that allocate
+    // should be those (and nothing else changes on the board).
+    long allocatingFrames = 0;
+    for (auto _ : state) {
+        const long frameStart = Allocations();
+        bench.Frames(1);
+        allocatingFrames += Allocations() != frameStart;
+    }
     state.counters["allocations_per_frame"] =
         static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["items"] = static_cast<double>(bench.board().ItemControllers.size());
     state.counters["commands"] =
         static_cast<double>(bench.presentation->lastFrame().commands.size());

@@ -250,8 +250,8 @@ std::shared_ptr<engine::Sprite> MakeRoomSprite(const std::string& name) {
 
 }  // namespace
 
-std::string TileMapView::Detail() const {
-    return tileSprite ? tileSprite->name : std::string();
+void TileMapView::WriteDetail(std::string& out) const {
+    out.assign(tileSprite ? std::string_view(tileSprite->name) : std::string_view());
 }
 
 void TileMapView::Populate(engine::DrawContext& context) const {

@@ -29,7 +29,7 @@ public:
     engine::Vec2 tile{1, 1};
 
     engine::DrawKind kind() const override { return engine::DrawKind::Image; }
-    std::string Detail() const override;
+    void WriteDetail(std::string& out) const override;
     void Populate(engine::DrawContext& context) const override;
 };
 

@@ -13,6 +13,7 @@ std::shared_ptr<engine::AsyncOperation> ScheduledTaskRunnerService::StartAsync(
     engine::Component& owner, Work work) {
     auto finished = std::make_shared<engine::AsyncOperation>();
     cts = std::make_shared<Cancellation>();
+    owner_ = &owner;
     owner.StartRoutine(Loop(&owner, std::move(work), cts, finished));
     return finished;
 }
@@ -20,6 +21,11 @@ std::shared_ptr<engine::AsyncOperation> ScheduledTaskRunnerService::StartAsync(
 void ScheduledTaskRunnerService::RequestStop() {
     if (cts) cts->requested = true;
     cts.reset();
+}
+
+void ScheduledTaskRunnerService::StopNow() {
+    RequestStop();
+    if (passRunning && owner_) owner_->StopRoutine(pass_);
 }
 
 engine::Routine ScheduledTaskRunnerService::Pass(Work work, std::shared_ptr<bool> completed) {
@@ -40,10 +46,12 @@ engine::Routine ScheduledTaskRunnerService::Loop(engine::Ref<engine::Component> 
             // and not the loop.
             auto completed = std::make_shared<bool>(false);
             engine::RoutineHandle pass = owner->StartRoutine(Pass(work, completed));
+            pass_ = pass;
             auto passEnded =
                 engine::WaitUntil([&routines, pass] { return !routines.IsRunning(pass); });
             co_await passEnded;
             passRunning = false;
+            if (cancellation->requested) break;
             if (!*completed) {
                 delay = failureDelayMilliseconds;
                 LogUtil::LogError("a background pass failed; the next one follows in " +

@@ -32,6 +32,10 @@ public:
     // Lets the current pass finish, cancels the following delay and ends the
     // loop for good. Safe when not started.
     void RequestStop();
+    // Ends the loop and the pass under way at once: the pass's routine is
+    // destroyed, so what it holds is handed back now (at quit, before what is
+    // queued is saved). Safe when not started.
+    void StopNow();
     bool IsStopped() const { return !cts; }
     bool IsPassRunning() const { return passRunning; }
 
@@ -46,6 +50,8 @@ private:
     static engine::Routine Pass(Work work, std::shared_ptr<bool> completed);
 
     bool passRunning = false;  // the one slot: taken for the length of a pass
+    engine::Ref<engine::Component> owner_;
+    engine::RoutineHandle pass_;  // the pass under way
     int delayMilliseconds;
     int failureDelayMilliseconds;
     std::shared_ptr<Cancellation> cts;

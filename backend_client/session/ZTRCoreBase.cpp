@@ -364,9 +364,10 @@ void ZTRCoreBase::OnApplicationQuit() {
     ZTRTotalTimePlay::GetInstance().OnQuitting();
     SingleDurationWatcher::GetInstance().OnQuitting();
     ZTRAnalytics::SessionTimeLog(_isNewUser);
-    // The desktop build quits without a pause: what is still queued is kept.
+    // The pass under way ends first and hands back the pages it holds; the
+    // desktop build quits without a pause, so what is queued is kept here.
+    if (_backgroundTaskRuner) _backgroundTaskRuner->StopNow();
     EventBackgroundService::SaveEventQueueToFileSync(*this);
-    if (_backgroundTaskRuner) _backgroundTaskRuner->RequestStop();
 }
 
 void ZTRCoreBase::OnPause() {

@@ -137,10 +137,14 @@ void Animator::TellBehaviours(int state,
                                                                   const AnimatorState&)) {
     auto it = behaviours_.find(state);
     if (it == behaviours_.end()) return;
-    // Copies: a behaviour may play another state or switch the animator off.
-    auto behaviours = it->second;
-    AnimatorState entered = states_[state];
-    for (auto& behaviour : behaviours) ((*behaviour).*call)(*this, entered);
+    // A behaviour may play another state or switch the animator off; each
+    // one is held while it runs, and one added meanwhile waits for the next call.
+    const std::vector<std::shared_ptr<StateMachineBehaviour>>& behaviours = it->second;
+    const size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<StateMachineBehaviour> behaviour = behaviours[i];
+        ((*behaviour).*call)(*this, states_[state]);
+    }
 }
 
 int Animator::Find(const std::string& name) const {

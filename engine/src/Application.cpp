@@ -78,9 +78,10 @@ size_t Application::pendingJobs() const {
 }
 
 void Application::DrainJobs() {
-    std::deque<std::function<void()>> jobs;
+    std::vector<std::function<void()>> jobs;
     {
         std::lock_guard lock(jobsMutex_);
+        if (jobs_.empty()) return;
         jobs.swap(jobs_);
     }
     // Jobs posted while these run wait for the next frame.
@@ -106,14 +107,28 @@ int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Application::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+    if (hookPasses_ == 0) {
+        std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+        return;
+    }
+    // Hooks are running (maybe this one): it is only marked, and goes after the pass.
+    for (auto& h : hooks_) {
+        if (h.id == id) h.removed = true;
+    }
+    hooksRemoved_ = true;
 }
 
 void Application::RunHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    auto hooks = hooks_;
-    for (auto& h : hooks) {
-        if (h.phase == phase) h.fn();
+    // Hooks added by a hook wait for the next pass; a removed one is not called.
+    ++hookPasses_;
+    const size_t count = hooks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Hook& h = hooks_[i];
+        if (h.phase == phase && !h.removed) h.fn();
+    }
+    if (--hookPasses_ == 0 && hooksRemoved_) {
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+        hooksRemoved_ = false;
     }
 }
 

@@ -9,9 +9,9 @@ void InputQueue::Push(const PointerEvent& event) {
     events_.push_back(event);
 }
 
-std::deque<PointerEvent> InputQueue::Drain() {
+std::vector<PointerEvent> InputQueue::Drain() {
     std::lock_guard lock(mutex_);
-    std::deque<PointerEvent> out;
+    std::vector<PointerEvent> out;
     out.swap(events_);
     return out;
 }

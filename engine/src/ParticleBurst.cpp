@@ -43,8 +43,8 @@ void ParticleBurst::Update() {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-std::string ParticleBurst::Detail() const {
-    return std::to_string(particles_.size()) + " particles";
+void ParticleBurst::WriteDetail(std::string& out) const {
+    out = std::to_string(particles_.size()) + " particles";
 }
 
 void ParticleBurst::Populate(DrawContext& context) const {

@@ -25,7 +25,7 @@ bool BuildCommand(const Visual& v, std::vector<DrawCommand>& commands, size_t& u
     command.kind = g.kind();
     command.layer = v.canvas ? DrawLayer::Canvas : DrawLayer::World;
     command.object = v.object->name();
-    command.detail = g.Detail();
+    g.WriteDetail(command.detail);
     command.color = g.color.WithAlpha(g.color.a * v.state.alpha);
     command.sortingOrder = g.sortingOrder;
     command.grayscale = g.grayscale || v.state.grayscale;

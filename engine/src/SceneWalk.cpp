@@ -17,9 +17,9 @@ namespace {
 
 template <class Fn>
 void ForEachRoot(World& world, Fn&& fn) {
-    for (Scene* scene : world.LoadedScenes()) {
-        for (auto& root : scene->roots()) fn(root.get());
-    }
+    world.ForEachLoadedScene([&](Scene& scene) {
+        for (auto& root : scene.roots()) fn(root.get());
+    });
     for (auto& root : world.persistentScene().roots()) fn(root.get());
 }
 

@@ -17,16 +17,19 @@ std::shared_ptr<Sprite> UiSprite(const std::string& name) {
 
 }  // namespace
 
-std::string Shape::Detail() const {
+void Shape::WriteDetail(std::string& out) const {
     switch (shape) {
         case Kind::Rectangle:
-            return "rectangle";
+            out = "rectangle";
+            return;
         case Kind::RoundedRectangle:
-            return "rounded";
+            out = "rounded";
+            return;
         case Kind::Ellipse:
-            return "ellipse";
+            out = "ellipse";
+            return;
     }
-    return {};
+    out.clear();
 }
 
 void Shape::Populate(DrawContext& context) const {

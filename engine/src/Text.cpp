@@ -38,11 +38,11 @@ std::string Text::plainText() const {
     return richText ? StripRichText(text) : text;
 }
 
-std::string Text::Detail() const {
+void Text::WriteDetail(std::string& out) const {
     if (!plain_ || plain_->text != text || plain_->richText != richText) {
         plain_ = Plain{text, richText, plainText()};
     }
-    return plain_->plain;
+    out = plain_->plain;
 }
 
 Color Text::OwnColor(const TextSpan& span) const {

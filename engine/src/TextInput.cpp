@@ -13,6 +13,7 @@ void TextInput::Blur(const Component* receiver) {
 }
 
 void TextInput::Deliver() {
+    if (events_.empty()) return;
     auto events = std::exchange(events_, {});
     for (auto& event : events) {
         auto* handler = dynamic_cast<ITextInputHandler*>(focus_.Get());

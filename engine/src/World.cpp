@@ -153,10 +153,14 @@ Scene* World::GetSceneByName(std::string_view name) const {
 
 std::vector<Scene*> World::LoadedScenes() const {
     std::vector<Scene*> loaded;
-    for (auto& s : scenes_) {
-        if (s->loaded_ && !s->unloading_) loaded.push_back(s.get());
-    }
+    ForEachLoadedScene([&](Scene& scene) { loaded.push_back(&scene); });
     return loaded;
+}
+
+void World::ForEachLoadedScene(const std::function<void(Scene&)>& visit) const {
+    for (auto& s : scenes_) {
+        if (s->loaded_ && !s->unloading_) visit(*s);
+    }
 }
 
 int World::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {

@@ -90,7 +90,7 @@ std::vector<DiceTableView::DrawnFace> DiceTableView::VisibleFaces() const {
     return faces;
 }
 
-std::string DiceTableView::Detail() const {
+void DiceTableView::WriteDetail(std::string& detail) const {
     std::vector<std::vector<int>> byDie;
     for (const DrawnFace& face : VisibleFaces()) {
         if (face.die >= static_cast<int>(byDie.size())) byDie.resize(face.die + 1);
@@ -106,7 +106,7 @@ std::string DiceTableView::Detail() const {
         for (size_t i = 0; i < faces.size(); ++i) out << (i ? "," : "") << faces[i];
         gap = " | ";
     }
-    return out.str();
+    detail = out.str();
 }
 
 void DiceTableView::Populate(engine::DrawContext& context) const {

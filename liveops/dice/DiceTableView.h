@@ -31,7 +31,7 @@ public:
 
     engine::DrawKind kind() const override { return engine::DrawKind::Shape; }
     // "dice" and the drawn faces, die by die: "dice 2,3,4 | 5,1,4".
-    std::string Detail() const override;
+    void WriteDetail(std::string& out) const override;
     void Populate(engine::DrawContext& context) const override;
 
 private:

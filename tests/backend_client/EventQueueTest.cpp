@@ -370,6 +370,19 @@ TEST_F(EventSender, PauseAndQuitSpoolWhatIsQueued) {
     EXPECT_EQ(SpoolFiles().size(), 3u);
 }
 
+TEST_F(EventSender, PagesAPassHoldsWhenTheGameQuitsAreSpooled) {
+    LogIn();
+    // The first page's answer is held back, so the pass still holds all three at quit.
+    Answer(200, FakeBackend::Delivery::Whole, 30);
+    Queue(25, "held");
+    ASSERT_TRUE(RunUntil([&] { return backend.receivedCount(kBatch) >= 1; }));
+    world.app().NotifyQuit();
+    size_t spooled = 0;
+    for (const auto& file : SpoolFiles()) spooled += Lines(file).size();
+    EXPECT_EQ(spooled, 25u);
+    EXPECT_EQ(ZTRCoreBase::requestQueue.Count(), 0u);
+}
+
 TEST_F(EventSender, AWriteLeftHalfDoneByAKillIsRecoveredAtStart) {
     Put("20260105_095959_000.jsonl.tmp", ZTR::EventLine(EventItem("whole")) + "\n{\"eventNa");
     world.Frame();

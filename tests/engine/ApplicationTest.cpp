@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include "Recorder.h"
 #include "TestWorld.h"
@@ -89,6 +90,29 @@ TEST(Application, TimeScaleAndFixedSteps) {
     EXPECT_NEAR(fixedHooks, 75, 1);
     w.Frame(5.0);  // a stall is cut to a third of a second
     EXPECT_NEAR(engine::Time::unscaledDeltaTime(), 1.0 / 3.0, 1e-9);
+}
+
+TEST(Application, AHookRemovedByAnotherIsNotCalledAndOneAddedWaitsForTheNextPass) {
+    TestWorld w;
+    w.OpenEmptyScene();
+    std::vector<std::string> calls;
+    const auto phase = engine::FramePhase::EndOfFrame;
+    int second = 0;
+    int added = 0;
+    w.app().AddFrameHook(phase, [&] {
+        calls.push_back("first");
+        if (second) w.app().RemoveFrameHook(std::exchange(second, 0));
+        if (!added) added = w.app().AddFrameHook(phase, [&] { calls.push_back("added"); });
+    });
+    second = w.app().AddFrameHook(phase, [&] { calls.push_back("second"); });
+    int self = 0;
+    self = w.app().AddFrameHook(phase, [&] {
+        calls.push_back("self");
+        w.app().RemoveFrameHook(self);
+    });
+    w.Frame();
+    w.Frame();
+    EXPECT_THAT(calls, ElementsAre("first", "self", "first", "added"));
 }
 
 TEST(Application, StartupHooksRunAroundTheFirstScene) {

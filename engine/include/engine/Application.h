@@ -142,15 +142,19 @@ private:
     bool quitNotified_ = false;
 
     mutable std::mutex jobsMutex_;
-    std::deque<std::function<void()>> jobs_;
+    std::vector<std::function<void()>> jobs_;
 
     std::map<StartupStage, std::vector<std::function<void()>>> startupHooks_;
     struct Hook {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    // A deque: hooks added while hooks run leave the running ones in place.
+    std::deque<Hook> hooks_;
+    int hookPasses_ = 0;  // RunHooks calls under way
+    bool hooksRemoved_ = false;
     int nextHook_ = 1;
 
     // Before the world, so components still reach them while it is torn down.

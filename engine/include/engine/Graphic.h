@@ -91,8 +91,9 @@ public:
 
     Rect LocalRect() const;
     virtual DrawKind kind() const = 0;
-    // What the draw list names the drawable by (a sprite's name, a text).
-    virtual std::string Detail() const { return {}; }
+    // Writes what the draw list names the drawable by (a sprite's name, a
+    // text) over `out`, whose memory the draw list keeps from frame to frame.
+    virtual void WriteDetail(std::string& out) const { out.clear(); }
     virtual void Populate(DrawContext& context) const = 0;
 
     // Drew something on the screen in the last frame drawn.

@@ -29,7 +29,9 @@ public:
     void SetNativeSize();
 
     DrawKind kind() const override { return DrawKind::Image; }
-    std::string Detail() const override { return sprite ? sprite->name : std::string(); }
+    void WriteDetail(std::string& out) const override {
+        out.assign(sprite ? std::string_view(sprite->name) : std::string_view());
+    }
     void Populate(DrawContext& context) const override;
 
 private:

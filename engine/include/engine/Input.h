@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <mutex>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -22,12 +22,12 @@ struct PointerEvent {
 class InputQueue {
 public:
     void Push(const PointerEvent& event);
-    std::deque<PointerEvent> Drain();
+    std::vector<PointerEvent> Drain();
     bool empty() const;
 
 private:
     mutable std::mutex mutex_;
-    std::deque<PointerEvent> events_;
+    std::vector<PointerEvent> events_;
 };
 
 // Something a tester can press by name (`press NAME`, `hold NAME SECONDS`):

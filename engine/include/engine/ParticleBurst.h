@@ -36,7 +36,7 @@ public:
     bool isPlaying() const { return !particles_.empty(); }
 
     DrawKind kind() const override { return DrawKind::Particles; }
-    std::string Detail() const override;
+    void WriteDetail(std::string& out) const override;
     void Populate(DrawContext& context) const override;
 
 protected:

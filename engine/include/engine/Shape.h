@@ -20,7 +20,7 @@ public:
     Color outlineColor = Color::Black();
 
     DrawKind kind() const override { return DrawKind::Shape; }
-    std::string Detail() const override;
+    void WriteDetail(std::string& out) const override;
     void Populate(DrawContext& context) const override;
 };
 

@@ -55,7 +55,7 @@ public:
     std::vector<TextCharacter> Characters() const;
 
     DrawKind kind() const override { return DrawKind::Text; }
-    std::string Detail() const override;
+    void WriteDetail(std::string& out) const override;
     void Populate(DrawContext& context) const override;
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Object.h"
 
@@ -37,7 +37,7 @@ public:
     void Deliver();
 
 private:
-    std::deque<TextInputEvent> events_;
+    std::vector<TextInputEvent> events_;
     Ref<Component> focus_;
 };
 

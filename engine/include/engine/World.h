@@ -38,6 +38,8 @@ public:
     Scene* GetScene(SceneHandle handle) const;
     Scene* GetSceneByName(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;  // without the persistent scene
+    // The same scenes, without building a list; `visit` must not load or unload scenes.
+    void ForEachLoadedScene(const std::function<void(Scene&)>& visit) const;
     Scene& persistentScene() { return *persistent_; }
     int AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
     void RemoveSceneLoadedListener(int id);
