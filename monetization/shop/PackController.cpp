@@ -8,6 +8,7 @@
 #include "core/ui/Popup.h"
 #include "engine/Color.h"
 #include "engine/Controls.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
@@ -57,6 +58,34 @@ void AddItemCells(engine::GameObject* window, const Pack& pack) {
     }
 }
 
+// The ribbon of a timed offer and its clock, which hides when the time is up.
+void AddTimedLook(engine::GameObject* window, const std::string& productId, PackTimer timer) {
+    using engine::Color;
+    engine::GameObject* ribbon =
+        engine::CreateUiObject("Ribbon", window, {0, 1}, {150, -110}, {300, 76});
+    engine::AddImage(ribbon, engine::art::kUiAtlas, engine::art::ui::kHeader,
+                     engine::Image::Type::Sliced)
+        ->color = Color::Bytes(0xE8, 0x3C, 0x3C);
+    AddLabel(ribbon, engine::Texts().Get("txt_limited_offer"), 36, Color::White(),
+             Color::Bytes(0x7A, 0x14, 0x14));
+    engine::GameObject* clock =
+        engine::CreateUiObject("PackClock", window, {1, 1}, {-170, -110}, {280, 70});
+    engine::AddImage(clock, engine::art::kUiAtlas, engine::art::ui::kPill,
+                     engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    engine::AddImage(engine::CreateUiObject("Hourglass", clock, {0, 0.5f}, {36, 0}, {52, 52}),
+                     engine::art::kUiAtlas, engine::art::ui::kHourglass)
+        ->raycastTarget = false;
+    auto* countDown = clock->AddComponent<PackCountDown>();
+    countDown->packType = timer.type;
+    countDown->packId = productId;
+    countDown->shouldResetPackCountdown = timer.repeat;
+    countDown->countDownRoot = clock;
+    countDown->coundownText =
+        AddLabel(engine::CreateUiObject("Time", clock, {0.5f, 0.5f}, {22, 0}, {200, 60}), "", 34,
+                 Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
+}
+
 void Sound(const char* clip) {
     if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(clip);
 }
@@ -72,7 +101,8 @@ void TMPPrice::OnEnable() {
     }
 }
 
-PackController* PackController::Spawn(const std::string& productId) {
+PackController* PackController::Spawn(const std::string& productId,
+                                      std::optional<PackTimer> timer) {
     const std::optional<Pack> pack = IAPPackHelper::GetPack(productId);
     if (!pack) {
         engine::log::Error("no pack panel for '" + productId + "': the catalogue lacks it");
@@ -84,6 +114,7 @@ PackController* PackController::Spawn(const std::string& productId) {
     auto* panel = popup.root->AddComponent<PackController>();
     AddPackArt(popup.window, *pack);
     AddItemCells(popup.window, *pack);
+    if (timer) AddTimedLook(popup.window, productId, *timer);
     engine::Button* buy = AddLabelledButton(popup.window, "Buy_" + productId, "Buy",
                                             engine::art::ui::kButtonGreen, {0, -430}, kBuySize);
     buy->gameObject().AddComponent<StorePurchaseButton>()->productId = productId;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "monetization/shop/PackCountDown.h"
 #include "progression/RewardPanelController.h"
 
 namespace engine {
@@ -36,6 +38,12 @@ protected:
     void OnEnable() override;
 };
 
+// How a timed offer's panel counts its window down.
+struct PackTimer {
+    PACK_TYPE type = PACK_TYPE::normal;
+    bool repeat = false;  // the window starts again when it ends
+};
+
 // A store pack panel: the pack's items, the store's price on its buy button
 // ("Buy_" + product id), the dice tag during the dice event. A completed
 // purchase takes the one purchase path (granted once), shows the reward
@@ -49,9 +57,10 @@ public:
     engine::Ref<TagDiceController> tagDice;
     bool closeAfterPurchase = true;
 
-    // Opens the panel of a catalogue pack; null (logged) when the catalogue
-    // lacks it.
-    static PackController* Spawn(const std::string& productId);
+    // Opens the panel of a catalogue pack, with a ribbon and its clock when
+    // `timer` is given; null (logged) when the catalogue lacks it.
+    static PackController* Spawn(const std::string& productId,
+                                 std::optional<PackTimer> timer = std::nullopt);
 
     void OnClickPurchase();
     virtual void OnCompletePurchase(const platform::StoreProduct& product);
