@@ -254,20 +254,25 @@ engine::Routine StarterPackController::Init() {
         gameObject().SetActive(false);
         co_return;
     }
-    for (const KeyValue& box : day.Pack) {
-        for (auto& pool : pools) {
-            auto it = std::find_if(pool.begin(), pool.end(), [&](const engine::Ref<BoxElement>& b) {
-                return b && b->gameObject().name() == box.Key;
-            });
-            if (it == pool.end()) continue;
-            BoxElement* cell = it->Get();
-            cell->gameObject().SetActive(true);
-            engine::SetActive(cell->boughtMark, IsBought(box));
-            cell->Index = static_cast<int>(packsActive.size());
-            cell->context = &context;
-            packsActive.push_back(cell);
-            break;
+    // Box i is drawn from pool i; its card takes the strip's place i.
+    for (size_t slot = 0; slot < day.Pack.size() && slot < pools.size(); ++slot) {
+        const KeyValue& box = day.Pack[slot];
+        const auto& pool = pools[slot];
+        auto it = std::find_if(pool.begin(), pool.end(), [&](const engine::Ref<BoxElement>& b) {
+            return b && b->gameObject().name() == box.Key;
+        });
+        if (it == pool.end()) {
+            engine::log::Error("daily box '" + box.Key + "' has no card: not shown");
+            continue;
         }
+        BoxElement* cell = it->Get();
+        cell->gameObject().SetActive(true);
+        cell->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {(static_cast<float>(slot) - 1) * (kCardSize.x + 20), -30});
+        engine::SetActive(cell->boughtMark, IsBought(box));
+        cell->Index = static_cast<int>(slot);
+        cell->context = &context;
+        packsActive.push_back(cell);
     }
     co_await engine::WaitForSeconds(0.05);
 }

@@ -1,9 +1,11 @@
 #include "monetization/shop/PackController.h"
 
+#include "board/ListItemInfoPanelController.h"
 #include "core/AudioController.h"
 #include "core/DataController.h"
 #include "core/ScreenArt.h"
 #include "core/ServiceCalls.h"
+#include "core/art/ItemIconArt.h"
 #include "core/ui/MessagePanel.h"
 #include "core/ui/Popup.h"
 #include "engine/Color.h"
@@ -14,6 +16,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "liveops/dice/TagDiceController.h"
 #include "monetization/ads/AdsController.h"
@@ -86,6 +89,18 @@ void AddTimedLook(engine::GameObject* window, const std::string& productId, Pack
                  Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
 }
 
+// The purchase button ("Buy_" + product id) with the store's price.
+void AddBuyButton(PackController& panel, engine::GameObject* window, const std::string& productId) {
+    engine::Button* buy = AddLabelledButton(window, "Buy_" + productId, "Buy",
+                                            engine::art::ui::kButtonGreen, {0, -430}, kBuySize);
+    buy->gameObject().AddComponent<StorePurchaseButton>()->productId = productId;
+    auto* price = buy->gameObject().AddComponent<TMPPrice>();
+    if (engine::GameObject* label = buy->gameObject().Find("Label"))
+        price->priceText = label->GetComponent<engine::Text>();
+    PackController* self = &panel;
+    buy->onClick.Add([self] { self->OnClickPurchase(); }, self);
+}
+
 void Sound(const char* clip) {
     if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(clip);
 }
@@ -115,13 +130,7 @@ PackController* PackController::Spawn(const std::string& productId,
     AddPackArt(popup.window, *pack);
     AddItemCells(popup.window, *pack);
     if (timer) AddTimedLook(popup.window, productId, *timer);
-    engine::Button* buy = AddLabelledButton(popup.window, "Buy_" + productId, "Buy",
-                                            engine::art::ui::kButtonGreen, {0, -430}, kBuySize);
-    buy->gameObject().AddComponent<StorePurchaseButton>()->productId = productId;
-    auto* price = buy->gameObject().AddComponent<TMPPrice>();
-    if (engine::GameObject* label = buy->gameObject().Find("Label"))
-        price->priceText = label->GetComponent<engine::Text>();
-    buy->onClick.Add([panel] { panel->OnClickPurchase(); }, panel);
+    AddBuyButton(*panel, popup.window, productId);
     popup.close->onClick.Add([panel] { panel->OnClickClose(); }, panel);
     popup.root->SetActive(true);
     return panel;
@@ -170,11 +179,18 @@ void PackController::OnClickPurchase() {
 }
 
 void PackController::OnCompletePurchase(const platform::StoreProduct& product) {
+    CompletePurchase(product, "");
+}
+
+void PackController::CompletePurchase(const platform::StoreProduct& product,
+                                      const std::string& chosenItem) {
     engine::Ref<PackController> self(this);
-    const StorePurchases::Outcome outcome =
-        StorePurchases::Receive(product, [self](const Pack& shown, int dice) {
+    const StorePurchases::Outcome outcome = StorePurchases::Receive(
+        product,
+        [self](const Pack& shown, int dice) {
             if (PackController* panel = self.Get()) panel->OnRecieveItem(shown, dice);
-        });
+        },
+        chosenItem);
     if (outcome == StorePurchases::Outcome::UnknownProduct) {
         if (IAPTransactionStatus* status = IAPTransactionStatus::Instance())
             status->ShowStatus(false, product.id, "ProductUnavailable");
@@ -218,4 +234,46 @@ void PackController::OnClickClose() {
     if (!data || data->IsDoneTutorial(kLoginOfferKey)) return;
     data->AddDoneTutorial(kLoginOfferKey);
     ServiceCalls::Record("MainMenuState::ShowLoginPanel");
+}
+
+PackItemController* PackItemController::Spawn(const std::string& productId,
+                                              const std::string& itemId) {
+    const std::optional<Pack> pack = IAPPackHelper::GetPack(productId);
+    if (!pack) {
+        engine::log::Error("no item pack panel for '" + productId + "': the catalogue lacks it");
+        return nullptr;
+    }
+    PopupParts popup = CreatePopup("PackItemPanel", kWindowSize, "Special Offer");
+    popup.close->gameObject().SetName("PackClose");
+    popup.root->SetActive(false);
+    auto* panel = popup.root->AddComponent<PackItemController>();
+    engine::GameObject* item =
+        engine::CreateUiObject("ChosenItem", popup.window, {0.5f, 1}, {0, -330}, {300, 300});
+    engine::AddImage(item, engine::art::kUiAtlas, engine::art::ui::kGlow)->raycastTarget = false;
+    engine::GameObject* icon = engine::CreateUiObject("Icon", item, {0.5f, 0.5f}, {}, {220, 220});
+    panel->iconItem = engine::AddImage(icon, art::ItemIconAtlas(), "icon_QuestionMask");
+    engine::Button* info = AddLabelledButton(item, "PackItemInfo", "i",
+                                             engine::art::ui::kButtonBlue, {120, 110}, {70, 70});
+    auto* infoClick = info->gameObject().AddComponent<OnBtnInfoClick>();
+    info->onClick.Add([infoClick] { infoClick->OnClickInfoBtn(); }, infoClick);
+    panel->obic = infoClick;
+    AddItemCells(popup.window, *pack);
+    AddBuyButton(*panel, popup.window, productId);
+    popup.close->onClick.Add([panel] { panel->OnClickClose(); }, panel);
+    panel->SetUpData(itemId);
+    popup.root->SetActive(true);
+    return panel;
+}
+
+void PackItemController::SetUpData(const std::string& itemId) {
+    ItemID = itemId;
+    if (OnBtnInfoClick* info = obic.Get()) info->itemID = itemId;
+    if (engine::Image* icon = iconItem.Get()) {
+        if (auto atlas = engine::SpriteAtlases::Get(art::ItemIconAtlas()))
+            icon->sprite = atlas->GetSprite(art::kItemIconPrefix + itemId);
+    }
+}
+
+void PackItemController::OnCompletePurchase(const platform::StoreProduct& product) {
+    CompletePurchase(product, ItemID);
 }

@@ -11,12 +11,14 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 namespace platform {
 struct StoreProduct;
 enum class PurchaseFailureReason;
 }  // namespace platform
+class OnBtnInfoClick;
 class TagDiceController;
 struct Pack;
 
@@ -74,7 +76,25 @@ public:
 protected:
     void OnEnable() override;
 
+protected:
+    // The purchase path, granting `chosenItem` with the pack when given.
+    void CompletePurchase(const platform::StoreProduct& product, const std::string& chosenItem);
+
 private:
     StorePurchaseButton* Button() const;
     bool closing_ = false;
+};
+
+// A pack panel sold around one chosen item: the item shows above the pack,
+// with its catalogue behind the info button, and is granted with the pack.
+class PackItemController : public PackController {
+public:
+    std::string ItemID;
+    engine::Ref<engine::Image> iconItem;
+    engine::Ref<OnBtnInfoClick> obic;
+
+    static PackItemController* Spawn(const std::string& productId, const std::string& itemId);
+
+    void SetUpData(const std::string& itemId);
+    void OnCompletePurchase(const platform::StoreProduct& product) override;
 };

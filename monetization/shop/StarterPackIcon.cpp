@@ -215,6 +215,7 @@ void StarterPackIcon::OnEnable() {
     }
     engine::Prefs().SetInt(SHOULD_OPEN_STARTER, 0);
     engine::SetActive(StarterpackBtn, false);
+    engine::SetActive(ClockCountDown, false);  // a running progress pack shows it again
     SetProgressPack();
 }
 

@@ -144,3 +144,30 @@ TEST(AdsEndToEnd, AMalformedAdsLineStopsTheRunNamingIt) {
         EXPECT_NE(r.output.find("line 2"), std::string::npos) << line << "\n" << r.output;
     }
 }
+
+TEST(AdsEndToEnd, AFreeGiftIsWatchedAndClaimedToItsQuota) {
+    AdsGame game;
+    game.StartAtLevel(6);
+    auto coins = [](const nlohmann::json& record) {
+        for (const auto& entry : record["collectibles"]) {
+            if (entry["id"] == 1000000) return entry["amount"].get<int>();
+        }
+        return -1;
+    };
+    const int before = coins(game.Record());
+    // The first gift of the level-6 tier: 30 coins for one view, twice a day.
+    const std::string fill = "press FreeGiftWatch_0\nwait 2\npress FreeGiftClaim_0\nwait 1\n";
+    ProgramRun run = game.Run("wait 6\nopen-panel free-gift\nwait 1\nscreenshot gift.png\n" + fill +
+                              fill + "press FreeGiftClose\nwait 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "gift.png"));
+    const nlohmann::json record = game.Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["FreeType"], 0);
+    ASSERT_FALSE(record["ListFreeGift"].empty()) << record["ListFreeGift"].dump();
+    EXPECT_EQ(record["ListFreeGift"][0]["ID"], 0);
+    EXPECT_EQ(record["ListFreeGift"][0]["Progress"], 1);
+    EXPECT_EQ(record["ListFreeGift"][0]["Quota"], 3);
+    EXPECT_EQ(coins(record), before + 60);
+    EXPECT_EQ(game.Count("Ad_FreeGift"), 2);
+}

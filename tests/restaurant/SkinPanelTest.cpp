@@ -3,10 +3,12 @@
 
 #include "Restaurant.h"
 #include "core/MessageManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/StateMachine.h"
+#include "monetization/shop/PackController.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/TopBarController.h"
@@ -110,7 +112,10 @@ TEST_F(SkinPanel, TooFewCoinsOpenTheStarterOfferWhenOnElseTheCoinShopEvenForAnOw
     shops->AddComponent<StarterPackIcon>();
     r.w.Frame();
     Cell(3)->OnBtnBuySkinClick();
-    EXPECT_EQ(RecordedCalls("StarterPackIcon::OnClick"), 1u);
+    r.w.Frame();
+    engine::GameObject* offer = engine::App().world().FindActiveObject("PackPanel");
+    ASSERT_TRUE(offer);  // the starter pack's panel
+    EXPECT_EQ(offer->GetComponent<PackController>()->packId, "halvex.tarnvale.starter1");
     EXPECT_EQ(RecordedCalls("ShopPanelController::Spawn"), 2u);
 }
 
