@@ -316,11 +316,11 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
     StarterPackIcon::Spawn(root, false)
         ->gameObject()
         .GetComponent<engine::RectTransform>()
-        ->SetAnchoredPosition({-420, -380});
+        ->SetAnchoredPosition({-395, -380});
     DailyOfferIcon::Spawn(root, false)
         ->gameObject()
         .GetComponent<engine::RectTransform>()
-        ->SetAnchoredPosition({-420, -40});
+        ->SetAnchoredPosition({-395, -40});
     return &play->gameObject();
 }
 

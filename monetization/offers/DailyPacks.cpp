@@ -198,7 +198,7 @@ StarterPackController* StarterPackController::Spawn(GameObject* parent, bool isP
                 art::ItemIconAtlas(), icon)
                 ->raycastTarget = false;
             AddLabel(engine::CreateUiObject("Name", card, {0.5f, 1}, {0, -36}, {270, 56}),
-                     pack->PackName, 34, Color::White(), kOutline);
+                     PackTitle(*pack), 30, Color::White(), kOutline);
             engine::Button* buy = AddLabelledButton(card, "DailyBox_" + name, PriceText(*pack),
                                                     ui::kButtonGreen, {0, -130}, {230, 96});
             buy->onClick.Add([name] { PackController::Spawn(name); });
@@ -315,7 +315,7 @@ DailyOfferIcon* DailyOfferIcon::Spawn(GameObject* parent, bool isInGameMerge) {
         if (self) self->OnClick();
     });
     icon->go = &button->gameObject();
-    icon->countdownText = AddClock(&button->gameObject(), {0, -86}, 190);
+    icon->countdownText = AddClock(&button->gameObject(), {0, -86}, 240);
     return icon;
 }
 

@@ -35,16 +35,17 @@ constexpr float kCellStep = 250;
 engine::GameObject* AddPackArt(engine::GameObject* window, const Pack& pack) {
     using engine::Color;
     engine::GameObject* art =
-        engine::CreateUiObject("PackArt", window, {0.5f, 1}, {0, -330}, {420, 300});
+        engine::CreateUiObject("PackArt", window, {0.5f, 1}, {0, -250}, {420, 240});
     engine::GameObject* glow =
-        engine::CreateUiObject("PackGlow", art, {0.5f, 0.5f}, {}, {460, 460});
+        engine::CreateUiObject("PackGlow", art, {0.5f, 0.5f}, {}, {420, 420});
     engine::AddImage(glow, engine::art::kUiAtlas, engine::art::ui::kGlow)->color =
         Color::Bytes(0xFF, 0xD8, 0x6A);
     engine::GameObject* chest =
-        engine::CreateUiObject("PackBox", art, {0.5f, 0.5f}, {}, {300, 220});
-    engine::AddImage(chest, engine::art::kUiAtlas, engine::art::ui::kBadge)->color =
-        Color::Bytes(0xE8, 0x5A, 0x3C);
-    AddLabel(chest, pack.PackName, 54, Color::White(), Color::Bytes(0x7A, 0x20, 0x10));
+        engine::CreateUiObject("PackBox", art, {0.5f, 0.5f}, {0, 20}, {190, 190});
+    engine::AddImage(chest, art::ItemIconAtlas(), "icon_300_4_3")->raycastTarget = false;
+    engine::GameObject* name =
+        engine::CreateUiObject("PackName", art, {0.5f, 0}, {0, 6}, {560, 70});
+    AddLabel(name, PackTitle(pack), 50, Color::White(), Color::Bytes(0x7A, 0x20, 0x10));
     return art;
 }
 
@@ -69,7 +70,8 @@ void AddTimedLook(engine::GameObject* window, const std::string& productId, Pack
     engine::AddImage(ribbon, engine::art::kUiAtlas, engine::art::ui::kHeader,
                      engine::Image::Type::Sliced)
         ->color = Color::Bytes(0xE8, 0x3C, 0x3C);
-    AddLabel(ribbon, engine::Texts().Get("txt_limited_offer"), 36, Color::White(),
+    AddLabel(engine::CreateStretchedUiObject("Label", ribbon),
+             engine::Texts().Get("txt_limited_offer"), 34, Color::White(),
              Color::Bytes(0x7A, 0x14, 0x14));
     engine::GameObject* clock =
         engine::CreateUiObject("PackClock", window, {1, 1}, {-170, -110}, {280, 70});

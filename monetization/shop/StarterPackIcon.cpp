@@ -101,13 +101,14 @@ StarterPackIcon* StarterPackIcon::Spawn(GameObject* parent, bool isInMergePlay) 
     engine::Button* starter =
         AddLabelledButton(root, "StarterPackIcon", "", ui::kButtonOrange, {0, 100}, {170, 170});
     engine::AddImage(
-        engine::CreateUiObject("Box", &starter->gameObject(), {0.5f, 0.5f}, {0, 8}, {120, 100}),
-        engine::art::kUiAtlas, ui::kBadge)
-        ->color = Color::Bytes(0xE8, 0x5A, 0x3C);
+        engine::CreateUiObject("Box", &starter->gameObject(), {0.5f, 0.5f}, {0, 4}, {130, 130}),
+        art::ItemIconAtlas(), "icon_300_4_3")
+        ->raycastTarget = false;
     GameObject* sale =
-        engine::CreateUiObject("Sale", &starter->gameObject(), {1, 1}, {-20, -26}, {110, 84});
+        engine::CreateUiObject("Sale", &starter->gameObject(), {1, 1}, {-10, -20}, {116, 90});
     engine::AddImage(sale, engine::art::kUiAtlas, ui::kBadge)->color = kRed;
-    icon->saleText = AddLabel(sale, "", 28, Color::White(), Color::Bytes(0x7A, 0x14, 0x14));
+    icon->saleText = AddLabel(engine::CreateStretchedUiObject("Label", sale), "", 26,
+                              Color::White(), Color::Bytes(0x7A, 0x14, 0x14));
     starter->onClick.Add([self] {
         if (self) self->OnClickOpen();
     });
@@ -348,7 +349,7 @@ bool StarterPackIcon::SpwanMiniPack(GameObject* parent) {
         const std::string icon = pack->Items.empty()
                                      ? std::string("icon_QuestionMask")
                                      : ItemDoneTaskController::IconOf(pack->Items[0].Key);
-        BuildMiniCard(card, icon, pack->PackName, engine::Texts().Get("txt_open"), openOffer);
+        BuildMiniCard(card, icon, PackTitle(*pack), engine::Texts().Get("txt_open"), openOffer);
     } else {
         if (data->Level() < 4) return false;
         card = engine::CreateUiObject("MiniPackDefault", parent, {0.5f, 0.5f}, {}, {820, 120});

@@ -157,10 +157,11 @@ TEST(AdsEndToEnd, AFreeGiftIsWatchedAndClaimedToItsQuota) {
     const int before = coins(game.Record());
     // The first gift of the level-6 tier: 30 coins for one view, twice a day.
     const std::string fill = "press FreeGiftWatch_0\nwait 2\npress FreeGiftClaim_0\nwait 1\n";
-    ProgramRun run = game.Run("wait 6\nopen-panel free-gift\nwait 1\nscreenshot gift.png\n" + fill +
-                              fill + "press FreeGiftClose\nwait 1\n");
+    const auto shot = game.dir.path() / "gift.png";
+    ProgramRun run = game.Run("wait 6\nopen-panel free-gift\nwait 1\nscreenshot " + shot.string() +
+                              "\n" + fill + fill + "press FreeGiftClose\nwait 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "gift.png"));
+    EXPECT_TRUE(std::filesystem::exists(shot));
     const nlohmann::json record = game.Record();
     ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record["FreeType"], 0);

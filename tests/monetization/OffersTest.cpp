@@ -177,6 +177,31 @@ TEST_F(FreeGiftFixture, TheTierIsChosenAtTheDaysFirstOpeningAndEachOpeningCounts
     EXPECT_FALSE(Row(0));
 }
 
+TEST_F(FreeGiftFixture, TheAfterWatchOverlayCountsAViewAndItsClaimFliesTheReward) {
+    FreeGiftPanelController* panel = Open();
+    FreeGiftElementController* row = Row(0);
+    ASSERT_TRUE(row);
+    data().SetFreeGift(0, 2, 0);
+    panel->OnAfterWatchAd(row, {});
+    w.RunFor(0.3);
+    EXPECT_TRUE(panel->goAfterWatchAd->activeSelf());
+    EXPECT_FALSE(panel->goClaim->activeSelf());
+    EXPECT_EQ(data().GetFreeGiftData(0).Progress, 2);  // counted when the bar has grown
+    w.RunFor(2.5);
+    EXPECT_EQ(data().GetFreeGiftData(0).Progress, 3);
+    EXPECT_EQ(data().GetFreeGiftData(0).Quota, 1);
+    w.RunFor(1);
+    EXPECT_TRUE(panel->goClaim->activeSelf());
+    EXPECT_FALSE(panel->goProgress->activeSelf());
+    const int gold = data().Gold();
+    panel->OnClickClaim();
+    EXPECT_EQ(data().Gold(), gold + 30);
+    EXPECT_EQ(data().GetFreeGiftData(0).Progress, 0);
+    w.RunFor(0.6);
+    EXPECT_FALSE(panel->goAfterWatchAd->activeSelf());
+    EXPECT_FALSE(Shown("RewardPanel"));  // the overlay's claim flies instead
+}
+
 TEST(FreeGiftClock, TheCountDownAimsAtTheNextMidnightAndTheRowsRenewThere) {
     TestWorld w("2026-01-05T23:59:57");
     GameScene scene{w, /*playerData=*/true};

@@ -100,17 +100,18 @@ TEST_F(SkinPanel, TooFewCoinsOpenTheStarterOfferWhenOnElseTheCoinShopEvenForAnOw
     auto* shops = engine::GameObject::Create("Shops");
     shops->AddComponent<TopBarController>();
     OpenFor({0, 1, 0, -1}, 100);
-    r.data().GetGameData().Level = 5;  // the shop opens from level 5
-    Cell(2)->OnBtnBuySkinClick();      // owned, 150 coins
-    Cell(3)->OnBtnBuySkinClick();      // locked, 300 coins
+    r.data().GetGameData().Level = 5;                 // the shop opens from level 5
+    r.data().AddListIAP("halvex.tarnvale.starter1");  // no starter offer runs
+    Cell(2)->OnBtnBuySkinClick();                     // owned, 150 coins
+    Cell(3)->OnBtnBuySkinClick();                     // locked, 300 coins
     EXPECT_THAT(RecordedArguments("ShopPanelController::Spawn"),
                 ElementsAre(nlohmann::json{{"focusRegion", "CoinShop"}},
                             nlohmann::json{{"focusRegion", "CoinShop"}}));
     EXPECT_EQ(r.data().Gold(), 100);
     EXPECT_THAT(r.Skins(113), ElementsAre(0, 1, 0, -1));
 
-    shops->AddComponent<StarterPackIcon>();
-    r.w.Frame();
+    r.data().GetGameData().ListIAP.clear();  // the menu's starter offer runs
+    ASSERT_TRUE(StarterPackIcon::Instance());
     Cell(3)->OnBtnBuySkinClick();
     r.w.Frame();
     engine::GameObject* offer = engine::App().world().FindActiveObject("PackPanel");
