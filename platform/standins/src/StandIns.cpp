@@ -6,6 +6,7 @@
 #include "platform/FirebaseAnalytics.h"
 #include "platform/FirebaseApp.h"
 #include "platform/Permissions.h"
+#include "platform/PublisherSignals.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Store.h"
 
@@ -18,6 +19,7 @@ void ResetStandIns() {
     FirebaseAnalytics::UserProperties().Clear();
     FirebaseApp::Reset();
     Permissions::Reset();
+    PublisherSignals::Reset();
     RemoteConfig::DefaultInstance().Reset();
     Store::Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);
