@@ -41,8 +41,9 @@ void AttributionComponent::Awake() {
 }
 
 void AttributionSdk::Start(AttributionConfig config) {
-    ServiceCalls::Record("AttributionSdk::Start", {{"environment", EnvironmentName(config.environment)},
-                                               {"verbose", config.verbose}});
+    ServiceCalls::Record(
+        "AttributionSdk::Start",
+        {{"environment", EnvironmentName(config.environment)}, {"verbose", config.verbose}});
     State().config = std::move(config);
 }
 
