@@ -95,7 +95,7 @@ void AddBackdrop(GameObject& root) {
 void AddBadge(GameObject& root) {
     GameObject* badge = engine::CreateUiObject("AdBadge", &root, {0, 1}, {120, -96}, {128, 68});
     auto* fill =
-        engine::AddImage(badge, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced);
+        engine::AddImage(badge, engine::art::kUiAtlas, "rounded_24", engine::Image::Type::Sliced);
     fill->color = kBadgeFill;
     fill->raycastTarget = false;
     AddLabel(badge, "Label", "Ad", 44, kBadgeInk);
@@ -254,7 +254,7 @@ ZTRAdsIcon* ZTRAdsIcon::Create(GameObject* parent) {
         picture);
     GameObject* badge = engine::CreateUiObject("AdBadge", background, {1, 1}, {-26, -20}, {72, 40});
     auto* fill =
-        engine::AddImage(badge, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced);
+        engine::AddImage(badge, engine::art::kUiAtlas, "rounded_24", engine::Image::Type::Sliced);
     fill->color = kBadgeFill;
     fill->raycastTarget = false;
     AddLabel(badge, "Label", "Ad", 26, kBadgeInk);
