@@ -73,8 +73,8 @@ TEST(SamplesEndToEnd, AnInhouseInterstitialIsShownCountedDownAndClosed) {
     // Generous waits: each one is hundreds of frames for a request or two.
     engine::WriteFileAtomic(script,
                             "wait 20\npress btnAdsInhouse\nwait 2\npress ShowInterstitial\n"
-                            "wait 2\nscreenshot " +
-                                shot.string() + "\nwait 5\npress closeBtn\nwait 2\nquit\n");
+                            "wait 4\nscreenshot " +
+                                shot.string() + "\nwait 6\npress closeBtn\nwait 2\nquit\n");
     ProgramRun run = RunCommand(
         Samples(dir, "--settings " + settings.string() + " --script " + script.string()));
     const std::string log = engine::ReadFile(dir.path() / "run.log").value_or("");

@@ -85,8 +85,13 @@ TEST_F(AdViews, TheImageViewCountsDownFiveSecondsThenCloses) {
     EXPECT_EQ(world.world().FindActiveObject("InterstitialAdsPortrait"), nullptr);
     EXPECT_THAT(platform::Device::OpenedURLs(), ElementsAre("https://store.example/app"));
     ASSERT_TRUE(RunUntilRequests("/api/ads/interact", 2));
-    auto click = nlohmann::json::parse(backend.received("/api/ads/interact")[1].body);
-    EXPECT_EQ(click, (nlohmann::json{{"campId", "camp-1"}, {"act", 2}, {"type", 4}}));
+    std::vector<nlohmann::json> reports;
+    for (const auto& request : backend.received("/api/ads/interact")) {
+        reports.push_back(nlohmann::json::parse(request.body));
+    }
+    EXPECT_THAT(reports, testing::UnorderedElementsAre(
+                             nlohmann::json{{"campId", "camp-1"}, {"act", 1}, {"type", 4}},
+                             nlohmann::json{{"campId", "camp-1"}, {"act", 2}, {"type", 4}}));
 }
 
 TEST_F(AdViews, WithNoWaitTheCloseButtonShowsAtOnceAndAMissingFileHidesTheImage) {

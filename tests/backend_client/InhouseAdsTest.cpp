@@ -12,6 +12,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using testing_support::InhouseAdsFixture;
 using ZTR::AdInhouseController;
 using ZTR::AdSourceType;
@@ -94,8 +95,9 @@ TEST_F(InhouseAds, AFailedConfigStartsUpWithFirstRequestsAndTheDefaultLimit) {
     AnswerCampaign("c0", nlohmann::json::array());
     source->GetConfig();
     ASSERT_TRUE(RunUntilRequests("/api/ads/load", 3));
-    // Icon, then the portrait image and video.
-    EXPECT_THAT(LoadQueries(), ElementsAre("type=1", "type=4", "type=6"));
+    // The icon, the portrait image and the portrait video; the three loads run
+    // at once, so they may reach the server in any order.
+    EXPECT_THAT(LoadQueries(), UnorderedElementsAre("type=1", "type=4", "type=6"));
     EXPECT_EQ(FilesInFolder(), 59u);  // below the default limit of 60
 }
 
@@ -348,7 +350,8 @@ TEST_F(InhouseAds, APurgedMediumIsNotReadyAndTheNextStartUpLoadsItsSlot) {
     source->GetConfig();  // one file reaches the limit of 1: purged
     ASSERT_TRUE(RunUntilRequests("/api/ads/load", 3));
     EXPECT_FALSE(source->IsInterstitialAdsReady());
-    EXPECT_THAT(LoadQueries(), ElementsAre("type=1", "type=4", "type=6"));
+    // The three loads run at once, so they may reach the server in any order.
+    EXPECT_THAT(LoadQueries(), UnorderedElementsAre("type=1", "type=4", "type=6"));
 }
 
 // --- ad source ---
