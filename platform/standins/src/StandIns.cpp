@@ -2,6 +2,7 @@
 
 #include "platform/AdMediation.h"
 #include "platform/Attribution.h"
+#include "platform/AttributionSdk.h"
 #include "platform/Device.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/FirebaseApp.h"
@@ -15,6 +16,7 @@ namespace platform {
 void ResetStandIns() {
     AdMediation::Reset();
     Attribution::Events().Clear();
+    AttributionSdk::Reset();
     FirebaseAnalytics::Events().Clear();
     FirebaseAnalytics::UserProperties().Clear();
     FirebaseApp::Reset();
