@@ -217,14 +217,16 @@ void RegisterGameCommands() {
                       if (args[0] == "pack") return ValidatePackPanel(args, error);
                       if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
                           return true;
+                      if (args.size() == 1 && IsOfferPanel(args[0])) return true;
                       error =
-                          "open-panel knows event-popups, event-end and pack "
-                          "PRODUCT_ID, not '" +
+                          "open-panel knows event-popups, event-end, free-gift, daily-pack, "
+                          "offer, inventory-pack and pack PRODUCT_ID, not '" +
                           args[0] + "'";
                       return false;
                   },
                   [](ScriptContext&, auto& args, std::string& error) {
                       if (args[0] == "pack") return OpenPackPanel(args[1], error);
+                      if (IsOfferPanel(args[0])) return OpenOfferPanel(args[0], error);
                       LiveopsController* hub = LiveopsController::Instance();
                       if (!hub) {
                           error = "the live-ops hub is not running";

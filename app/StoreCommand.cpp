@@ -1,7 +1,10 @@
 #include "StoreCommand.h"
 
 #include "Script.h"
+#include "monetization/offers/DailyPacks.h"
+#include "monetization/offers/FreeGiftPanelController.h"
 #include "monetization/shop/PackController.h"
+#include "monetization/shop/StarterPackIcon.h"
 #include "platform/Store.h"
 
 namespace app {
@@ -76,6 +79,31 @@ bool OpenPackPanel(const std::string& productId, std::string& error) {
     if (PackController::Spawn(productId)) return true;
     error = "the catalogue has no pack '" + productId + "'";
     return false;
+}
+
+bool IsOfferPanel(const std::string& name) {
+    return name == "free-gift" || name == "daily-pack" || name == "offer" ||
+           name == "inventory-pack";
+}
+
+bool OpenOfferPanel(const std::string& name, std::string& error) {
+    if (name == "free-gift") return FreeGiftPanelController::Spawn() != nullptr;
+    if (name == "daily-pack") return DailyPackPanelController::Spawn() != nullptr;
+    StarterPackIcon* offers = StarterPackIcon::Instance();
+    if (!offers) {
+        error = "the pack offers' icon is not in this scene";
+        return false;
+    }
+    if (name == "inventory-pack") {
+        offers->SpawnInventoryPack();
+        return true;
+    }
+    if (!offers->IsPackActive()) {
+        error = "no timed pack offer runs";
+        return false;
+    }
+    offers->OnClickOpen();
+    return true;
 }
 
 void RegisterStoreCommands(ScriptCommands& commands) {

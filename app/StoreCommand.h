@@ -18,4 +18,9 @@ void RegisterStoreCommands(ScriptCommands& commands);
 bool ValidatePackPanel(const std::vector<std::string>& args, std::string& error);
 bool OpenPackPanel(const std::string& productId, std::string& error);
 
+// The offer panels of open-panel: "free-gift", "daily-pack", "offer" (the
+// running timed pack offer) and "inventory-pack".
+bool IsOfferPanel(const std::string& name);
+bool OpenOfferPanel(const std::string& name, std::string& error);
+
 }  // namespace app

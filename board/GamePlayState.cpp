@@ -17,7 +17,6 @@
 #include "core/ResourceHelper.h"
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
-#include "core/ToolHelper.h"
 #include "engine/Easing.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
@@ -29,6 +28,7 @@
 #include "liveops/LiveopsController.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/InMobiPPSController.h"
+#include "monetization/shop/DailyOfferElement.h"
 #include "online/APIController.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailytaskUIController.h"
@@ -174,8 +174,7 @@ bool GamePlayState::StartFirstEntryTutorial() {
                              "GetItemFromInventoryTutorial");
         }
     } else if (!data.IsDoneTutorial("ShopTutorial") && level == 5 &&
-               engine::Prefs().GetInt("Ad_EnergyChest", -1) !=
-                   ToolHelper::DayOfYear(ToolHelper::LocalNow())) {
+               DailyOfferElement::IsOfferActive("Ad_EnergyChest")) {
         StartTutorial(data, tutorials.tutorialShop, "ShopTutorial");
     } else if (DailytaskUIController* daily = DailytaskUIController::Instance();
                daily && !data.IsDoneTutorial("DailyTutorial") && level > 6) {

@@ -12,7 +12,6 @@
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
 #include "core/ServiceCalls.h"
-#include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -22,6 +21,7 @@
 #include "liveops/LiveopsController.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/InMobiPPSController.h"
+#include "monetization/shop/DailyOfferElement.h"
 #include "monetization/shop/Pack.h"
 #include "online/APIController.h"
 #include "progression/DailyMissionsController.h"
@@ -169,8 +169,7 @@ void MainMenuState::AfterLoadingDecisions(bool levelRose) {
     if (level < 6) return;
     if (data->FirstCheckOpen) {
         data->FirstCheckOpen = false;
-        const int today = ToolHelper::DayOfYear(ToolHelper::LocalNow());
-        if (engine::Prefs().GetInt("Ad_EnergyChest_1", -1) != today &&
+        if (DailyOfferElement::IsOfferActive("Ad_EnergyChest_1") &&
             Now2000() - ReadStamp("FirstCheckOpenShop") >= kShopOpenGapSeconds) {
             engine::Prefs().SetString("FirstCheckOpenShop",
                                       std::to_string(static_cast<long long>(Now2000())));

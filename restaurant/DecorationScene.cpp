@@ -25,6 +25,8 @@
 #include "engine/StateMachine.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "monetization/offers/DailyPacks.h"
+#include "monetization/shop/StarterPackIcon.h"
 #include "progression/MainMenuState.h"
 #include "progression/SceneHud.h"
 #include "progression/TaskDetailPanel.h"
@@ -310,6 +312,15 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
     auto* counterText = AddLabel(engine::CreateStretchedUiObject("Text", counter), "", 36,
                                  Color::White(), kOutline);
     decorate->gameObject().AddComponent<DecorationBtn>()->tmp = counterText;
+    // The timed pack offers and the daily packs, on the left.
+    StarterPackIcon::Spawn(root, false)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({-395, -380});
+    DailyOfferIcon::Spawn(root, false)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({-395, -40});
     return &play->gameObject();
 }
 

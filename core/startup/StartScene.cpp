@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend_client/services/ZTRAdjustInfo.h"
 #include "core/AudioController.h"
 #include "core/DataController.h"
 #include "core/DeveloperTools.h"
@@ -9,6 +10,7 @@
 #include "core/GlobalTimer.h"
 #include "core/MainThreadQueue.h"
 #include "core/MessageManager.h"
+#include "core/PlayerPrefController.h"
 #include "core/SceneController.h"
 #include "core/ScreenArt.h"
 #include "core/SmartPool.h"
@@ -30,6 +32,7 @@
 #include "monetization/shop/IAPSilentProcesser.h"
 #include "monetization/shop/IAPTransactionStatus.h"
 #include "online/APIController.h"
+#include "platform/AttributionSdk.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 #include "restaurant/DecorationDataController.h"
@@ -119,6 +122,12 @@ void BuildStartScene() {
     IAPTransactionStatus::Create();
     managers->AddComponent<GDPRController>();
     managers->AddComponent<OpenAdsController>();
+    // The attribution SDK's object and the backend client's bridge to it.
+    GameObject::Create("Adjust", managers)->AddComponent<platform::AttributionComponent>();
+    ZTR::ZTRAdjustInfo::OnUserOrganic = [](bool organic) {
+        PlayerPrefController::SetIsUserOrganic(organic);
+    };
+    GameObject::Create("ZTRAdjust")->AddComponent<ZTR::ZTRAdjustInfo>();
     // Copies given back to the pool wait under its own object.
     GameObject::Create("Pool", managers)->AddComponent<SmartPool>();
 

@@ -18,6 +18,21 @@ struct InMobiPPSAds {
     double adp = 0;  // running mean revenue per impression
 
     void OnAdsShow() { i_show += 1; }
+    void OnAdsClick() { i_click += 1; }
+    // An impression that earned `revenue`: the mean and both rings take it.
+    void OnAdsViewed(double revenue);
+
+    // Clicks per impression, 0 before any impression.
+    double ctr() const;
+    // Impressions per show asked for, 0 before any show.
+    double vcr() const;
+    // Mean of the last 10 (5) revenues, 0 until there have been that many.
+    double adp10() const;
+    double adp5() const;
+
+    // Makes a record read from a save or cloud copy safe to count on: ring
+    // indexes wrap into their rings and negative counters count as 0.
+    void Repair();
 };
 
 // The publisher-signal statistics, kept in the player's record.

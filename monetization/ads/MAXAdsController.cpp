@@ -180,7 +180,7 @@ void MAXAdsController::OnRevenuePaid(const AdInfo& info) {
         return;
     }
     MAXImpressionTracking::LogImpression(
-        info, [] { return std::to_string(engine::Prefs().GetInt("CURRENT_PLAYER_LEVEL", 1)); });
+        &info, [] { return std::to_string(engine::Prefs().GetInt("CURRENT_PLAYER_LEVEL", 1)); });
 }
 
 bool MAXAdsController::ShowUnderWay(bool showing, const char* event) const {

@@ -16,3 +16,5 @@ struct Pack {
 };
 
 void ReadRecord(const nlohmann::json& j, Pack& pack);
+// The pack's shown name: its "txt_pack_" + PackName text, else PackName.
+std::string PackTitle(const Pack& pack);

@@ -27,6 +27,7 @@ constexpr int kDicePerPriceUnit = 25;
 struct PendingPurchase {
     std::string product;
     std::string transaction;
+    std::string item;  // the item chosen with the pack, granted with it; none when empty
 };
 
 struct State {
@@ -58,7 +59,12 @@ std::vector<PendingPurchase>& Pending() {
             readable = false;
             break;
         }
-        pending->push_back({entry["product"], entry["transaction"]});
+        const nlohmann::json item = entry.value("item", nlohmann::json(""));
+        if (!item.is_string()) {
+            readable = false;
+            break;
+        }
+        pending->push_back({entry["product"], entry["transaction"], item});
     }
     if (!readable) {
         // The store reports unconfirmed purchases again, which rebuilds the list.
@@ -71,8 +77,11 @@ std::vector<PendingPurchase>& Pending() {
 
 void SavePending() {
     nlohmann::json list = nlohmann::json::array();
-    for (const PendingPurchase& p : Pending())
-        list.push_back({{"product", p.product}, {"transaction", p.transaction}});
+    for (const PendingPurchase& p : Pending()) {
+        nlohmann::json entry = {{"product", p.product}, {"transaction", p.transaction}};
+        if (!p.item.empty()) entry["item"] = p.item;
+        list.push_back(std::move(entry));
+    }
     if (!engine::WriteFileAtomic(PendingPath(), list.dump()))
         engine::log::Error("the pending purchases could not be written");
 }
@@ -146,9 +155,10 @@ StorePurchases::Outcome Grant(DataController& data, const PendingPurchase& purch
         Drop(purchase.transaction);
         return StorePurchases::Outcome::UnknownProduct;
     }
-    reward_rule::GrantAll(pack->Items,
-                          reward_rule::Variant{"iap", "iap", pack->PackID, true, true});
     Pack shown = *pack;
+    if (!purchase.item.empty()) shown.Items.emplace_back(purchase.item, "1");
+    reward_rule::GrantAll(shown.Items,
+                          reward_rule::Variant{"iap", "iap", pack->PackID, true, true});
     const int dice = StorePurchases::DiceAmountOf(pack->PackID);
     if (dice > 0) {
         data.LiveopsData().Event1001.AddDice(EEvent1001Dice::White, dice);
@@ -179,16 +189,25 @@ bool RecordLoaded() {
 }  // namespace
 
 StorePurchases::Outcome StorePurchases::Receive(const platform::StoreProduct& product,
-                                                const OnGranted& onGranted) {
+                                                const OnGranted& onGranted,
+                                                const std::string& chosenItem) {
     if (!platform::Store::IsValidProductId(product.id) ||
         !platform::Store::IsValidProductId(product.transactionId) ||
         !platform::Store::ValidateReceipt(product)) {
         engine::log::Error("a purchase report with a bad receipt or id is ignored");
         return Outcome::Refused;
     }
-    const PendingPurchase purchase{product.id, product.transactionId};
+    PendingPurchase purchase{product.id, product.transactionId, chosenItem};
     DataController* data = DataController::Instance();
     const bool pending = IsPending(purchase.transaction);
+    if (pending && purchase.item.empty()) {
+        // A report again of a pending purchase keeps the item chosen with it.
+        const auto& list = Pending();
+        const auto waiting = std::find_if(list.begin(), list.end(), [&](const PendingPurchase& p) {
+            return p.transaction == purchase.transaction;
+        });
+        if (waiting != list.end()) purchase.item = waiting->item;
+    }
     if (!pending && RecordLoaded() &&
         HasStamp(data->GetGameData(), GrantedStampKey(purchase.transaction))) {
         engine::log::Info("purchase " + purchase.transaction + " was granted already");

@@ -30,7 +30,10 @@ public:
     // the dice added.
     using OnGranted = std::function<void(const Pack& shown, int diceAmount)>;
 
-    static Outcome Receive(const platform::StoreProduct& product, const OnGranted& onGranted = {});
+    // `chosenItem`, when given, is one more item granted with the pack (a
+    // pack sold around an item); it is kept with the pending purchase.
+    static Outcome Receive(const platform::StoreProduct& product, const OnGranted& onGranted = {},
+                           const std::string& chosenItem = "");
     // Grants the pending purchases when the record is loaded; true when none
     // is left waiting.
     static bool ProcessPending();

@@ -17,11 +17,13 @@ constexpr const char* kClock = " --clock 2026-03-10T10:00:00";
 struct AdsGame {
     testing_support::TempDir dir;
 
-    ProgramRun Run(const std::string& script, const std::string& clock = kClock) {
+    // `env` prefixes the command ("TZ=UTC-2 ").
+    ProgramRun Run(const std::string& script, const std::string& clock = kClock,
+                   const std::string& env = "") {
         const auto file = dir.path() / "script.txt";
         std::ofstream(file) << script;
-        return RunCommand(std::string(TARNVALE_BINARY) + " --headless --data-dir " +
-                          dir.path().string() + clock + " --script " + file.string() + " 2>&1");
+        return RunCommand(env + TARNVALE_BINARY + " --headless --data-dir " + dir.path().string() +
+                          clock + " --script " + file.string() + " 2>&1");
     }
     nlohmann::json Record() {
         ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
@@ -59,6 +61,11 @@ struct AdsGame {
         return read->GetAdsDataByName(placement).adsCount;
     }
 };
+
+std::string Journal(const testing_support::TempDir& dir, const char* name) {
+    auto text = engine::ReadFile(dir.path() / name);
+    return text ? std::string(text->begin(), text->end()) : std::string();
+}
 
 size_t Occurrences(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -143,4 +150,127 @@ TEST(AdsEndToEnd, AMalformedAdsLineStopsTheRunNamingIt) {
         EXPECT_EQ(r.exitCode, 2) << line << "\n" << r.output;
         EXPECT_NE(r.output.find("line 2"), std::string::npos) << line << "\n" << r.output;
     }
+}
+
+TEST(AdsEndToEnd, AFreeGiftIsWatchedAndClaimedToItsQuota) {
+    AdsGame game;
+    game.StartAtLevel(6);
+    auto coins = [](const nlohmann::json& record) {
+        for (const auto& entry : record["collectibles"]) {
+            if (entry["id"] == 1000000) return entry["amount"].get<int>();
+        }
+        return -1;
+    };
+    const int before = coins(game.Record());
+    // The first gift of the level-6 tier: 30 coins for one view, twice a day.
+    const std::string fill = "press FreeGiftWatch_0\nwait 2\npress FreeGiftClaim_0\nwait 1\n";
+    const auto shot = game.dir.path() / "gift.png";
+    ProgramRun run = game.Run("wait 6\nopen-panel free-gift\nwait 1\nscreenshot " + shot.string() +
+                              "\n" + fill + fill + "press FreeGiftClose\nwait 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    const nlohmann::json record = game.Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["FreeType"], 0);
+    ASSERT_FALSE(record["ListFreeGift"].empty()) << record["ListFreeGift"].dump();
+    EXPECT_EQ(record["ListFreeGift"][0]["ID"], 0);
+    EXPECT_EQ(record["ListFreeGift"][0]["Progress"], 1);
+    EXPECT_EQ(record["ListFreeGift"][0]["Quota"], 3);
+    EXPECT_EQ(coins(record), before + 60);
+    EXPECT_EQ(game.Count("Ad_FreeGift"), 2);
+}
+
+TEST(AdsEndToEnd, ARefusedConsentKeepsEveryLaterAdNonPersonalisedAndSendsNoSignals) {
+    AdsGame game;
+    game.StartAtLevel(5);
+    const std::string inRegion = "TZ=UTC-2 ";  // two hours east of UTC
+    const auto shot = game.dir.path() / "consent.png";
+    ProgramRun r = game.Run("wait 7\nscreenshot " + shot.string() + "\npress GDPRDeny\nwait 1\n",
+                            kClock, inRegion);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(r.output.find("ads consent refused: ads are not personalised"), std::string::npos)
+        << r.output;
+
+    for (const char* name : {"ads_calls.jsonl", "publisher_signals.jsonl", "analytics_events.jsonl",
+                             "attribution_events.jsonl"})
+        std::filesystem::remove(game.dir.path() / name);
+    r = game.Run("wait 7\nads revenue 0.02\nads watch Ad_Gem\nwait 3\n", kClock, inRegion);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("ads consent asked"), std::string::npos) << "answered: not asked again";
+    EXPECT_NE(r.output.find("ads watch Ad_Gem: earned"), std::string::npos) << r.output;
+    const std::string calls = Journal(game.dir, "ads_calls.jsonl");
+    EXPECT_NE(calls.find("ShowRewarded"), std::string::npos);
+    EXPECT_EQ(calls.find(R"("personalised":true)"), std::string::npos) << calls;
+    EXPECT_EQ(Journal(game.dir, "publisher_signals.jsonl").find("PutSignals"), std::string::npos);
+    const std::string analytics = Journal(game.dir, "analytics_events.jsonl");
+    EXPECT_NE(analytics.find(R"("currency":"USD","value":0.02},"name":"ad_impression")"),
+              std::string::npos)
+        << analytics;
+    const std::string attribution = Journal(game.dir, "attribution_events.jsonl");
+    EXPECT_NE(attribution.find(R"("revenue":0.02,"source":"applovin_max_sdk"},"name":"AdRevenue")"),
+              std::string::npos)
+        << attribution;
+    nlohmann::json record = game.Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["InMobiPPSData"]["Rew"]["i_dep"], 1);
+
+    // West of UTC nobody is asked.
+    AdsGame west;
+    west.StartAtLevel(5);
+    r = west.Run("wait 7\n", kClock, "TZ=UTC+5 ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("ads consent asked"), std::string::npos) << r.output;
+}
+
+TEST(AdsEndToEnd, AnAgreedConsentPersonalisesLaterAdsAndSendsTheSignals) {
+    AdsGame game;
+    game.StartAtLevel(5);
+    std::filesystem::remove(game.dir.path() / "publisher_signals.jsonl");
+    ProgramRun r = game.Run(
+        "wait 7\npress GDPRAgree\nwait 1\nads watch Ad_Gem\nwait 3\n"
+        "press Play\nwait 4\npress BtnMenu\nwait 4\n",
+        kClock, "TZ=UTC-2 ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ads consent given: ads are personalised"), std::string::npos)
+        << r.output;
+    const std::string calls = Journal(game.dir, "ads_calls.jsonl");
+    const size_t answer = calls.rfind(R"("personalised":true},"name":"SetHasUserConsent")");
+    ASSERT_NE(answer, std::string::npos) << calls;
+    // Every load after the answer is personalised.
+    EXPECT_EQ(calls.find(R"("personalised":false,"unit")", answer), std::string::npos) << calls;
+    EXPECT_NE(
+        calls.find(
+            R"({"details":{"personalised":true,"unit":"tv-reward-0001"},"name":"ShowRewarded"})",
+            answer),
+        std::string::npos)
+        << calls;
+    const std::string signals = Journal(game.dir, "publisher_signals.jsonl");
+    EXPECT_NE(signals.find(R"("dir_type":"REWARDED","s_dep_rew":1},"name":"PutSignals")"),
+              std::string::npos)
+        << signals;
+    EXPECT_NE(signals.find(R"("iaa_type":"minnow")"), std::string::npos) << signals;
+}
+
+TEST(AdsEndToEnd, TheFirstAppOpenAdWaitsForItsCloseAndLaterReturnsShowOneUnlessAnAdWasWatched) {
+    AdsGame game;
+    game.StartAtLevel(10);
+    std::filesystem::remove(game.dir.path() / "ads_calls.jsonl");
+    const auto shot = game.dir.path() / "app-open.png";
+    const std::string west = "TZ=UTC+5 ";  // nobody is asked there
+    ProgramRun r =
+        game.Run("ads next app-open hold\nwait 4\nscreenshot " + shot.string() +
+                     "\npress AdClose\nwait 2\nads watch Ad_Gem\nwait 3\npause\nresume\nwait 2\n",
+                 kClock, west);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(r.output.find("ads watch Ad_Gem: earned"), std::string::npos) << r.output;
+    // The start-up's ad, none on the return from the rewarded ad, one on the next return.
+    EXPECT_EQ(Occurrences(Journal(game.dir, "ads_calls.jsonl"), R"("name":"ShowAppOpen")"), 2u);
+    std::filesystem::remove(game.dir.path() / "ads_calls.jsonl");
+    r = game.Run("wait 7\npause\nresume\nwait 2\npause\nresume\nwait 2\n", kClock, west);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    // The start-up's ad (its own close arms the next return), then one on each return.
+    EXPECT_EQ(Occurrences(Journal(game.dir, "ads_calls.jsonl"), R"("name":"ShowAppOpen")"), 3u)
+        << r.output;
 }

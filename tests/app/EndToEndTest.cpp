@@ -813,7 +813,8 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
         record["Level"] = 169;
     });
     auto script = dir.path() / "chef.txt";
-    std::ofstream(script) << "wait 5\npress EventIntroClose\nwait 1\nwhere Chef\n"
+    // In UTC the ads consent popup asks too: it is answered first.
+    std::ofstream(script) << "wait 5\npress EventIntroClose\npress GDPRDeny\nwait 1\nwhere Chef\n"
                              "screenshot start.png\ntap-near Chef 0 -1.5\n"
                              "wait 4\nwhere Chef\nscreenshot there.png\n";
     GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +

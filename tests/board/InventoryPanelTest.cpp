@@ -21,7 +21,6 @@
 
 using testing_support::MessageCounter;
 using testing_support::RecordedArguments;
-using testing_support::RecordedCalls;
 
 namespace {
 
@@ -82,6 +81,7 @@ TEST(InventoryDropTest, TheButtonTakesPlainItemsAndRefusesTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InventoryScreen s;
+        s.record().Level = 4;
         auto item = s.Put(c.id, {3, 3}, c.status);
         item->UnlockStart = c.unlockStart;
         item->DropItemTimeStamp = GlobalTimer::GameNow();
@@ -96,7 +96,8 @@ TEST(InventoryDropTest, TheButtonTakesPlainItemsAndRefusesTheRest) {
         EXPECT_EQ(stored.size(), storedBefore + (c.stored ? 1 : 0));
         EXPECT_EQ(s.Toast(), c.toast);
         EXPECT_EQ(tutorial.count, c.tutorialMessage ? 1 : 0);
-        EXPECT_EQ(RecordedCalls("StarterPackIcon::SpawnInventoryPack"), c.full ? 1u : 0u);
+        // A full inventory offers the inventory pack (from level 4).
+        EXPECT_EQ(s.data().inventoryPackTimeStamp > 0, c.full);
         if (c.stored) {
             EXPECT_EQ(item->Point, Point(999, 999));
             EXPECT_EQ(s.holder().txtSlot->text, "1/3");

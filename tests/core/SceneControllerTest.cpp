@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Skeleton.h"
 #include "engine/Time.h"
+#include "monetization/ads/OpenAdsController.h"
 #include "platform/AdMediation.h"
 #include "platform/Permissions.h"
 
@@ -83,7 +84,9 @@ TEST_F(ScenesFixture, TheBarFillsItsFirstQuarterWhileTheGameLoads) {
 }
 
 TEST_F(ScenesFixture, TheFirstChangeWaitsForConsentAndTheFirstAppOpenAd) {
-    // The start-up asks for the restaurant about 2 s after the start.
+    // The start-up asks for the restaurant about 2 s after the start. The
+    // flags are the test's own: no app-open ads' component sets them.
+    engine::Object::Destroy(OpenAdsController::Instance());
     scenes.SetIsGDPRLoaded(false);
     scenes.SetIsFirstOpenAds(false);
     w.RunFor(4);
@@ -133,8 +136,10 @@ TEST(FirstSceneChangeTest, GoesOnWithoutConsentOrTheFirstAdAfterItsBound) {
         GameStart game{world};
         world.Frame();
         SceneController& controller = *SceneController::Instance();
-        // Without consent the ad mediation never reports its start.
+        // Without consent the ad mediation never reports its start; without
+        // the app-open ads' component nothing ends the wait for the first ad.
         if (!c.consent) platform::AdMediation::FailNextInit();
+        if (!c.ad) engine::Object::Destroy(OpenAdsController::Instance());
         controller.SetIsGDPRLoaded(c.consent);
         controller.SetIsFirstOpenAds(c.ad);
         if (c.scaleZero) engine::Time::SetTimeScale(0);

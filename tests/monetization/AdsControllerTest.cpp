@@ -10,6 +10,7 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
@@ -28,6 +29,7 @@
 #include "monetization/ads/PlayerClassifyController.h"
 #include "platform/AdMediation.h"
 #include "platform/Device.h"
+#include "platform/FirebaseAnalytics.h"
 #include "platform/RemoteConfig.h"
 #include "progression/UIController.h"
 
@@ -310,6 +312,7 @@ TEST(AdsGateTest, EachFormatStartsOnceItsLevelGateIsReached) {
         holder->SetActive(true);
         engine::Prefs().SetFloat("total_spended", c.spend);
         engine::Prefs().SetInt("CURRENT_PLAYER_LEVEL", c.startLevel);
+        if (c.laterLevel) engine::Prefs().SetInt("level_load_ads_open", c.laterLevel);
         source->StartInit({});
         world.RunFor(0.5);
         if (c.laterLevel) {
@@ -321,7 +324,8 @@ TEST(AdsGateTest, EachFormatStartsOnceItsLevelGateIsReached) {
         EXPECT_EQ(source->isInitAdsInterstitial, c.interstitial) << c.what;
         EXPECT_EQ(source->isInitAdsBanner, c.banner) << c.what;
         EXPECT_EQ(source->IsVideoRewardAdsReady(), c.rewarded) << c.what;
-        EXPECT_EQ(RecordedCalls("OpenAdsController::CheckLoadAds"), c.laterLevel ? 1u : 0u);
+        // A level-up on the app-open gate loads an app-open ad.
+        EXPECT_EQ(AdMediation::Calls().Count("LoadAppOpen"), c.laterLevel ? 1u : 0u) << c.what;
     }
 }
 
@@ -364,6 +368,10 @@ TEST_F(AdsFixture, AFullScreenAdPausesTheGameAndTakesEveryTouchWhileFramesRun) {
 }
 
 TEST_F(AdsFixture, ClicksRevenueAndStrayEventsAreHandledSafely) {
+    auto* data = engine::GameObject::Create("Data")->AddComponent<DataController>();
+    InMobiPPSController::Instance()->Init();
+    classify->playerClassifyData.LevelOpenAds = 1;
+    testing_support::LogCapture openAdsLog;
     Start(8);
     ads->ShowOpenAdsAfterAds = false;
     int closed = 0;
@@ -374,10 +382,11 @@ TEST_F(AdsFixture, ClicksRevenueAndStrayEventsAreHandledSafely) {
     Seconds(1.5);
     AdMediation::CloseShownAd();
     // Counted once for the signals though no app-open ad follows.
-    EXPECT_EQ(RecordedCalls("InMobiPPSController::OnAdClick"), 1u);
-    EXPECT_EQ(RecordedCalls("OpenAdsController::ShowAppOpenAd"), 0u);
+    EXPECT_EQ(data->InMobiPPSData().Rew.i_click, 1);
+    EXPECT_FALSE(openAdsLog.Contains("App open ad is not ready yet."));
+    EXPECT_EQ(AdMediation::Calls().Count("ShowAppOpen"), 0u);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(RecordedCalls("MAXImpressionTracking::LogImpression"), 1u);
+    EXPECT_EQ(platform::FirebaseAnalytics::Events().Count("ad_impression"), 1u);
 
     testing_support::LogCapture log;
     AdMediation::Events(AdFormat::Rewarded).onHidden("unit", {});
@@ -389,7 +398,7 @@ TEST_F(AdsFixture, ClicksRevenueAndStrayEventsAreHandledSafely) {
         info.revenue = revenue;
         AdMediation::OnAnyAdRevenuePaid()("unit", info);
     }
-    EXPECT_EQ(RecordedCalls("MAXImpressionTracking::LogImpression"), 1u);
+    EXPECT_EQ(platform::FirebaseAnalytics::Events().Count("ad_impression"), 1u);
     EXPECT_TRUE(log.Contains("USD was ignored"));
 }
 

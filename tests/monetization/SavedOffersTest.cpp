@@ -100,6 +100,7 @@ TEST_F(OffersFixture, AFreeDailyOfferQueuesItsItemSavesAndMarksTheDay) {
     EXPECT_FALSE(panel->hasAddUnlimited);  // the popup grants unlimited energy, if any
 
     mission.Value = "0";
+    offer->adsName = "Get_Free_2";  // a row not yet claimed today
     offer->itemId = "202_4_2";
     offer->OnClickFreeBtn();
     EXPECT_EQ(mission.Value, "0");  // only the day's free item counts

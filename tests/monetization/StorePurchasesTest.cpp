@@ -5,12 +5,14 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "board/ListItemInfoPanelController.h"
 #include "core/DataController.h"
 #include "core/ResourceHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Storage.h"
 #include "liveops/LiveopsController.h"
+#include "monetization/shop/PackController.h"
 #include "monetization/shop/Packs.h"
 #include "monetization/shop/StorePurchases.h"
 #include "platform/FirebaseAnalytics.h"
@@ -387,4 +389,26 @@ TEST_F(PurchaseFixture, CatalogueLookupsAndTheGrantVariants) {
         EXPECT_EQ(platform::FirebaseAnalytics::Events().Count("earn_virtual_currency"),
                   c.earnEvents);
     }
+}
+
+TEST_F(PurchaseFixture, AnItemPackGrantsItsChosenItemOnceEvenAfterARestart) {
+    data().isInitData = false;  // the purchase waits in the pending list
+    PackItemController* panel = PackItemController::Spawn(kStarter, "211_4_1");
+    ASSERT_TRUE(panel);
+    w.Frame();
+    EXPECT_EQ(panel->obic->itemID, "211_4_1");
+    panel->OnClickPurchase();
+    w.RunFor(1);
+    EXPECT_EQ(record().InventorySlotBought, 0);
+    const auto pendingFile = *engine::ReadFile(w.dataDir() / "iap_pending.json");
+    EXPECT_NE(pendingFile.find("\"item\":\"211_4_1\""), std::string::npos) << pendingFile;
+
+    StorePurchases::Reset();  // a restart reads the pending list again
+    data().isInitData = true;
+    EXPECT_TRUE(StorePurchases::ProcessPending());
+    EXPECT_EQ(record().InventorySlotBought, 2);  // the pack's slot and the chosen one
+    EXPECT_EQ(Bought(kStarter), 1);
+    Store::Redeliver();
+    w.RunFor(1);
+    EXPECT_EQ(record().InventorySlotBought, 2);
 }

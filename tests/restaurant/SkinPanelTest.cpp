@@ -3,10 +3,12 @@
 
 #include "Restaurant.h"
 #include "core/MessageManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/StateMachine.h"
+#include "monetization/shop/PackController.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/TopBarController.h"
@@ -98,19 +100,23 @@ TEST_F(SkinPanel, TooFewCoinsOpenTheStarterOfferWhenOnElseTheCoinShopEvenForAnOw
     auto* shops = engine::GameObject::Create("Shops");
     shops->AddComponent<TopBarController>();
     OpenFor({0, 1, 0, -1}, 100);
-    r.data().GetGameData().Level = 5;  // the shop opens from level 5
-    Cell(2)->OnBtnBuySkinClick();      // owned, 150 coins
-    Cell(3)->OnBtnBuySkinClick();      // locked, 300 coins
+    r.data().GetGameData().Level = 5;                 // the shop opens from level 5
+    r.data().AddListIAP("halvex.tarnvale.starter1");  // no starter offer runs
+    Cell(2)->OnBtnBuySkinClick();                     // owned, 150 coins
+    Cell(3)->OnBtnBuySkinClick();                     // locked, 300 coins
     EXPECT_THAT(RecordedArguments("ShopPanelController::Spawn"),
                 ElementsAre(nlohmann::json{{"focusRegion", "CoinShop"}},
                             nlohmann::json{{"focusRegion", "CoinShop"}}));
     EXPECT_EQ(r.data().Gold(), 100);
     EXPECT_THAT(r.Skins(113), ElementsAre(0, 1, 0, -1));
 
-    shops->AddComponent<StarterPackIcon>();
-    r.w.Frame();
+    r.data().GetGameData().ListIAP.clear();  // the menu's starter offer runs
+    ASSERT_TRUE(StarterPackIcon::Instance());
     Cell(3)->OnBtnBuySkinClick();
-    EXPECT_EQ(RecordedCalls("StarterPackIcon::OnClick"), 1u);
+    r.w.Frame();
+    engine::GameObject* offer = engine::App().world().FindActiveObject("PackPanel");
+    ASSERT_TRUE(offer);  // the starter pack's panel
+    EXPECT_EQ(offer->GetComponent<PackController>()->packId, "halvex.tarnvale.starter1");
     EXPECT_EQ(RecordedCalls("ShopPanelController::Spawn"), 2u);
 }
 

@@ -86,8 +86,12 @@ double DurationOf(AdFormat format) {
     }
 }
 
+void Journal(const char* call, const std::string& unit, bool personalised) {
+    AdMediation::Calls().Record(call, {{"unit", unit}, {"personalised", personalised}});
+}
+
 void Journal(const char* call, const std::string& unit) {
-    AdMediation::Calls().Record(call, {{"unit", unit}, {"personalised", S().personalised}});
+    Journal(call, unit, S().personalised);
 }
 
 AdInfo InfoFor(AdFormat format, const std::string& unit) {
@@ -173,7 +177,7 @@ void ShowFullScreen(AdFormat format, const std::string& unit) {
     f.loaded = false;
     S().look += 1;
     S().show = Show{format, unit, outcome, Now(), DurationOf(format), false, InfoFor(format, unit)};
-    ad_views::OpenFullScreen(format, S().look);
+    ad_views::OpenFullScreen(format, S().look, S().personalised);
     if (engine::Application* app = engine::Application::Current())
         app->world().BroadcastPause(true);
     Raise(format, "displayed", events.onDisplayed, unit, S().show->info);
@@ -239,7 +243,7 @@ void Tick() {
     TickShow();
     TickBanner();
     if (S().bannerVisible && S().formats[Index(AdFormat::Banner)].loaded)
-        ad_views::ShowBanner(S().look);
+        ad_views::ShowBanner(S().look, S().personalised);
     else
         ad_views::HideBanner();
 }
@@ -322,8 +326,8 @@ void AdMediation::ShowInterstitial(const std::string& adUnitId) {
     ShowFullScreen(AdFormat::Interstitial, adUnitId);
 }
 
-void AdMediation::LoadAppOpenAd(const std::string& adUnitId) {
-    Journal("LoadAppOpen", adUnitId);
+void AdMediation::LoadAppOpenAd(const std::string& adUnitId, bool personalised) {
+    Journal("LoadAppOpen", adUnitId, personalised);
     Load(AdFormat::AppOpen, adUnitId);
 }
 
@@ -334,6 +338,11 @@ bool AdMediation::IsAppOpenAdReady(const std::string&) {
 void AdMediation::ShowAppOpenAd(const std::string& adUnitId) {
     Journal("ShowAppOpen", adUnitId);
     ShowFullScreen(AdFormat::AppOpen, adUnitId);
+}
+
+void AdMediation::DestroyAppOpenAd(const std::string& adUnitId) {
+    Journal("DestroyAppOpen", adUnitId);
+    S().formats[Index(AdFormat::AppOpen)].loaded = false;
 }
 
 void AdMediation::CreateBanner(const std::string& adUnitId, const std::string& position) {

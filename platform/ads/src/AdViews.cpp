@@ -55,6 +55,7 @@ struct Views {
     engine::Ref<GameObject> fullScreen;
     engine::Ref<GameObject> banner;
     int bannerLook = -1;
+    bool bannerPersonalised = true;
     // Parts of the full-screen ad that move.
     engine::Ref<GameObject> icon;
     engine::Ref<GameObject> ring;
@@ -117,6 +118,16 @@ void AddBadge(GameObject* parent, Vec2 anchor, Vec2 position) {
     Label(engine::CreateStretchedUiObject("Text", badge), "Ad", 36, Color::Bytes(0x4A, 0x2A, 0x00));
 }
 
+// The small grey tag of an ad chosen without the player's data.
+void AddNonPersonalisedTag(GameObject* parent, Vec2 anchor, Vec2 position, float fontSize) {
+    GameObject* tag = engine::CreateUiObject("AdNonPersonalised", parent, anchor, position,
+                                             {fontSize * 14, fontSize * 1.6f});
+    Fill(tag, Color::Bytes(0x30, 0x30, 0x38, 0xC0), Color::Bytes(0x18, 0x18, 0x20, 0xC0),
+         fontSize * 0.5f);
+    Label(engine::CreateStretchedUiObject("Text", tag), "Non-personalised ad", fontSize,
+          Color::Bytes(0xE8, 0xE8, 0xF0));
+}
+
 // The advertised game's icon: a rounded tile in its colours with its glyph.
 void AddAppIcon(GameObject* icon, const Advert& ad, float glyphSize) {
     auto* tile = Fill(icon, ad.bottom, ad.top, glyphSize / 3);
@@ -144,7 +155,19 @@ GameObject* AddRoundClose(GameObject* parent) {
     return close;
 }
 
-void BuildFullScreen(GameObject* root, AdFormat format, int look) {
+// The app-open ad's way back: a white pill at the bottom of the screen.
+GameObject* AddContinueToApp(GameObject* parent) {
+    GameObject* close = engine::CreateUiObject("AdClose", parent, {0.5f, 0}, {0, 190}, {620, 110});
+    auto* pill = Fill(close, Color::White(), Color::Bytes(0xE4, 0xE8, 0xF0), 55);
+    pill->outlineWidth = 4;
+    pill->outlineColor = Color::Bytes(0x9A, 0xA4, 0xB8);
+    Label(engine::CreateStretchedUiObject("Text", close), "Continue to app  \u276F", 52,
+          Color::Bytes(0x2A, 0x34, 0x50));
+    AddButton(close, [] { AdMediation::CloseShownAd(); });
+    return close;
+}
+
+void BuildFullScreen(GameObject* root, AdFormat format, int look, bool personalised) {
     const Advert& ad = AdvertFor(look);
     GameObject* screen = engine::CreateStretchedUiObject("AdScreen", root);
     // The backdrop takes every touch while the ad is up.
@@ -177,6 +200,7 @@ void BuildFullScreen(GameObject* root, AdFormat format, int look) {
         AdMediation::Click();
     });
     AddBadge(card, {0, 1}, {80, -50});
+    if (!personalised) AddNonPersonalisedTag(card, {1, 1}, {-270, -50}, 32);
 
     if (format == AdFormat::Rewarded) {
         GameObject* bar =
@@ -239,7 +263,8 @@ void BuildFullScreen(GameObject* root, AdFormat format, int look) {
         V().ringLabel =
             Label(engine::CreateStretchedUiObject("Seconds", ring), "", 52, Color::White());
         V().ring = ring;
-        GameObject* close = AddRoundClose(screen);
+        GameObject* close =
+            format == AdFormat::AppOpen ? AddContinueToApp(screen) : AddRoundClose(screen);
         close->SetActive(false);
         V().close = close;
     }
@@ -247,11 +272,11 @@ void BuildFullScreen(GameObject* root, AdFormat format, int look) {
 
 }  // namespace
 
-void OpenFullScreen(AdFormat format, int look) {
+void OpenFullScreen(AdFormat format, int look, bool personalised) {
     GameObject* root = Root();
     if (!root) return;
     if (V().fullScreen) GameObject::Destroy(V().fullScreen.Get());
-    BuildFullScreen(root, format, look);
+    BuildFullScreen(root, format, look, personalised);
     Play("sfx_ad_open");
 }
 
@@ -291,8 +316,8 @@ void CloseFullScreen() {
     Play("sfx_ad_close");
 }
 
-void ShowBanner(int look) {
-    if (V().banner && V().bannerLook == look) {
+void ShowBanner(int look, bool personalised) {
+    if (V().banner && V().bannerLook == look && V().bannerPersonalised == personalised) {
         V().banner->SetActive(true);
         return;
     }
@@ -323,8 +348,12 @@ void ShowBanner(int look) {
     Label(engine::CreateStretchedUiObject("Text", play), "Play", 40, Color::White(),
           Color::Bytes(0x1E, 0x5A, 0x1E));
     AddBadge(banner, {1, 0.5f}, {-62, 0});
+    if (!personalised) AddNonPersonalisedTag(banner, {0, 1}, {160, 18}, 20);
+    // A full-screen ad stays over the banner.
+    banner->SetAsFirstSibling();
     V().banner = banner;
     V().bannerLook = look;
+    V().bannerPersonalised = personalised;
 }
 
 void HideBanner() {

@@ -129,12 +129,18 @@ void Device::ResetActivities() {
 
 bool Device::OpenURL(const std::string& url, std::string& error) {
     auto uri = engine::Uri::Parse(url);
-    if (!uri || (uri->scheme() != "http" && uri->scheme() != "https")) {
-        error = "only http and https addresses open";
-        return false;
+    if (uri && (uri->scheme() == "http" || uri->scheme() == "https")) {
+        State().openedUrls.push_back(uri->text());
+        return true;
     }
-    State().openedUrls.push_back(uri->text());
-    return true;
+    // The store's own links ("market://details?id=...") open the store app.
+    if (url.starts_with("market:") && url.size() > 7 &&
+        url.find_first_of(" \t\r\n") == std::string::npos) {
+        State().openedUrls.push_back(url);
+        return true;
+    }
+    error = "only http, https and market addresses open";
+    return false;
 }
 
 const std::vector<std::string>& Device::OpenedURLs() {

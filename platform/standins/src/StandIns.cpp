@@ -2,10 +2,12 @@
 
 #include "platform/AdMediation.h"
 #include "platform/Attribution.h"
+#include "platform/AttributionSdk.h"
 #include "platform/Device.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/FirebaseApp.h"
 #include "platform/Permissions.h"
+#include "platform/PublisherSignals.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Store.h"
 
@@ -14,10 +16,12 @@ namespace platform {
 void ResetStandIns() {
     AdMediation::Reset();
     Attribution::Events().Clear();
+    AttributionSdk::Reset();
     FirebaseAnalytics::Events().Clear();
     FirebaseAnalytics::UserProperties().Clear();
     FirebaseApp::Reset();
     Permissions::Reset();
+    PublisherSignals::Reset();
     RemoteConfig::DefaultInstance().Reset();
     Store::Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);

@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/InMobiPPSController.h"
+#include "monetization/ads/OpenAdsController.h"
 #include "monetization/shop/IAPSilentProcesser.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
@@ -164,17 +165,17 @@ TEST(StartupLoadTest, TheManagersRegisterAtOnceAndStartInTheirOrder) {
     // The live-ops hub's start asks first for the dice shop of the running zone.
     std::vector<std::string> started;
     for (const auto& entry : ServiceCalls::Journal().entries()) {
-        for (const char* name : {"OpenAdsController::InitAppState", "APIController::Init",
-                                 "LiveopsController::UpdateShopConfig"}) {
+        for (const char* name : {"APIController::Init", "LiveopsController::UpdateShopConfig"}) {
             if (entry.name == name) started.push_back(entry.name);
         }
     }
-    EXPECT_THAT(started, ElementsAre("OpenAdsController::InitAppState", "APIController::Init",
-                                     "LiveopsController::UpdateShopConfig"));
+    EXPECT_THAT(started, ElementsAre("APIController::Init", "LiveopsController::UpdateShopConfig"));
+    // The ads controller's counters are loaded, so app-open ads may show.
+    EXPECT_TRUE(OpenAdsController::Instance()->isInit);
     // The furniture catalogue was read: every piece has its state.
     EXPECT_FALSE(game.data().GetGameData().decorationStates.empty());
     EXPECT_TRUE(IAPSilentProcesser::Instance()->canProcessIAP);
-    EXPECT_TRUE(InMobiPPSController::Instance()->isInit());
+    EXPECT_TRUE(InMobiPPSController::Instance()->isInit);
     EXPECT_EQ(game.data().CurrentBoard, 0);
     EXPECT_FALSE(game.data().ListGameTasks.empty());
     // A new player's opening is reported, and the restaurant is on its way.

@@ -79,9 +79,13 @@ public:
     static void LoadInterstitial(const std::string& adUnitId);
     static bool IsInterstitialReady(const std::string& adUnitId);
     static void ShowInterstitial(const std::string& adUnitId);
-    static void LoadAppOpenAd(const std::string& adUnitId);
+    // The app-open ads' own SDK (platform/AppOpenAds.h) runs on these: its
+    // request says whether the ad may be personalised.
+    static void LoadAppOpenAd(const std::string& adUnitId, bool personalised);
     static bool IsAppOpenAdReady(const std::string& adUnitId);
     static void ShowAppOpenAd(const std::string& adUnitId);
+    // Drops the loaded app-open ad.
+    static void DestroyAppOpenAd(const std::string& adUnitId);
     // Creates the banner at `position` ("bottom_center"), hidden, and starts
     // loading it.
     static void CreateBanner(const std::string& adUnitId, const std::string& position);

@@ -49,8 +49,9 @@ public:
     // Forgets the started actions and opened addresses and any refusal.
     static void ResetActivities();
 
-    // Opens `url` in the system browser. Only absolute http and https
-    // addresses open; anything else returns false with the reason in `error`.
+    // Opens `url` in the system browser (the store for a "market:" link).
+    // Only absolute http and https addresses and store links open; anything
+    // else returns false with the reason in `error`.
     static bool OpenURL(const std::string& url, std::string& error);
     // The addresses opened so far.
     static const std::vector<std::string>& OpenedURLs();
