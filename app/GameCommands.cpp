@@ -211,32 +211,49 @@ void RegisterGameCommands() {
                                     return true;
                                 }});
     // The live-ops popups as the menu screen opens them, or a pack's panel.
-    commands.Add("open-panel",
-                 {1, 2,
-                  [](auto& args, std::string& error) {
-                      if (args[0] == "pack") return ValidatePackPanel(args, error);
-                      if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
-                          return true;
-                      error =
-                          "open-panel knows event-popups, event-end and pack "
-                          "PRODUCT_ID, not '" +
-                          args[0] + "'";
-                      return false;
-                  },
-                  [](ScriptContext&, auto& args, std::string& error) {
-                      if (args[0] == "pack") return OpenPackPanel(args[1], error);
-                      LiveopsController* hub = LiveopsController::Instance();
-                      if (!hub) {
-                          error = "the live-ops hub is not running";
-                          return false;
-                      }
-                      if (args[0] == "event-popups") {
-                          hub->ShowEventPopups(0);
-                      } else {
-                          hub->ShowEventEndPopups();
-                      }
-                      return true;
-                  }});
+    commands.Add(
+        "open-panel",
+        {1, 2,
+         [](auto& args, std::string& error) {
+             if (args[0] == "pack") return ValidatePackPanel(args, error);
+             if (args.size() == 1 &&
+                 (args[0] == "event-popups" || args[0] == "event-end" || args[0] == "ranking" ||
+                  args[0] == "rush" || args[0] == "ranking-end"))
+                 return true;
+             error =
+                 "open-panel knows event-popups, event-end, ranking, rush, ranking-end "
+                 "and pack PRODUCT_ID, not '" +
+                 args[0] + "'";
+             return false;
+         },
+         [](ScriptContext&, auto& args, std::string& error) {
+             if (args[0] == "pack") return OpenPackPanel(args[1], error);
+             LiveopsController* hub = LiveopsController::Instance();
+             if (!hub) {
+                 error = "the live-ops hub is not running";
+                 return false;
+             }
+             if (args[0] == "event-popups") {
+                 hub->ShowEventPopups(0);
+             } else if (args[0] == "ranking") {
+                 if (!hub->IsInLBEvent && !hub->IsPreLeaderboard()) {
+                     engine::log::Info("open-panel ranking: nothing to show");
+                 }
+                 hub->OnClickEventLBBtn();
+             } else if (args[0] == "rush") {
+                 if (!(hub->IsInRushEvent && !hub->IsEndRush()) && !hub->IsPreRush()) {
+                     engine::log::Info("open-panel rush: nothing to show");
+                 }
+                 hub->OnClickEventRushBtn();
+             } else if (args[0] == "ranking-end") {
+                 if (!hub->CanShowEndLeaderboard(nullptr)) {
+                     engine::log::Info("open-panel ranking-end: no finished ranking to show");
+                 }
+             } else {
+                 hub->ShowEventEndPopups();
+             }
+             return true;
+         }});
     RegisterAdsCommand(commands);
     RegisterStoreCommands(commands);
     if (DeveloperTools::kBuilt) {
