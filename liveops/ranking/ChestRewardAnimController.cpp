@@ -14,9 +14,9 @@
 
 ChestRewardAnimController* ChestRewardAnimController::Create(engine::GameObject* parent) {
     engine::GameObject* holder =
-        engine::CreateUiObject("Chest", parent, {0.5f, 1}, {0, -200}, {300, 300});
+        engine::CreateUiObject("Chest", parent, {0.5f, 1}, {0, -175}, {230, 230});
     engine::Image* image = race_ui::AddPicture(
-        holder, "ChestBody", race_art::ChestSprite("wood", false), {0.5f, 0.5f}, {}, {300, 300});
+        holder, "ChestBody", race_art::ChestSprite("wood", false), {0.5f, 0.5f}, {}, {230, 230});
     engine::Transform& body = image->transform();
     auto* skeleton = holder->AddComponent<engine::SkeletonAnimation>();
     engine::Ref<engine::Image> picture(image);

@@ -38,7 +38,7 @@ constexpr float kStep =
     LeaderboardPanelController::kRowHeight + LeaderboardPanelController::kRowSpacing;
 constexpr float kViewHeight =
     LeaderboardPanelController::kVisibleRows * kStep - LeaderboardPanelController::kRowSpacing;
-constexpr float kListY = -90;
+constexpr float kListY = -190;
 // The moving row's layer sits so that arrPosUpTop are the visible slots.
 constexpr float kUpTopLayerY = -230;
 
@@ -53,9 +53,9 @@ void SetChangeTopIndex(int index) {
 // One podium place: portrait (crowned for the first), name, points and gift.
 LeaderboardElementController* BuildPodiumPlace(GameObject* podium, int place) {
     static const float kX[] = {0, -300, 300};
-    static const float kHeights[] = {170, 120, 90};
+    static const float kHeights[] = {130, 95, 70};
     GameObject* column = engine::CreateUiObject("Podium_" + std::to_string(place), podium,
-                                                {0.5f, 0}, {kX[place - 1], 0}, {280, 400});
+                                                {0.5f, 0}, {kX[place - 1], 200}, {280, 400});
     GameObject* block = engine::CreateUiObject(
         "Block", column, {0.5f, 0}, {0, kHeights[place - 1] / 2}, {240, kHeights[place - 1]});
     auto* blockImage =
@@ -67,8 +67,8 @@ LeaderboardElementController* BuildPodiumPlace(GameObject* podium, int place) {
     blockImage->raycastTarget = false;
 
     GameObject* row = GameObject::Create("Place", column);
-    row->AddComponent<engine::RectTransform>()->Anchor({0.5f, 0}, {0, kHeights[place - 1] + 120},
-                                                       {260, 240});
+    row->AddComponent<engine::RectTransform>()->Anchor({0.5f, 0}, {0, kHeights[place - 1] + 140},
+                                                       {260, 220});
     auto* element = LeaderboardElementController::Build(*row, true);
     // The podium shows the portrait large over the name, without the row frame.
     row->GetComponent<engine::Image>()->color = engine::Color::Clear();
@@ -76,7 +76,7 @@ LeaderboardElementController* BuildPodiumPlace(GameObject* podium, int place) {
         auto* rect = part->gameObject().GetComponent<engine::RectTransform>();
         rect->Anchor({0.5f, 0.5f}, at, size);
     };
-    place2(element->imgAvatar.Get(), {0, 30}, {150, 150});
+    place2(element->imgAvatar.Get(), {0, 30}, {130, 130});
     place2(element->txtName.Get(), {0, -70}, {260, 50});
     place2(element->txtMyName.Get(), {0, -70}, {260, 50});
     place2(element->txtScore.Get(), {0, -112}, {260, 40});
@@ -87,13 +87,13 @@ LeaderboardElementController* BuildPodiumPlace(GameObject* podium, int place) {
         text->fontSize = 34;
     }
     element->goMedal->GetComponent<engine::RectTransform>()->Anchor(
-        {0.5f, 0}, {0, -kHeights[place - 1] / 2 + 20}, {100, 100});
+        {0.5f, 0}, {0, -(kHeights[place - 1] / 2 + 30)}, {84, 84});
     element->txtRank->gameObject().SetActive(false);
     element->goBtnGift->GetComponent<engine::RectTransform>()->Anchor({1, 0.5f}, {-10, 60},
                                                                       {90, 90});
     element->goMe->GetComponent<engine::Image>()->color = engine::Color(1, 0.9f, 0.5f, 0.45f);
     if (place == 1) {
-        race_ui::AddPicture(row, "Crown", race_art::kCrown, {0.5f, 0.5f}, {0, 128}, {110, 110});
+        race_ui::AddPicture(row, "Crown", race_art::kCrown, {0.5f, 0.5f}, {0, 112}, {96, 96});
     }
     return element;
 }
@@ -132,7 +132,7 @@ LeaderboardPanelController* LeaderboardPanelController::Spawn() {
     parts.close->onClick.Add([panel] { panel->OnClose(); }, panel);
     GameObject* window = parts.window;
 
-    GameObject* pill = engine::CreateUiObject("Timer", window, {0.5f, 1}, {0, -150}, {440, 90});
+    GameObject* pill = engine::CreateUiObject("Timer", window, {0.5f, 1}, {0, -112}, {440, 84});
     engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     engine::AddImage(engine::CreateUiObject("Clock", pill, {0, 0.5f}, {44, 0}, {76, 76}),
@@ -150,7 +150,7 @@ LeaderboardPanelController* LeaderboardPanelController::Spawn() {
     GameObject* contents = engine::CreateStretchedUiObject("Contents", window);
     panel->goContents.emplace_back(contents);
     GameObject* podium =
-        engine::CreateUiObject("Podium", contents, {0.5f, 0.5f}, {0, 390}, {960, 420});
+        engine::CreateUiObject("Podium", contents, {0.5f, 0.5f}, {0, 495}, {960, 390});
     for (int place : {2, 3, 1}) panel->topPlayers[place - 1] = BuildPodiumPlace(podium, place);
 
     GameObject* view =
@@ -188,7 +188,7 @@ LeaderboardPanelController* LeaderboardPanelController::Spawn() {
     panel->playerChangeTop->gameObject().SetParent(layer);
 
     engine::Button* play = AddLabelledButton(contents, "RankingPlay", texts.Get("txt_play"),
-                                             ui::kButtonGreen, {0, -760}, {420, 140});
+                                             ui::kButtonGreen, {0, -785}, {400, 130});
     play->onClick.Add([panel] { panel->OnClickPlay(); }, panel);
 
     GameObject* block = engine::CreateStretchedUiObject("Block", parts.root);
@@ -352,9 +352,9 @@ void LeaderboardPanelController::ShowPinned() {
 void LeaderboardPanelController::LateUpdate() {
     if (!scroller) return;
     const float scrolled = scroller->contentPosition().y;
-    for (int index = std::max(0, scroller->currentIndex() - 1),
-             end = std::min(scroller->itemCount(), index + kVisibleRows + 2);
-         index < end; ++index) {
+    const int first = std::max(0, static_cast<int>(scrolled / kStep) - 1);
+    const int end = std::min(scroller->itemCount(), first + kVisibleRows + 2);
+    for (int index = first; index < end; ++index) {
         GameObject* item = scroller->ItemAt(index);
         auto* row = item ? item->GetComponent<LeaderboardElementController>() : nullptr;
         if (!row) continue;

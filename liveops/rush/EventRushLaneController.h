@@ -29,8 +29,8 @@ public:
     engine::Ref<engine::GameObject> goBtnGift;
     LeaderboardElementData leaderboardElementData;
 
-    // A lane on `lane` (a new object of the panel).
-    static EventRushLaneController* Build(engine::GameObject& lane);
+    // A lane on `lane` (a new object of the panel) with a track of `length`.
+    static EventRushLaneController* Build(engine::GameObject& lane, float length);
 
     void Init(const LeaderboardElementData& data, bool isMe);
     void OnClickGiftBtn();

@@ -33,8 +33,9 @@ using engine::Vec2;
 namespace ui = engine::art::ui;
 
 constexpr int kLanesPerRow = 5;
-constexpr float kLaneStep = 180;
-constexpr float kRowY[] = {40, -700};
+constexpr float kLaneStep = 165;
+constexpr float kRowY[] = {20, -660};  // the rows' bottoms
+constexpr float kTrackLength = 330;
 
 MainMenuState* ShownMenu() {
     GameObject* state = engine::App().world().FindActiveObject("MainMenuState");
@@ -49,7 +50,7 @@ void BuildThemes(GameObject* window, bool mainLook) {
     auto* theme = window->AddComponent<EventRushThemeController>();
     for (int index = 0; index < 4; ++index) {
         GameObject* backdrop = engine::CreateUiObject("Theme" + std::to_string(index), window,
-                                                      {0.5f, 0.5f}, {0, -260}, {940, 1500});
+                                                      {0.5f, 0.5f}, {0, -20}, {940, 1460});
         auto* image = engine::AddImage(backdrop, engine::art::kUiAtlas, "rounded_32",
                                        engine::Image::Type::Sliced);
         image->color = mainLook ? kThemes[index]
@@ -89,8 +90,9 @@ EventRushPanelController* EventRushPanelController::Spawn(bool mainLook) {
     GameObject* group = engine::CreateStretchedUiObject("Lanes", window);
     panel->goGroup = group;
     for (int row = 0; row < 2; ++row) {
-        engine::Text* target = race_ui::AddLine(group, "Target" + std::to_string(row), {0.5f, 0.5f},
-                                                {390, kRowY[row] + 830}, {200, 60}, 40);
+        engine::Text* target =
+            race_ui::AddLine(group, "Target" + std::to_string(row), {0.5f, 0.5f},
+                             {455, kRowY[row] + kTrackLength + 150}, {90, 50}, 34);
         target->bold = true;
         panel->txtTargets.emplace_back(target);
     }
@@ -100,11 +102,11 @@ EventRushPanelController* EventRushPanelController::Spawn(bool mainLook) {
         const float x = (column - (kLanesPerRow - 1) / 2.0f) * kLaneStep;
         GameObject* object =
             engine::CreateUiObject(lane == 0 ? "MyLane" : "Lane" + std::to_string(lane), group,
-                                   {0.5f, 0.5f}, {x, kRowY[row]}, {170, 800});
+                                   {0.5f, 0.5f}, {x, kRowY[row]}, {150, 700});
         auto* rect = object->GetComponent<engine::RectTransform>();
         rect->pivot = {0.5f, 0};
         rect->Apply();
-        EventRushLaneController* controller = EventRushLaneController::Build(*object);
+        EventRushLaneController* controller = EventRushLaneController::Build(*object, kTrackLength);
         if (lane == 0) {
             panel->myLane = controller;
         } else {
@@ -201,6 +203,11 @@ void EventRushPanelController::Init(const LeaderboardData* source) {
             LeaderboardElementData(racer.top, racer.userData.username, racer.userData.avatar,
                                    racer.userData.score, racer.userData.reward),
             false);
+    }
+    // The second row's finish line shows once a lane of it is used.
+    for (size_t row = 0; row < txtTargets.size(); ++row) {
+        const size_t firstOther = row * kLanesPerRow;  // lane 0 of the first row is the player's
+        race_ui::ShowPart(txtTargets[row].Get(), row == 0 || others.size() >= firstOther);
     }
     if (goLoading && goLoading->activeSelf()) {
         goLoading->SetActive(false);

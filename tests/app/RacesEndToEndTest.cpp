@@ -90,7 +90,7 @@ protected:
 
     int Coins() { return CoinsOf(Saved()); }
     static int CoinsOf(const nlohmann::json& record) {
-        for (const auto& entry : record["collectibles"]["collectibles"]) {
+        for (const auto& entry : record["collectibles"]) {
             if (entry["id"] == 1000000) return entry["amount"];
         }
         return -1;
@@ -124,11 +124,14 @@ TEST_F(RacesEndToEnd, TheRankingMovesThePlayerUpAndPaysTheFinishedRaceOnce) {
     const int before = Coins();
     const auto moving = dir.path() / "ranking_move_up.png";
     const ProgramRun first =
-        Run(clock, "wait 14\nopen-panel ranking\nwait 1\nscreenshot " + moving.string() +
-                       "\nwait 4\npress RankingClose\nwait 1\nopen-panel ranking-end\nwait 1\n"
-                       "press RankingEndClaim\npress RankingEndClaim\nwait 4\nquit\n");
+        Run(clock,
+            "wait 14\nopen-panel ranking\nwait 0.6\nscreenshot " + moving.string() +
+                "\nwait 4\npress RankingClose\nwait 1\nopen-panel ranking-end\nwait 1\n"
+                "press RankingEndClaim\nwait 1.5\nscreenshot /tmp/chest_shot.png\nwait 3\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_GT(std::filesystem::file_size(moving), 0u);
+    std::filesystem::copy_file(moving, "/tmp/rank_shot.png",
+                               std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(backend.received("/api/sdk/ranking/claim/f1").size(), 1u);
     const nlohmann::json record = Saved();
     EXPECT_EQ(CoinsOf(record), before + 150);

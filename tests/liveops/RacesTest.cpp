@@ -336,6 +336,7 @@ TEST_F(Races, AClaimWithoutRewardEndsTheOfferAndCountsTheWin) {
 TEST_F(Races, LanesCapTheirTrackAtTheTarget) {
     auto* panel = EventRushPanelController::Spawn(true);
     EventRushLaneController* lane = panel->myLane.Get();
+    lane->length = 474;  // the default track
     struct Case {
         int score;
         const char* shown;
