@@ -137,6 +137,38 @@ bool OnOrOff(const std::vector<std::string>& args, std::string& error) {
     return false;
 }
 
+bool IsLiveopsPanel(const std::string& name) {
+    return name == "event-popups" || name == "event-end" || name == "ranking" || name == "rush" ||
+           name == "ranking-end";
+}
+
+// The live-ops panels as the menu screen's buttons open them.
+bool OpenLiveopsPanel(const std::string& name, std::string& error) {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) {
+        error = "the live-ops hub is not running";
+        return false;
+    }
+    if (name == "event-popups") {
+        hub->ShowEventPopups(0);
+    } else if (name == "event-end") {
+        hub->ShowEventEndPopups();
+    } else if (name == "ranking") {
+        if (!hub->IsInLBEvent && !hub->IsPreLeaderboard()) {
+            engine::log::Info("open-panel ranking: nothing to show");
+        }
+        hub->OnClickEventLBBtn();
+    } else if (name == "rush") {
+        if (!(hub->IsInRushEvent && !hub->IsEndRush()) && !hub->IsPreRush()) {
+            engine::log::Info("open-panel rush: nothing to show");
+        }
+        hub->OnClickEventRushBtn();
+    } else if (!hub->CanShowEndLeaderboard(nullptr)) {
+        engine::log::Info("open-panel ranking-end: no finished ranking to show");
+    }
+    return true;
+}
+
 }  // namespace
 
 void RegisterGameCommands() {
@@ -211,34 +243,24 @@ void RegisterGameCommands() {
                                     return true;
                                 }});
     // The live-ops popups as the menu screen opens them, or a pack's panel.
-    commands.Add("open-panel",
-                 {1, 2,
-                  [](auto& args, std::string& error) {
-                      if (args[0] == "pack") return ValidatePackPanel(args, error);
-                      if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
-                          return true;
-                      if (args.size() == 1 && IsOfferPanel(args[0])) return true;
-                      error =
-                          "open-panel knows event-popups, event-end, free-gift, daily-pack, "
-                          "offer, inventory-pack and pack PRODUCT_ID, not '" +
-                          args[0] + "'";
-                      return false;
-                  },
-                  [](ScriptContext&, auto& args, std::string& error) {
-                      if (args[0] == "pack") return OpenPackPanel(args[1], error);
-                      if (IsOfferPanel(args[0])) return OpenOfferPanel(args[0], error);
-                      LiveopsController* hub = LiveopsController::Instance();
-                      if (!hub) {
-                          error = "the live-ops hub is not running";
-                          return false;
-                      }
-                      if (args[0] == "event-popups") {
-                          hub->ShowEventPopups(0);
-                      } else {
-                          hub->ShowEventEndPopups();
-                      }
-                      return true;
-                  }});
+    commands.Add(
+        "open-panel",
+        {1, 2,
+         [](auto& args, std::string& error) {
+             if (args[0] == "pack") return ValidatePackPanel(args, error);
+             if (args.size() == 1 && (IsOfferPanel(args[0]) || IsLiveopsPanel(args[0])))
+                 return true;
+             error =
+                 "open-panel knows event-popups, event-end, ranking, rush, ranking-end, "
+                 "free-gift, daily-pack, offer, inventory-pack and pack PRODUCT_ID, not '" +
+                 args[0] + "'";
+             return false;
+         },
+         [](ScriptContext&, auto& args, std::string& error) {
+             if (args[0] == "pack") return OpenPackPanel(args[1], error);
+             if (IsOfferPanel(args[0])) return OpenOfferPanel(args[0], error);
+             return OpenLiveopsPanel(args[0], error);
+         }});
     RegisterAdsCommand(commands);
     RegisterStoreCommands(commands);
     if (DeveloperTools::kBuilt) {

@@ -103,21 +103,6 @@ bool IsAcceptableName(const std::string& name) {
                         [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
-// The milestones text of an event: a JSON list of integers.
-std::vector<int> ParseMileStones(const std::string& text) {
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array() || list.empty()) return APIController::DefaultMileStones();
-    std::vector<int> places;
-    for (const nlohmann::json& place : list) {
-        constexpr int64_t kLastPlace = 1000000;
-        if (!place.is_number_integer()) return APIController::DefaultMileStones();
-        const int64_t value = place.get<int64_t>();
-        if (value < 1 || value > kLastPlace) return APIController::DefaultMileStones();
-        places.push_back(static_cast<int>(value));
-    }
-    return places;
-}
-
 void CheckEvents() {
     if (LiveopsController* hub = LiveopsController::Instance()) hub->CheckEvent();
     ServiceCalls::Record("MainMenuState::CheckEvent");
@@ -359,7 +344,13 @@ void APIController::PostScore(int score) {
     if (!data) return;
     int& points = data->LiveopsData().LBPoint;
     LeaderboardData& board = LeaderboardRunningData;
-    points = std::max(points, board.score) + score;
+    LiveopsController* hub = LiveopsController::Instance();
+    const bool rush = hub && hub->IsInRushEvent;
+    constexpr int kRushTarget = LiveopsController::RushTarget;
+    // A rush finisher's points are fixed by the finishing place: later
+    // points must not lift the player past those who finished earlier.
+    const int before = std::max(points, board.score);
+    points = rush && before >= kRushTarget ? before : before + score;
     data->SaveData(false);
     if (!EventRunningData || EventRunningData->id.empty() || board.userDatas.empty()) return;
 
@@ -377,10 +368,22 @@ void APIController::PostScore(int score) {
         board.top = reached;
         board.reward = rows[reached - 1].reward;
     }
-    constexpr int kRushTarget = 1000;
-    LiveopsController* hub = LiveopsController::Instance();
-    if (hub && hub->IsInRushEvent && points >= kRushTarget) points = 2000 - 20 * board.top;
+    if (rush && points >= kRushTarget) points = std::max(kRushTarget, 2000 - 20 * board.top);
     ZTR::ZTREventTimeline::UpdateScore(EventRunningData->id, points);
+}
+
+std::vector<int> APIController::ParseMileStones(const std::string& text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array() || list.empty()) return DefaultMileStones();
+    std::vector<int> places;
+    for (const nlohmann::json& place : list) {
+        constexpr int64_t kLastPlace = 1000000;
+        if (!place.is_number_integer()) return DefaultMileStones();
+        const int64_t value = place.get<int64_t>();
+        if (value < 1 || value > kLastPlace) return DefaultMileStones();
+        places.push_back(static_cast<int>(value));
+    }
+    return places;
 }
 
 std::string APIController::GetReward(int top) const {

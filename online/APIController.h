@@ -57,6 +57,9 @@ public:
     bool isTester = false;
 
     static std::vector<int> DefaultMileStones() { return {1, 2, 3, 10, 20}; }
+    // An event's milestones text, a JSON list of places; the default list
+    // when it is not one.
+    static std::vector<int> ParseMileStones(const std::string& text);
 
     bool IsTester() const { return isTester; }
 
