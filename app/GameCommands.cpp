@@ -137,6 +137,21 @@ bool OnOrOff(const std::vector<std::string>& args, std::string& error) {
     return false;
 }
 
+// The weekly events' panels that a script may open by name.
+bool IsEventPanel(const std::string& name) {
+    return name == "collect" || name == "collect-intro" || name == "achievement";
+}
+
+void OpenEventPanel(LiveopsController& hub, const std::string& name) {
+    if (name == "collect") {
+        hub.OnClickEventCollectBtn();
+    } else if (name == "collect-intro") {
+        hub.OnClickEventCollectBtnIntro();
+    } else {
+        hub.OnClickEventAchievementBtn();
+    }
+}
+
 }  // namespace
 
 void RegisterGameCommands() {
@@ -217,9 +232,10 @@ void RegisterGameCommands() {
                       if (args[0] == "pack") return ValidatePackPanel(args, error);
                       if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
                           return true;
+                      if (args.size() == 1 && IsEventPanel(args[0])) return true;
                       error =
-                          "open-panel knows event-popups, event-end and pack "
-                          "PRODUCT_ID, not '" +
+                          "open-panel knows event-popups, event-end, collect, collect-intro, "
+                          "achievement and pack PRODUCT_ID, not '" +
                           args[0] + "'";
                       return false;
                   },
@@ -230,7 +246,9 @@ void RegisterGameCommands() {
                           error = "the live-ops hub is not running";
                           return false;
                       }
-                      if (args[0] == "event-popups") {
+                      if (IsEventPanel(args[0])) {
+                          OpenEventPanel(*hub, args[0]);
+                      } else if (args[0] == "event-popups") {
                           hub->ShowEventPopups(0);
                       } else {
                           hub->ShowEventEndPopups();

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/achievement/AchievementBand.h"
 #include "online/APIController.h"
 #include "progression/NewTaskUIController.h"
 
@@ -92,16 +93,9 @@ nlohmann::json EventAchievementTaskController::Contents(const LiveopsController&
     const auto& steps = hub.EventAchievementConfig.RewardThresholds;
     const LiveopsData& saved = *Saved();
     const int points = saved.AchievementPoint;
-    // The band of the first step not yet reached: points into it of its width.
-    auto band = std::find_if(steps.begin(), steps.end(),
-                             [&](const RewardsThreshold& s) { return points < s.Point; });
-    int have = 0;
-    int need = 0;
-    if (band != steps.end()) {
-        const int floor = band == steps.begin() ? 0 : std::prev(band)->Point;
-        have = points - floor;
-        need = band->Point - floor;
-    }
+    const AchievementBand band = FindAchievementBand(steps, points);
+    const int have = band.have;
+    const int need = band.need;
     const double filled = need == 0 ? 1.0 : std::min(1.0, static_cast<double>(have) / need);
     // Shown while some step is unclaimed; a saved count below 0 is the first step.
     const RewardsThreshold& next = steps[std::max(saved.AchievementThreshold, 0)];

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "liveops/EventIntroPanelController.h"
 #include "liveops/WeeklySchedule.h"
+#include "liveops/collect/EventCollectPanelController.h"
 #include "liveops/collect/EventCollectThemeController.h"
 #include "liveops/dice/Event1001EndPanelController.h"
 #include "online/APIController.h"
@@ -258,12 +259,6 @@ void LiveopsController::ResetEventAchievement() {
     saved.AchievementEndTime = Seconds(AchievementEndTime);
 }
 
-void LiveopsController::OnAddAchievementDataValue(int ID, int value) {
-    if (!IsInAchievementEvent) return;
-    ServiceCalls::Record("LiveopsController::OnAddAchievementDataValue",
-                         {{"ID", ID}, {"value", value}});
-}
-
 bool LiveopsController::IsEndRush() const {
     const LiveopsData* saved = Saved();
     return saved && saved->IsEndRush;
@@ -365,13 +360,10 @@ void LiveopsController::OnClickEventRushBtn() {
     ServiceCalls::Record("LiveopsController::OnClickEventRushBtn");
 }
 void LiveopsController::OnClickEventCollectBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventCollectBtn");
+    EventCollectPanelController::Spawn();
 }
 void LiveopsController::OnClickEventCollectBtnIntro() {
     ShowIntro(EventPopup::CollectIntroPlay, CollectEndTime, false, nullptr);
-}
-void LiveopsController::OnClickEventAchievementBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventAchievementBtn");
 }
 
 int LiveopsController::GetItem1001Focus() const {
