@@ -1,14 +1,20 @@
 #include "liveops/EventTaskCards.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
+#include "board/GamePlayController.h"
 #include "core/DataController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
 #include "core/ServiceCalls.h"
+#include "core/ToolHelper.h"
+#include "core/Utils.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/achievement/AchievementBand.h"
 #include "online/APIController.h"
@@ -81,8 +87,54 @@ void EventMergeCollectTaskController::OnHidden(LiveopsController& hub) {
     hub.CollectMergePercent = 0;
 }
 
+nlohmann::json EventMergeCollectTaskController::Contents(const LiveopsController&) const {
+    const LiveopsData* saved = Saved();
+    return {{"amount", saved ? saved->GameplayCollectData.ListItemInQueue.size() : 0}};
+}
+
+void EventMergeCollectTaskController::UpdateAmount() {
+    if (LiveopsController* hub = LiveopsController::Instance(); hub && IsShown(*hub)) {
+        ServiceCalls::Record("EventMergeCollectTaskController::UpdateAmount", Contents(*hub));
+    }
+}
+
 void EventMergeCollectTaskController::OnAddPoint() {
-    ServiceCalls::Record("EventMergeCollectTaskController::OnAddPoint");
+    if (!isAddPoint) {
+        isAddPoint = true;
+        engine::TweenManager& tweens = engine::Tweens();
+        engine::Transform& icon = transform();
+        tweens.NewSequence()
+            .Append(tweens.Scale(icon, 1.1f, 0.1))
+            .Append(tweens.Scale(icon, 0.95f, 0.1))
+            .Append(tweens.Scale(icon, 1.0f, 0.1))
+            .AppendInterval(0.04)
+            .AppendCallback([this] { isAddPoint = false; });
+    }
+    UpdateAmount();
+}
+
+void EventMergeCollectTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventCollectBtn();
+}
+
+void EventMergeCollectTaskController::OnTick() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return;
+    const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
+                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
+                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+    if (left >= 0) return;
+    gameObject().SetActive(false);
+    if (GamePlayController* board = GamePlayController::Instance()) board->OnEndEventCollect();
+    hub->IsShowEndCollect = true;
+}
+
+void EventMergeCollectTaskController::OnEnable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void EventMergeCollectTaskController::OnDisable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
 }
 
 bool EventAchievementTaskController::IsShown(const LiveopsController& hub) const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -8,10 +9,12 @@
 #include "TestWorld.h"
 #include "core/DataController.h"
 #include "core/SaveFile.h"
+#include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Storage.h"
+#include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/achievement/AchievementBand.h"
 #include "liveops/achievement/EventAchievementPanelController.h"
@@ -218,4 +221,24 @@ TEST_F(CollectFixture, AKillDuringTheBarAnimationLosesNothing) {
     EXPECT_FALSE(panel->goFX->activeSelf());
     EXPECT_EQ(scene.data->Gold(), 110);
     EXPECT_NE(w.world().FindActiveObject("RewardPanel"), nullptr);
+}
+
+TEST_F(CollectFixture, TheCollectCardCountsTheQueueAndEndsWithTheWindow) {
+    hub->IsInCollectEvent = true;
+    hub->CollectEndTime = ToolHelper::LocalNow() + std::chrono::seconds(2);
+    auto* card =
+        engine::GameObject::Create("Collect")->AddComponent<EventMergeCollectTaskController>();
+    saved().GameplayCollectData.AddItemInQueue(
+        std::make_shared<IngameItemData>("6001_1_1", Point()));
+    card->UpdateData();
+    card->OnAddPoint();
+    EXPECT_EQ(testing_support::RecordedArguments("EventMergeCollectTaskController::UpdateAmount")
+                  .back()["amount"],
+              1);
+    card->OnTick();
+    EXPECT_TRUE(card->gameObject().activeSelf());
+    w.clock().Advance(3);
+    card->OnTick();
+    EXPECT_FALSE(card->gameObject().activeSelf());
+    EXPECT_TRUE(hub->IsShowEndCollect);
 }
