@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/collect/GameplayCollectController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
@@ -68,9 +69,11 @@ bool ValidateCells(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// The screen point of a cell of the board shown.
+// The screen point of a cell of the board shown: the collect board while it
+// is open over the main board.
 bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
-    GamePlayController* board = GamePlayController::Instance();
+    BoardController* board = Tarnvale::Liveops::Collect::GameplayCollectController::instance();
+    if (!board) board = GamePlayController::Instance();
     if (!board) {
         error = "no board is shown";
         return false;

@@ -19,8 +19,10 @@
 #include "liveops/WeeklySchedule.h"
 #include "liveops/collect/EventCollectPanelController.h"
 #include "liveops/collect/EventCollectThemeController.h"
+#include "liveops/collect/GameplayCollectController.h"
 #include "liveops/dice/Event1001EndPanelController.h"
 #include "online/APIController.h"
+#include "progression/UIController.h"
 
 namespace {
 
@@ -214,6 +216,10 @@ void LiveopsController::OnCheatDay() {
 void LiveopsController::ResetEventCollect() {
     DataController* data = DataController::Instance();
     if (!data) return;
+    // An open collect board shows the lists about to be replaced: it goes first.
+    if (auto* open = Tarnvale::Liveops::Collect::GameplayCollectController::instance()) {
+        open->CloseNow();
+    }
     ::LiveopsData& saved = data->LiveopsData();
     saved.CollectThreshold = 0;
     saved.CollectPoint = 0;
@@ -360,6 +366,14 @@ void LiveopsController::OnClickEventRushBtn() {
     ServiceCalls::Record("LiveopsController::OnClickEventRushBtn");
 }
 void LiveopsController::OnClickEventCollectBtn() {
+    // Over the board screen the button opens the collect board; on it (its
+    // points card) and elsewhere, the prize track.
+    UIController* hub = UIController::Instance();
+    if (hub && hub->IsInGameplay &&
+        !Tarnvale::Liveops::Collect::GameplayCollectController::instance()) {
+        Tarnvale::Liveops::Collect::GameplayCollectController::Spawn();
+        return;
+    }
     EventCollectPanelController::Spawn();
 }
 void LiveopsController::OnClickEventCollectBtnIntro() {

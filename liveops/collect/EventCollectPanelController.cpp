@@ -128,7 +128,7 @@ EventCollectPanelController* EventCollectPanelController::Spawn() {
     const int theme = hub ? hub->CollectIndex : 0;
     PopupParts popup =
         CreatePopup("EventCollectPanel", kWindowSize, texts.Get("txt_event_collect"));
-    popup.close->gameObject().SetName("CollectClose");
+    popup.close->gameObject().SetName("CollectPanelClose");
     auto* panel = popup.root->AddComponent<EventCollectPanelController>();
     popup.close->onClick.Add([panel] { panel->OnHide(); }, panel);
     GameObject* window = popup.window;
@@ -166,7 +166,7 @@ EventCollectPanelController* EventCollectPanelController::Spawn() {
                                               ui::kButtonGreen, {0, -330}, {320, 110});
     claim->onClick.Add([panel] { panel->OnClickClaim(); }, panel);
     panel->goClaim = &claim->gameObject();
-    engine::Button* play = AddLabelledButton(window, "CollectPlay", texts.Get("txt_play"),
+    engine::Button* play = AddLabelledButton(window, "CollectPanelPlay", texts.Get("txt_play"),
                                              ui::kButtonGreen, {0, -330}, {320, 110});
     play->onClick.Add([panel] { panel->OnClickPlay(); }, panel);
     panel->goPlay = &play->gameObject();
