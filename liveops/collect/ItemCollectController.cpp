@@ -141,7 +141,7 @@ std::shared_ptr<const engine::Prefab> EffectItemCollectController::GetEffect(int
 }
 
 BoardController* ItemCollectHolder::OwnBoard() const {
-    return gameObject().GetComponentInParent<GameplayCollectController>();
+    return GameplayCollectController::instance();
 }
 
 }  // namespace Tarnvale::Liveops::Collect
