@@ -56,3 +56,5 @@ BENCHMARK(BM_FullMainBoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullCollectBoardFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

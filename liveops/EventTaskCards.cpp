@@ -137,6 +137,30 @@ void EventMergeCollectTaskController::OnDisable() {
     if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
 }
 
+void EventAchievementTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventAchievementBtn();
+}
+
+void EventAchievementTaskController::OnTick() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return;
+    const double left = Utils::ConvertToUnixTime(hub->AchievementEndTime) -
+                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
+                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+    if (left >= 0) return;
+    gameObject().SetActive(false);
+    hub->CheckEvent();
+    if (!hub->IsEndAchievement()) hub->IsShowEndAchievement = true;
+}
+
+void EventAchievementTaskController::OnEnable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void EventAchievementTaskController::OnDisable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
+}
+
 bool EventAchievementTaskController::IsShown(const LiveopsController& hub) const {
     return hub.IsInAchievementEvent && !hub.IsEndAchievement() && Saved();
 }

@@ -75,9 +75,19 @@ protected:
 };
 
 // Progress to the next achievement threshold until every threshold is
-// claimed; with a reward to claim the strip scrolls to the card.
-class EventAchievementTaskController : public EventTaskCardController {
+// claimed; with a reward to claim the strip scrolls to the card. When the
+// window ends it hides and, unless every threshold was claimed, flags the
+// end popup.
+class EventAchievementTaskController : public EventTaskCardController, public ITimer {
+public:
+    void OnClick();
+    void OnTick() override;
+    void OnAddTime(int) override {}
+    bool IsNull() const override { return !IsActiveAndEnabled(); }
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     const char* CardName() const override { return "EventAchievementTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
     nlohmann::json Contents(const LiveopsController& hub) const override;

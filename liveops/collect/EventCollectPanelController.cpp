@@ -29,6 +29,7 @@
 #include "liveops/EventRewardGrant.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/collect/EventCollectThemeController.h"
 #include "online/APIController.h"
 #include "progression/MainMenuState.h"
 #include "progression/NewTaskUIController.h"
@@ -135,6 +136,7 @@ EventCollectPanelController* EventCollectPanelController::Spawn() {
 
     GameObject* npc = engine::CreateUiObject("NPC", window, {0.5f, 1}, {-300, -260}, {260, 260});
     panel->sgNPC = event_character_art::Create(npc, event_character_art::kSkins[theme & 3], 260);
+    popup.root->AddComponent<EventCollectThemeController>()->sgNPC = panel->sgNPC;
     panel->txtTime =
         AddBodyText(window, "TimeLeft", "", {120, kWindowSize.y / 2 - 170}, {560, 60}, 40);
 

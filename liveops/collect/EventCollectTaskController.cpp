@@ -23,6 +23,7 @@
 #include "engine/Tween.h"
 #include "liveops/EventCharacterArt.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/collect/EventCollectThemeController.h"
 #include "progression/NewTaskUIController.h"
 
 namespace {
@@ -46,6 +47,7 @@ EventCollectTaskController* EventCollectTaskController::Create(GameObject* paren
     const int theme = hub ? std::clamp(hub->CollectIndex, 0, 3) : 0;
     GameObject* npc = engine::CreateUiObject("NPC", card, {0, 0.5f}, {100, 0}, {170, 170});
     points->sgNPC = event_character_art::Create(npc, event_character_art::kSkins[theme], 170);
+    card->AddComponent<EventCollectThemeController>()->sgNPC = points->sgNPC;
     points->imgReward = DisplayItem::Create(card, "Reward", {300, 0}, {130, 130});
     GameObject* progress =
         engine::CreateUiObject("Progress", card, {0.5f, 0.5f}, {-20, -20}, {kBarWidth, 50});
