@@ -29,6 +29,7 @@
 #include "liveops/EventRewardGrant.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/RewardTooltipController.h"
 #include "liveops/collect/EventCollectThemeController.h"
 #include "online/APIController.h"
 #include "progression/MainMenuState.h"
@@ -92,6 +93,19 @@ GameObject* LeftBar(GameObject* parent, const std::string& name, const char* spr
     engine::AddImage(bar, engine::art::kUiAtlas, sprite, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     return bar;
+}
+
+// A press on `object` shows what a prize of several rewards holds.
+void AddTooltipButton(GameObject& object, std::vector<KeyValue> rewards) {
+    engine::Ref<GameObject> at(&object);
+    object.AddComponent<engine::Button>()->onClick.Add(
+        [at, rewards] {
+            GameObject* shown = at.Get();
+            if (!shown) return;
+            RewardTooltipController::Spawn(shown->parent())
+                ->Init(rewards, shown->transform().Position());
+        },
+        &object);
 }
 
 void PlaySfx(const char* clip) {
@@ -162,6 +176,7 @@ EventCollectPanelController* EventCollectPanelController::Spawn() {
         DisplayItem* marker =
             DisplayItem::Create(window, "Marker_" + std::to_string(i + 1), {x, -10}, {90, 90});
         marker->SetUpData(RewardIcon(step), std::to_string(i + 1), false);
+        if (step.Rewards.size() > 1) AddTooltipButton(marker->gameObject(), step.Rewards);
     }
 
     engine::Button* claim = AddLabelledButton(window, "CollectClaim", texts.Get("txt_claim"),

@@ -859,6 +859,7 @@ TEST(EndToEnd, TwoEventItemsMergedOnTheCollectBoardReachLevelFiveAndDropItsRewar
     const std::string clock = "2026-01-06T10:00:00";
     MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
         record["Level"] = 12;
+        record["Day"] = 4;  // the day of level 12, so that Play leads to the board
         nlohmann::json& live = record["LiveopsData"];
         live["CollectEndTime"] = DateStamp(2026, 1, 8);
         nlohmann::json& board = live["GameplayCollectData"];
@@ -896,6 +897,7 @@ TEST(EndToEnd, ACoinItemFinishesTheCoinMissionWhichIsClaimedForEventPoints) {
     const std::string clock = "2026-01-09T10:00:00";
     MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
         record["Level"] = 12;
+        record["Day"] = 4;  // the day of level 12, so that Play leads to the board
         record["IIDOnBoard"].push_back(ItemAt(record, "204_4_5", 2, 1));
         nlohmann::json& live = record["LiveopsData"];
         live["AchievementEndTime"] = DateStamp(2026, 1, 12);
