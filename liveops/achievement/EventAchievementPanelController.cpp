@@ -45,9 +45,10 @@ namespace ui = engine::art::ui;
 
 constexpr Vec2 kWindowSize{1000, 1760};
 constexpr float kRowWidth = 880;
-constexpr float kRowHeight = 150;
-constexpr float kRowSpacing = 8;
-constexpr float kBarViewWidth = 780;
+constexpr float kRowHeight = 112;  // eight rows fit the list
+constexpr float kRowSpacing = 4;
+constexpr float kBarViewWidth = 640;
+constexpr float kTrackY = 110;  // the bar above the chests
 const Color kInk = Color::Bytes(0x5A, 0x34, 0x1C);
 const Color kGrey = Color(0.45f, 0.45f, 0.45f, 1);
 
@@ -112,26 +113,26 @@ EventAchievementElementController* CreateRow(GameObject* content, int id,
     auto* element = row->AddComponent<EventAchievementElementController>();
     element->ID = id;
     element->panel = panel;
-    DisplayItem::Create(row, "Icon", {-kRowWidth / 2 + 80, 0}, {110, 110})
+    DisplayItem::Create(row, "Icon", {-kRowWidth / 2 + 70, 0}, {92, 92})
         ->SetUpData(id <= 2   ? "icon_Energy"
                     : id <= 4 ? "icon_209_4_4"
                     : id <= 6 ? "icon_Coin"
                               : "icon_Gem");
-    element->txtName = AddBodyText(row, "Name", "", {-40, 32}, {460, 60}, 36);
+    element->txtName = AddBodyText(row, "Name", "", {-40, 22}, {460, 50}, 32);
     GameObject* progress =
-        engine::CreateUiObject("Progress", row, {0.5f, 0.5f}, {250, 0}, {260, 120});
-    element->imgProgress = AddFilledBar(progress, {0, -20}, {240, 40});
-    element->txtCount = AddBodyText(progress, "Count", "", {0, 30}, {240, 50}, 32);
+        engine::CreateUiObject("Progress", row, {0.5f, 0.5f}, {250, 0}, {260, 100});
+    element->imgProgress = AddFilledBar(progress, {0, -18}, {240, 36});
+    element->txtCount = AddBodyText(progress, "Count", "", {0, 24}, {240, 44}, 30);
     element->goProgress = progress;
     element->txtReward =
-        AddLabel(engine::CreateUiObject("Reward", row, {0.5f, 0.5f}, {-40, -34}, {460, 50}), "", 34,
+        AddLabel(engine::CreateUiObject("Reward", row, {0.5f, 0.5f}, {-40, -26}, {460, 44}), "", 32,
                  Color::Bytes(0xFF, 0xC8, 0x3A), kInk);
     engine::Button* claim =
         AddLabelledButton(row, "AchievementClaim_" + std::to_string(id),
-                          engine::Texts().Get("txt_claim"), ui::kButtonGreen, {250, 0}, {230, 100});
+                          engine::Texts().Get("txt_claim"), ui::kButtonGreen, {250, 0}, {220, 88});
     claim->onClick.Add([element] { element->OnBtnClaimClick(); }, element);
     element->goClaim = &claim->gameObject();
-    GameObject* tick = engine::CreateUiObject("Claimed", row, {0.5f, 0.5f}, {250, 0}, {96, 96});
+    GameObject* tick = engine::CreateUiObject("Claimed", row, {0.5f, 0.5f}, {250, 0}, {84, 84});
     engine::AddImage(tick, engine::art::kUiAtlas, ui::kCheck)->raycastTarget = false;
     element->goClaimed = tick;
     return element;
@@ -275,48 +276,52 @@ EventAchievementPanelController* EventAchievementPanelController::Spawn() {
     // The bar: a fixed head showing the points, then a strip of chests that
     // scrolls so the next chest stays in view.
     GameObject* view =
-        engine::CreateUiObject("Thresholds", window, {0.5f, 1}, {0, -520}, {kBarViewWidth, 240});
+        engine::CreateUiObject("Thresholds", window, {0.5f, 1}, {0, -540}, {kBarViewWidth, 320});
     view->AddComponent<engine::Image>()->color = Color::Clear();
     view->AddComponent<engine::RectMask>();
-    GameObject* head = engine::CreateUiObject("Point", view, {0, 0.5f}, {0, 40}, {0, 50});
+    GameObject* head = engine::CreateUiObject("Point", view, {0, 0.5f}, {0, kTrackY}, {0, 50});
     head->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     engine::AddImage(head, engine::art::kUiAtlas, ui::kBarFill, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     panel->goImgPoint = head;
-    GameObject* strip = engine::CreateUiObject("Rewards", view, {0, 0.5f}, {}, {kBarWidth, 240});
+    GameObject* strip = engine::CreateUiObject("Rewards", view, {0, 0.5f}, {}, {kBarWidth, 320});
     strip->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
-    GameObject* track = engine::CreateUiObject("Track", strip, {0, 0.5f}, {0, 40}, {kBarWidth, 50});
+    GameObject* track =
+        engine::CreateUiObject("Track", strip, {0, 0.5f}, {0, kTrackY}, {kBarWidth, 50});
     track->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     engine::AddImage(track, engine::art::kUiAtlas, ui::kBarBack, engine::Image::Type::Sliced)
         ->raycastTarget = false;
-    GameObject* progress = engine::CreateUiObject("Progress", strip, {0, 0.5f}, {0, 40}, {0, 50});
+    GameObject* progress =
+        engine::CreateUiObject("Progress", strip, {0, 0.5f}, {0, kTrackY}, {0, 50});
     progress->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     engine::AddImage(progress, engine::art::kUiAtlas, ui::kBarFill, engine::Image::Type::Sliced)
         ->raycastTarget = false;
     panel->goImgProgress = progress;
     panel->tfRewards = strip;
+    // The last chest stays right of the strip whatever the strip shows.
+    GameObject* lastHolder = engine::CreateUiObject("LastReward", window, {0.5f, 1},
+                                                    {kBarViewWidth / 2 + 85, -540}, {150, 320});
     const auto& steps = Thresholds();
     const int n = static_cast<int>(steps.size());
     for (int i = 0; i < n; ++i) {
-        // The last chest stays at the bar's end whatever the strip shows.
         EventAchievementRewardController* chest =
             i < n - 1 ? CreateChest(strip, "Chest_" + std::to_string(i + 1),
                                     {kChestRowWidth / n * (i + 1), -19}, panel)
-                      : CreateChest(view, "LastChest", {kBarViewWidth - 80, -19}, panel);
+                      : CreateChest(lastHolder, "LastChest", {75, -19}, panel);
         const RewardsThreshold& step = steps[i];
         chest->SetUpData(i, RewardIcon(step), std::to_string(step.Point),
                          step.Rewards.empty() ? "" : "x" + step.Rewards.front().Value);
         panel->rewardThresholds.push_back(chest);
     }
     for (auto [name, x] : {std::pair{"ArrowLeft", -kBarViewWidth / 2 - 50},
-                           std::pair{"ArrowRight", kBarViewWidth / 2 + 50}}) {
+                           std::pair{"ArrowRight", kBarViewWidth / 2 - 30}}) {
         GameObject* arrow = engine::CreateUiObject(name, window, {0.5f, 1}, {x, -520}, {60, 90});
         AddLabel(arrow, x < 0 ? "<" : ">", 70, Color::White(), kInk);
         panel->goArrows.emplace_back(arrow);
     }
 
     const Vec2 rowsSize{kRowWidth + 20, kWindowSize.y - 820};
-    GameObject* rows = engine::CreateUiObject("Rows", window, {0.5f, 0.5f}, {0, -330}, rowsSize);
+    GameObject* rows = engine::CreateUiObject("Rows", window, {0.5f, 0.5f}, {0, -305}, rowsSize);
     rows->AddComponent<engine::Image>()->color = Color::Clear();
     rows->AddComponent<engine::RectMask>();
     auto* scroll = rows->AddComponent<engine::ScrollView>();
@@ -407,7 +412,7 @@ void EventAchievementPanelController::UpdateData() {
     const int claimed = saved->AchievementThreshold;
     if (tfRewards) {
         tfRewards->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-            {-a * std::max(claimed - 1, 0) - 85, -79.13f});
+            {-a * std::max(claimed - 1, 0) - 85, 0});
     }
     OnScrollValueChange(n > 1 ? std::clamp(static_cast<float>(claimed) / (n - 1), 0.0f, 1.0f) : 0,
                         0);

@@ -64,7 +64,8 @@ EventCollectTaskController* EventCollectTaskController::Create(GameObject* paren
     GameObject* claim = engine::CreateUiObject("Claim", card, {0.5f, 0.5f}, {-20, -20}, {300, 70});
     engine::AddImage(claim, engine::art::kUiAtlas, ui::kButtonGreen, engine::Image::Type::Sliced)
         ->raycastTarget = false;
-    AddLabel(claim, engine::Texts().Get("txt_claim"), 40, Color::White(), kInk);
+    AddLabel(engine::CreateStretchedUiObject("Label", claim), engine::Texts().Get("txt_claim"), 40,
+             Color::White(), kInk);
     points->goClaim = claim;
     points->txtTime =
         AddLabel(engine::CreateUiObject("Time", card, {0.5f, 0.5f}, {-20, 50}, {400, 50}), "", 34,
@@ -72,9 +73,12 @@ EventCollectTaskController* EventCollectTaskController::Create(GameObject* paren
     return points;
 }
 
+void EventCollectTaskController::Start() {
+    UpdateData(true);
+}
+
 void EventCollectTaskController::OnEnable() {
     if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
-    UpdateData(true);
 }
 
 void EventCollectTaskController::OnDisable() {

@@ -41,6 +41,7 @@ public:
     bool IsNull() const override { return IsDestroying() || !IsAlive(); }
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 };

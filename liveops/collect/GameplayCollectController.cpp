@@ -245,9 +245,8 @@ GameplayCollectController* GameplayCollectController::Spawn() {
     engine::AddImage(close, engine::art::kUiAtlas, ui::kClose);
     close->AddComponent<engine::Button>()->onClick.Add([board] { board->OnClickClose(); }, board);
 
-    board->txtTime =
-        AddLabel(engine::CreateUiObject("CollectTime", screen, {0.5f, 0.5f}, {0, 500}, {600, 60}),
-                 "", 40, Color::White(), kInk);
+    // The countdown shows on the points card.
+    board->txtTime = board->pointsCard->txtTime;
 
     // The discovery track: the chain's icons in a strip that scrolls with
     // the highest level reached.
