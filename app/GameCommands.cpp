@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/collect/GameplayCollectController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
@@ -68,9 +69,11 @@ bool ValidateCells(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// The screen point of a cell of the board shown.
+// The screen point of a cell of the board shown: the collect board while it
+// is open over the main board.
 bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
-    GamePlayController* board = GamePlayController::Instance();
+    BoardController* board = Tarnvale::Liveops::Collect::GameplayCollectController::instance();
+    if (!board) board = GamePlayController::Instance();
     if (!board) {
         error = "no board is shown";
         return false;
@@ -139,7 +142,8 @@ bool OnOrOff(const std::vector<std::string>& args, std::string& error) {
 
 bool IsLiveopsPanel(const std::string& name) {
     return name == "event-popups" || name == "event-end" || name == "ranking" || name == "rush" ||
-           name == "ranking-end";
+           name == "ranking-end" || name == "collect" || name == "collect-intro" ||
+           name == "achievement";
 }
 
 // The live-ops panels as the menu screen's buttons open them.
@@ -163,8 +167,16 @@ bool OpenLiveopsPanel(const std::string& name, std::string& error) {
             engine::log::Info("open-panel rush: nothing to show");
         }
         hub->OnClickEventRushBtn();
-    } else if (!hub->CanShowEndLeaderboard(nullptr)) {
-        engine::log::Info("open-panel ranking-end: no finished ranking to show");
+    } else if (name == "ranking-end") {
+        if (!hub->CanShowEndLeaderboard(nullptr)) {
+            engine::log::Info("open-panel ranking-end: no finished ranking to show");
+        }
+    } else if (name == "collect") {
+        hub->OnClickEventCollectBtn();
+    } else if (name == "collect-intro") {
+        hub->OnClickEventCollectBtnIntro();
+    } else {
+        hub->OnClickEventAchievementBtn();
     }
     return true;
 }
@@ -251,7 +263,8 @@ void RegisterGameCommands() {
              if (args.size() == 1 && (IsOfferPanel(args[0]) || IsLiveopsPanel(args[0])))
                  return true;
              error =
-                 "open-panel knows event-popups, event-end, ranking, rush, ranking-end, "
+                 "open-panel knows event-popups, event-end, ranking, rush, ranking-end, collect, "
+                 "collect-intro, achievement, "
                  "free-gift, daily-pack, offer, inventory-pack and pack PRODUCT_ID, not '" +
                  args[0] + "'";
              return false;

@@ -1,6 +1,7 @@
 #include "liveops/EventTaskCards.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/MessageManager.h"
 #include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
+#include "core/Utils.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/achievement/AchievementBand.h"
 #include "online/APIController.h"
 #include "progression/NewTaskUIController.h"
 
@@ -164,8 +167,78 @@ void EventMergeCollectTaskController::OnHidden(LiveopsController& hub) {
     hub.CollectMergePercent = 0;
 }
 
+nlohmann::json EventMergeCollectTaskController::Contents(const LiveopsController&) const {
+    const LiveopsData* saved = Saved();
+    return {{"amount", saved ? saved->GameplayCollectData.ListItemInQueue.size() : 0}};
+}
+
+void EventMergeCollectTaskController::UpdateAmount() {
+    if (LiveopsController* hub = LiveopsController::Instance(); hub && IsShown(*hub)) {
+        ServiceCalls::Record("EventMergeCollectTaskController::UpdateAmount", Contents(*hub));
+    }
+}
+
 void EventMergeCollectTaskController::OnAddPoint() {
-    ServiceCalls::Record("EventMergeCollectTaskController::OnAddPoint");
+    if (!isAddPoint) {
+        isAddPoint = true;
+        engine::TweenManager& tweens = engine::Tweens();
+        engine::Transform& icon = transform();
+        tweens.NewSequence()
+            .Append(tweens.Scale(icon, 1.1f, 0.1))
+            .Append(tweens.Scale(icon, 0.95f, 0.1))
+            .Append(tweens.Scale(icon, 1.0f, 0.1))
+            .AppendInterval(0.04)
+            .AppendCallback([this] { isAddPoint = false; });
+    }
+    UpdateAmount();
+}
+
+void EventMergeCollectTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventCollectBtn();
+}
+
+void EventMergeCollectTaskController::OnTick() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return;
+    const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
+                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
+                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+    if (left >= 0) return;
+    gameObject().SetActive(false);
+    if (GamePlayController* board = GamePlayController::Instance()) board->OnEndEventCollect();
+    hub->IsShowEndCollect = true;
+}
+
+void EventMergeCollectTaskController::OnEnable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void EventMergeCollectTaskController::OnDisable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
+}
+
+void EventAchievementTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventAchievementBtn();
+}
+
+void EventAchievementTaskController::OnTick() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return;
+    const double left = Utils::ConvertToUnixTime(hub->AchievementEndTime) -
+                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
+                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+    if (left >= 0) return;
+    gameObject().SetActive(false);
+    hub->CheckEvent();
+    if (!hub->IsEndAchievement()) hub->IsShowEndAchievement = true;
+}
+
+void EventAchievementTaskController::OnEnable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void EventAchievementTaskController::OnDisable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
 }
 
 bool EventAchievementTaskController::IsShown(const LiveopsController& hub) const {
@@ -176,16 +249,9 @@ nlohmann::json EventAchievementTaskController::Contents(const LiveopsController&
     const auto& steps = hub.EventAchievementConfig.RewardThresholds;
     const LiveopsData& saved = *Saved();
     const int points = saved.AchievementPoint;
-    // The band of the first step not yet reached: points into it of its width.
-    auto band = std::find_if(steps.begin(), steps.end(),
-                             [&](const RewardsThreshold& s) { return points < s.Point; });
-    int have = 0;
-    int need = 0;
-    if (band != steps.end()) {
-        const int floor = band == steps.begin() ? 0 : std::prev(band)->Point;
-        have = points - floor;
-        need = band->Point - floor;
-    }
+    const AchievementBand band = FindAchievementBand(steps, points);
+    const int have = band.have;
+    const int need = band.need;
     const double filled = need == 0 ? 1.0 : std::min(1.0, static_cast<double>(have) / need);
     // Shown while some step is unclaimed; a saved count below 0 is the first step.
     const RewardsThreshold& next = steps[std::max(saved.AchievementThreshold, 0)];

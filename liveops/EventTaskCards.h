@@ -105,22 +105,46 @@ protected:
     void OnRaceEnded(LiveopsController& hub) override;
 };
 
-// The collect event's amount; while it is hidden collect items cannot drop.
-class EventMergeCollectTaskController : public EventTaskCardController {
+// The collect event's card: the number of event items waiting for the
+// collect board and the time left; while it is hidden collect items cannot
+// drop. When the window ends it hides, the main board's items are told and
+// the end popup is flagged.
+class EventMergeCollectTaskController : public EventTaskCardController, public ITimer {
 public:
-    // Plays the point animation and refreshes the collect board's waiting items.
+    bool isAddPoint = false;  // the pulse runs
+
+    // An event item has flown in: the card pulses and counts again.
     void OnAddPoint();
+    // Shows the number of items queued on the collect board.
+    void UpdateAmount();
+    void OnClick();
+    void OnTick() override;
+    void OnAddTime(int) override {}
+    bool IsNull() const override { return !IsActiveAndEnabled(); }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     const char* CardName() const override { return "EventMergeCollectTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
     void OnHidden(LiveopsController& hub) override;
+    nlohmann::json Contents(const LiveopsController& hub) const override;
 };
 
 // Progress to the next achievement threshold until every threshold is
-// claimed; with a reward to claim the strip scrolls to the card.
-class EventAchievementTaskController : public EventTaskCardController {
+// claimed; with a reward to claim the strip scrolls to the card. When the
+// window ends it hides and, unless every threshold was claimed, flags the
+// end popup.
+class EventAchievementTaskController : public EventTaskCardController, public ITimer {
+public:
+    void OnClick();
+    void OnTick() override;
+    void OnAddTime(int) override {}
+    bool IsNull() const override { return !IsActiveAndEnabled(); }
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     const char* CardName() const override { return "EventAchievementTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
     nlohmann::json Contents(const LiveopsController& hub) const override;

@@ -18,7 +18,9 @@
 #include "engine/Log.h"
 #include "liveops/EventIntroPanelController.h"
 #include "liveops/WeeklySchedule.h"
+#include "liveops/collect/EventCollectPanelController.h"
 #include "liveops/collect/EventCollectThemeController.h"
+#include "liveops/collect/GameplayCollectController.h"
 #include "liveops/dice/Event1001EndPanelController.h"
 #include "liveops/ranking/LeaderboardEndPanelController.h"
 #include "liveops/ranking/LeaderboardPanelController.h"
@@ -26,6 +28,7 @@
 #include "liveops/rush/EventRushPanelController.h"
 #include "online/APIController.h"
 #include "platform/Device.h"
+#include "progression/UIController.h"
 
 namespace {
 
@@ -219,6 +222,10 @@ void LiveopsController::OnCheatDay() {
 void LiveopsController::ResetEventCollect() {
     DataController* data = DataController::Instance();
     if (!data) return;
+    // An open collect board shows the lists about to be replaced: it goes first.
+    if (auto* open = Tarnvale::Liveops::Collect::GameplayCollectController::instance()) {
+        open->CloseNow();
+    }
     ::LiveopsData& saved = data->LiveopsData();
     saved.CollectThreshold = 0;
     saved.CollectPoint = 0;
@@ -262,12 +269,6 @@ void LiveopsController::ResetEventAchievement() {
     saved.ListAchievement.clear();
     saved.IsShowAchievementTut = false;
     saved.AchievementEndTime = Seconds(AchievementEndTime);
-}
-
-void LiveopsController::OnAddAchievementDataValue(int ID, int value) {
-    if (!IsInAchievementEvent) return;
-    ServiceCalls::Record("LiveopsController::OnAddAchievementDataValue",
-                         {{"ID", ID}, {"value", value}});
 }
 
 bool LiveopsController::IsEndRush() const {
@@ -423,13 +424,18 @@ void LiveopsController::OnClickEventRushBtn() {
     }
 }
 void LiveopsController::OnClickEventCollectBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventCollectBtn");
+    // Over the board screen the button opens the collect board; on it (its
+    // points card) and elsewhere, the prize track.
+    UIController* hub = UIController::Instance();
+    if (hub && hub->IsInGameplay &&
+        !Tarnvale::Liveops::Collect::GameplayCollectController::instance()) {
+        Tarnvale::Liveops::Collect::GameplayCollectController::Spawn();
+        return;
+    }
+    EventCollectPanelController::Spawn();
 }
 void LiveopsController::OnClickEventCollectBtnIntro() {
     ShowIntro(EventPopup::CollectIntroPlay, CollectEndTime, false, nullptr);
-}
-void LiveopsController::OnClickEventAchievementBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventAchievementBtn");
 }
 
 int LiveopsController::GetItem1001Focus() const {

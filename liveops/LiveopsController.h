@@ -88,8 +88,18 @@ public:
     // `serverEnd` (UTC, server time): its window is open from now in server
     // time to that end.
     void SetRunningEventWindow(bool ranking, DateTime serverEnd);
-    // While the achievement event runs, adds progress to missions ID and ID + 1.
+    // While the achievement event runs, adds progress to missions ID and ID + 1
+    // (each up to its count; claimed and unconfigured missions are left
+    // alone) and, on the board screen, shows the progress toast.
     void OnAddAchievementDataValue(int ID, int value);
+    // The first configured mission with that id, or null.
+    const EventAchievementMission* GetEventAchievementMission(int ID) const;
+    // The saved progress of mission ID, or null; an empty saved list is
+    // first rebuilt from the configuration.
+    KeyValue* GetAchievementSave(int ID);
+    // The saved list anew from the configuration, every mission at "0". The
+    // thresholds already claimed stay claimed.
+    void ReSetAchievement();
 
     // The last day before the ranking (rush) race starts, for a player
     // the race is open to.
