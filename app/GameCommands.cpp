@@ -13,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -21,6 +22,7 @@
 #include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
 #include "online/MailBoxPanel.h"
+#include "online/OnlinePanels.h"
 
 namespace app {
 namespace {
@@ -217,14 +219,17 @@ void RegisterGameCommands() {
                       if (args[0] == "pack") return ValidatePackPanel(args, error);
                       if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
                           return true;
+                      if (args.size() == 1 && IsOnlinePanel(args[0])) return true;
                       error =
-                          "open-panel knows event-popups, event-end and pack "
-                          "PRODUCT_ID, not '" +
+                          "open-panel knows event-popups, event-end, settings, languages, "
+                          "rate-us, feedback, gift-code, profile, notification-permission "
+                          "and pack PRODUCT_ID, not '" +
                           args[0] + "'";
                       return false;
                   },
                   [](ScriptContext&, auto& args, std::string& error) {
                       if (args[0] == "pack") return OpenPackPanel(args[1], error);
+                      if (OpenOnlinePanel(args[0])) return true;
                       LiveopsController* hub = LiveopsController::Instance();
                       if (!hub) {
                           error = "the live-ops hub is not running";
@@ -235,6 +240,21 @@ void RegisterGameCommands() {
                       } else {
                           hub->ShowEventEndPopups();
                       }
+                      return true;
+                  }});
+    // Types the words, joined by spaces, into the named input field.
+    commands.Add("type",
+                 {2, kMaxMessageWords, nullptr, [](ScriptContext&, auto& args, std::string& error) {
+                      engine::GameObject* object = NamedObject(args[0], error);
+                      if (!object) return false;
+                      auto* field = object->GetComponent<engine::InputField>();
+                      if (!field || !field->interactable) {
+                          error = "'" + args[0] + "' takes no typing";
+                          return false;
+                      }
+                      std::string text;
+                      for (size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
+                      field->SetText(text);
                       return true;
                   }});
     RegisterAdsCommand(commands);

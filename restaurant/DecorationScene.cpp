@@ -25,6 +25,8 @@
 #include "engine/StateMachine.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "online/PlayerProfilePanelController.h"
+#include "online/SettingPanelController.h"
 #include "progression/MainMenuState.h"
 #include "progression/SceneHud.h"
 #include "progression/TaskDetailPanel.h"
@@ -310,6 +312,8 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
     auto* counterText = AddLabel(engine::CreateStretchedUiObject("Text", counter), "", 36,
                                  Color::White(), kOutline);
     decorate->gameObject().AddComponent<DecorationBtn>()->tmp = counterText;
+    SettingPanelController::AddOpenButton(root);
+    PlayerAvatarController::Create(root);
     return &play->gameObject();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/FirebaseApp.h"
+#include "platform/Notifications.h"
 #include "platform/Permissions.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Store.h"
@@ -17,6 +18,7 @@ void ResetStandIns() {
     FirebaseAnalytics::Events().Clear();
     FirebaseAnalytics::UserProperties().Clear();
     FirebaseApp::Reset();
+    Notifications::Reset();
     Permissions::Reset();
     RemoteConfig::DefaultInstance().Reset();
     Store::Reset();
