@@ -1,6 +1,9 @@
 #include "online/SettingPanelController.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "backend_client/mail/ZTRMailBox.h"
 #include "core/AudioController.h"
@@ -9,6 +12,8 @@
 #include "core/Message.h"
 #include "core/MessageManager.h"
 #include "core/Numbers.h"
+#include "core/SceneController.h"
+#include "core/SceneNames.h"
 #include "core/ui/Popup.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
@@ -209,13 +214,16 @@ void SettingPanelController::BuildCheatPanel(GameObject* window) {
         ->onClick.Add([this] { OnClickAddCoinBtn(); }, this);
     AddButton(cheat, "SettingsAddGem", "txt_cheat_add_gem", ui::kButtonBlue, {310, 70}, small)
         ->onClick.Add([this] { OnClickAddGemBtn(); }, this);
-    AddButton(cheat, "SettingsCheatDay", "txt_cheat_day", ui::kButtonGreen, {-280, -70}, small)
+    AddButton(cheat, "SettingsCheatDay", "txt_cheat_day", ui::kButtonGreen, {-300, -60}, small)
         ->onClick.Add([this] { OnClickCheatDay(); }, this);
+    AddButton(cheat, "SettingsCompleteTask", "txt_cheat_complete_task", ui::kButtonOrange,
+              {-50, -60}, small)
+        ->onClick.Add([this] { OnClickCompleteTask(); }, this);
     showCheatBtn = &AddButton(cheat, "SettingsShowCheat", "txt_cheat_show", ui::kButtonGrey,
-                              {150, -70}, {300, 100})
+                              {250, -60}, {320, 100})
                         ->gameObject();
     hideCheatBtn = &AddButton(cheat, "SettingsHideCheat", "txt_cheat_hide", ui::kButtonRed,
-                              {150, -70}, {300, 100})
+                              {250, -60}, {320, 100})
                         ->gameObject();
     showCheatBtn->GetComponent<engine::Button>()->onClick.Add([this] { OnClickShowCheat(); }, this);
     hideCheatBtn->GetComponent<engine::Button>()->onClick.Add([this] { OnClickHideCheat(); }, this);
@@ -356,6 +364,69 @@ void SettingPanelController::AddCheatAmount(bool coins) {
     }
     data->SaveData(false);
     MessageManager::Send(Message(RuvoMessageType::OnDataChange));
+}
+
+namespace {
+
+// A task's furniture "R_F_S" (three whole numbers): furniture F gets skin S.
+// Anything else, or a furniture the record lacks, is skipped with a warning.
+void ApplyTaskFurniture(GameData& record, const GameTask& task) {
+    std::vector<int> parts;
+    size_t start = 0;
+    while (start <= task.FunitureID.size()) {
+        const size_t end = std::min(task.FunitureID.find('_', start), task.FunitureID.size());
+        const std::optional<int> part = ParseInt(task.FunitureID.substr(start, end - start));
+        if (!part) break;
+        parts.push_back(*part);
+        start = end + 1;
+    }
+    if (parts.size() != 3 || start != task.FunitureID.size() + 1) {
+        engine::log::Warning("task " + task.TaskID + ": furniture '" +
+                             engine::Excerpt(task.FunitureID) + "' is not three whole numbers");
+        return;
+    }
+    for (DecorationState& state : record.decorationStates) {
+        if (state.id != parts[1]) continue;
+        if (state.HasSkin(parts[2])) {
+            state.Skin(parts[2]);
+            return;
+        }
+        break;
+    }
+    engine::log::Warning("task " + task.TaskID + ": no furniture " + std::to_string(parts[1]) +
+                         " with skin " + std::to_string(parts[2]));
+}
+
+engine::Routine ReloadSoon() {
+    co_await engine::WaitForSecondsRealtime(0.1);
+    if (SceneController* scenes = SceneController::Instance()) {
+        scenes->ForceLoadScene(scene_names::kReset, true, false);
+    }
+}
+
+}  // namespace
+
+void SettingPanelController::OnClickCompleteTask() {
+    DataController* data = DataController::Instance();
+    if (!data || !addCoinGemInputField || !DeveloperTools::IsAvailable()) return;
+    const std::string id = addCoinGemInputField->text();
+    if (!data->GetGameTaskData(id)) {
+        engine::log::Warning("no task " + engine::Excerpt(id));
+        return;
+    }
+    GameData& record = data->GetGameData();
+    for (const GameTask& task : data->ListGameTasks) {
+        const bool done = std::find(record.DoneTasks.begin(), record.DoneTasks.end(),
+                                    task.TaskID) != record.DoneTasks.end();
+        if (!done) {
+            record.DoneTasks.push_back(task.TaskID);
+            ApplyTaskFurniture(record, task);
+        }
+        if (task.TaskID == id) break;
+    }
+    record.CurrentTasks.clear();
+    data->SaveData(false);
+    data->StartRoutine(ReloadSoon());
 }
 
 void SettingPanelController::OnClickCheatDay() {

@@ -69,6 +69,9 @@ public:
     void OnClickAddCoinBtn();
     void OnClickAddGemBtn();
     void OnClickCheatDay();
+    // Marks every level task up to the typed one done, with its furniture
+    // renovated, and restarts the game.
+    void OnClickCompleteTask();
 
 protected:
     void Start() override;

@@ -94,7 +94,7 @@ TEST(ProfileEndToEnd, AGiftCodeGrantsItsCoinsOnceAndRefusalsGrantNothing) {
         "screenshot gift.png\npress GiftCodeRedeem\nwait 10\n"
         "open-panel gift-code\ntype GiftCodeInput USED100\nwait 1.5\npress GiftCodeRedeem\nwait "
         "10\n"
-        "screenshot gift_fail.png\npress GiftCodeClose\n"
+        "screenshot gift_fail.png\npress GiftCodeClose\nwait 1\n"
         "open-panel gift-code\ntype GiftCodeInput ODD100\nwait 1.5\npress GiftCodeRedeem\nwait "
         "10\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -492,6 +492,28 @@ TEST_F(PanelFixture, TheCheatPanelNeedsATesterAndItsSumsStayWithinRange) {
     settings->OnClickShowCheat();
     EXPECT_EQ(engine::Prefs().GetString("IsCheatActive"), "true");
     EXPECT_FALSE(settings->showCheatBtn->activeSelf());
+
+    auto task = [](const char* id, const char* furniture) {
+        GameTask t;
+        t.TaskID = id;
+        t.FunitureID = furniture;
+        return t;
+    };
+    data().ListGameTasks = {task("0_1_1", "0_113_1"), task("0_1_2", "0_1x3_1"),
+                            task("0_1_3", "0_999_1"), task("0_1_4", "0_113_2")};
+    data().GetGameData().decorationStates = {DecorationState(113, {1, 0, -1})};
+    data().GetGameData().CurrentTasks = {"0_1_1"};
+    LogCapture log;
+    settings->addCoinGemInputField->SetText("9_9_9");
+    settings->OnClickCompleteTask();
+    EXPECT_TRUE(data().GetGameData().DoneTasks.empty()) << "no such task";
+    settings->addCoinGemInputField->SetText("0_1_3");
+    settings->OnClickCompleteTask();
+    EXPECT_THAT(data().GetGameData().DoneTasks, ElementsAre("0_1_1", "0_1_2", "0_1_3"));
+    EXPECT_EQ(data().GetGameData().decorationStates[0].Skin(), 1);
+    EXPECT_TRUE(data().GetGameData().CurrentTasks.empty());
+    EXPECT_TRUE(log.Contains("is not three whole numbers"));
+    EXPECT_TRUE(log.Contains("no furniture 999"));
 }
 
 TEST_F(PanelFixture, TheProfilePanelKeepsOneChoiceAndSendsACleanNameOnClose) {
