@@ -514,6 +514,10 @@ void APIController::RedeemGiftCode(const std::string& code,
         fail("a gift code is already on its way");
         return;
     }
+    if (!ZTR::ZTRCoreBase::GetInstance()) {
+        fail("the server cannot be reached");
+        return;
+    }
     isRedeemingGiftCode = true;
     engine::Ref<APIController> self(this);
     auto finish = [self] {

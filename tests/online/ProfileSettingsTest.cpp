@@ -297,6 +297,14 @@ TEST_F(PlayerFixture, AGiftPackIsCheckedWholeAndGrantsItsValidEntries) {
         gift_code::ParsePack(R"({"PackName":"g","Items":[{"Key":"Coin","Value":"100"}]})", error));
 }
 
+TEST_F(PlayerFixture, WithoutABackendClientAGiftCodeFailsAtOnce) {
+    APIController* api = engine::GameObject::Create("Api")->AddComponent<APIController>();
+    std::vector<std::string> heard;
+    api->RedeemGiftCode("GIFT100", nullptr, [&](const std::string& m) { heard.push_back(m); });
+    EXPECT_THAT(heard, ElementsAre("the server cannot be reached"));
+    EXPECT_FALSE(api->IsRedeemingGiftCode());
+}
+
 TEST_F(PlayerFixture, TheFeedbackMailEncodesEveryInsertedValue) {
     data().GetGameData().userID = "u 1#2";
     const std::string link = setting_links::FeedbackMail("###");
