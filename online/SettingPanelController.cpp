@@ -44,8 +44,6 @@ namespace {
 namespace ui = engine::art::ui;
 using engine::GameObject;
 
-const engine::Color kBrown = engine::Color::Bytes(0x6B, 0x3F, 0x22);
-
 engine::Text* AddCaption(GameObject* parent, const std::string& name, const std::string& key,
                          engine::Vec2 at, engine::Vec2 size, float fontSize) {
     engine::Text* text = AddBodyText(parent, name, "", at, size, fontSize);
