@@ -13,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -22,6 +23,7 @@
 #include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
 #include "online/MailBoxPanel.h"
+#include "online/OnlinePanels.h"
 
 namespace app {
 namespace {
@@ -260,20 +262,39 @@ void RegisterGameCommands() {
         {1, 2,
          [](auto& args, std::string& error) {
              if (args[0] == "pack") return ValidatePackPanel(args, error);
-             if (args.size() == 1 && (IsOfferPanel(args[0]) || IsLiveopsPanel(args[0])))
+             if (args.size() == 1 &&
+                 (IsOfferPanel(args[0]) || IsLiveopsPanel(args[0]) || IsOnlinePanel(args[0])))
                  return true;
              error =
                  "open-panel knows event-popups, event-end, ranking, rush, ranking-end, collect, "
                  "collect-intro, achievement, "
-                 "free-gift, daily-pack, offer, inventory-pack and pack PRODUCT_ID, not '" +
+                 "free-gift, daily-pack, offer, inventory-pack, settings, languages, rate-us, "
+                 "feedback, gift-code, profile, notification-permission and pack PRODUCT_ID, not "
+                 "'" +
                  args[0] + "'";
              return false;
          },
          [](ScriptContext&, auto& args, std::string& error) {
              if (args[0] == "pack") return OpenPackPanel(args[1], error);
              if (IsOfferPanel(args[0])) return OpenOfferPanel(args[0], error);
+             if (OpenOnlinePanel(args[0])) return true;
              return OpenLiveopsPanel(args[0], error);
          }});
+    // Types the words, joined by spaces, into the named input field.
+    commands.Add("type",
+                 {2, kMaxMessageWords, nullptr, [](ScriptContext&, auto& args, std::string& error) {
+                      engine::GameObject* object = NamedObject(args[0], error);
+                      if (!object) return false;
+                      auto* field = object->GetComponent<engine::InputField>();
+                      if (!field || !field->interactable) {
+                          error = "'" + args[0] + "' takes no typing";
+                          return false;
+                      }
+                      std::string text;
+                      for (size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
+                      field->SetText(text);
+                      return true;
+                  }});
     RegisterAdsCommand(commands);
     RegisterStoreCommands(commands);
     if (DeveloperTools::kBuilt) {
