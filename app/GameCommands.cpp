@@ -13,14 +13,17 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/collect/GameplayCollectController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "online/APIController.h"
 #include "online/MailBoxPanel.h"
+#include "online/OnlinePanels.h"
 
 namespace app {
 namespace {
@@ -68,9 +71,11 @@ bool ValidateCells(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// The screen point of a cell of the board shown.
+// The screen point of a cell of the board shown: the collect board while it
+// is open over the main board.
 bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
-    GamePlayController* board = GamePlayController::Instance();
+    BoardController* board = Tarnvale::Liveops::Collect::GameplayCollectController::instance();
+    if (!board) board = GamePlayController::Instance();
     if (!board) {
         error = "no board is shown";
         return false;
@@ -135,6 +140,47 @@ bool OnOrOff(const std::vector<std::string>& args, std::string& error) {
     if (args[0] == "on" || args[0] == "off") return true;
     error = "expected on or off, not '" + args[0] + "'";
     return false;
+}
+
+bool IsLiveopsPanel(const std::string& name) {
+    return name == "event-popups" || name == "event-end" || name == "ranking" || name == "rush" ||
+           name == "ranking-end" || name == "collect" || name == "collect-intro" ||
+           name == "achievement";
+}
+
+// The live-ops panels as the menu screen's buttons open them.
+bool OpenLiveopsPanel(const std::string& name, std::string& error) {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) {
+        error = "the live-ops hub is not running";
+        return false;
+    }
+    if (name == "event-popups") {
+        hub->ShowEventPopups(0);
+    } else if (name == "event-end") {
+        hub->ShowEventEndPopups();
+    } else if (name == "ranking") {
+        if (!hub->IsInLBEvent && !hub->IsPreLeaderboard()) {
+            engine::log::Info("open-panel ranking: nothing to show");
+        }
+        hub->OnClickEventLBBtn();
+    } else if (name == "rush") {
+        if (!(hub->IsInRushEvent && !hub->IsEndRush()) && !hub->IsPreRush()) {
+            engine::log::Info("open-panel rush: nothing to show");
+        }
+        hub->OnClickEventRushBtn();
+    } else if (name == "ranking-end") {
+        if (!hub->CanShowEndLeaderboard(nullptr)) {
+            engine::log::Info("open-panel ranking-end: no finished ranking to show");
+        }
+    } else if (name == "collect") {
+        hub->OnClickEventCollectBtn();
+    } else if (name == "collect-intro") {
+        hub->OnClickEventCollectBtnIntro();
+    } else {
+        hub->OnClickEventAchievementBtn();
+    }
+    return true;
 }
 
 }  // namespace
@@ -211,32 +257,42 @@ void RegisterGameCommands() {
                                     return true;
                                 }});
     // The live-ops popups as the menu screen opens them, or a pack's panel.
-    commands.Add("open-panel",
-                 {1, 2,
-                  [](auto& args, std::string& error) {
-                      if (args[0] == "pack") return ValidatePackPanel(args, error);
-                      if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
-                          return true;
-                      if (args.size() == 1 && IsOfferPanel(args[0])) return true;
-                      error =
-                          "open-panel knows event-popups, event-end, free-gift, daily-pack, "
-                          "offer, inventory-pack and pack PRODUCT_ID, not '" +
-                          args[0] + "'";
-                      return false;
-                  },
-                  [](ScriptContext&, auto& args, std::string& error) {
-                      if (args[0] == "pack") return OpenPackPanel(args[1], error);
-                      if (IsOfferPanel(args[0])) return OpenOfferPanel(args[0], error);
-                      LiveopsController* hub = LiveopsController::Instance();
-                      if (!hub) {
-                          error = "the live-ops hub is not running";
+    commands.Add(
+        "open-panel",
+        {1, 2,
+         [](auto& args, std::string& error) {
+             if (args[0] == "pack") return ValidatePackPanel(args, error);
+             if (args.size() == 1 &&
+                 (IsOfferPanel(args[0]) || IsLiveopsPanel(args[0]) || IsOnlinePanel(args[0])))
+                 return true;
+             error =
+                 "open-panel knows event-popups, event-end, ranking, rush, ranking-end, collect, "
+                 "collect-intro, achievement, "
+                 "free-gift, daily-pack, offer, inventory-pack, settings, languages, rate-us, "
+                 "feedback, gift-code, profile, notification-permission and pack PRODUCT_ID, not "
+                 "'" +
+                 args[0] + "'";
+             return false;
+         },
+         [](ScriptContext&, auto& args, std::string& error) {
+             if (args[0] == "pack") return OpenPackPanel(args[1], error);
+             if (IsOfferPanel(args[0])) return OpenOfferPanel(args[0], error);
+             if (OpenOnlinePanel(args[0])) return true;
+             return OpenLiveopsPanel(args[0], error);
+         }});
+    // Types the words, joined by spaces, into the named input field.
+    commands.Add("type",
+                 {2, kMaxMessageWords, nullptr, [](ScriptContext&, auto& args, std::string& error) {
+                      engine::GameObject* object = NamedObject(args[0], error);
+                      if (!object) return false;
+                      auto* field = object->GetComponent<engine::InputField>();
+                      if (!field || !field->interactable) {
+                          error = "'" + args[0] + "' takes no typing";
                           return false;
                       }
-                      if (args[0] == "event-popups") {
-                          hub->ShowEventPopups(0);
-                      } else {
-                          hub->ShowEventEndPopups();
-                      }
+                      std::string text;
+                      for (size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
+                      field->SetText(text);
                       return true;
                   }});
     RegisterAdsCommand(commands);

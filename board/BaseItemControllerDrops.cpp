@@ -105,6 +105,9 @@ void BaseItemController::FlyCollectItem() {
                                       if (DataController* data = DataController::Instance()) {
                                           data->GameplayCollectData().AddItemInQueue(
                                               std::make_shared<IngameItemData>(item, ::Point()));
+                                          // Each event item reaching the collect board
+                                          // earns a collect point.
+                                          data->LiveopsData().CollectPoint += 1;
                                       }
                                       if (card) card->OnAddPoint();
                                   });

@@ -367,8 +367,10 @@ std::shared_ptr<const engine::Prefab> Ingredient(const std::string& name, Color 
     });
 }
 
-std::shared_ptr<const engine::Prefab> MakeItem(std::shared_ptr<const engine::Prefab> clock) {
-    return Template("Item", [clock](GameObject& o) {
+std::shared_ptr<const engine::Prefab> MakeItem(const std::string& name,
+                                               std::shared_ptr<const engine::Prefab> clock,
+                                               EffectsFactory addEffects, ViewFactory addView) {
+    return Template(name, [clock, addEffects, addView](GameObject& o) {
         o.AddComponent<engine::HitBox>()->size = {kViewSize, kViewSize};
         o.AddComponent<engine::CanvasGroup>();
         auto* animator = o.AddComponent<engine::Animator>();
@@ -378,12 +380,12 @@ std::shared_ptr<const engine::Prefab> MakeItem(std::shared_ptr<const engine::Pre
         GameObject* body = GameObject::Create("Body", &o);
         GameObject* picture = GameObject::Create("Icon", body);
         Image* icon = AddPicture(picture, nullptr, {kPictureSize, kPictureSize});
-        auto* effects = o.AddComponent<EffectItemController>();
+        EffectItemController* effects = addEffects(o);
         effects->pfClock = clock;
         effects->animator = animator;
         effects->body = body;
         effects->picture = picture;
-        auto* view = o.AddComponent<ItemController>();
+        ItemController* view = addView(o);
         view->Icon = icon;
         view->itemStatus = {BoardSprite("bubble"),   BoardSprite("bubble_gift"),
                             BoardSprite("cobweb"),   BoardSprite("carton_1"),
@@ -396,7 +398,9 @@ Templates MakeTemplates() {
     Templates t;
     t.clock = MakeClock();
     t.effects = MakeEffects();
-    t.item = MakeItem(t.clock);
+    t.item = MakeItem(
+        "Item", t.clock, [](GameObject& o) { return o.AddComponent<EffectItemController>(); },
+        [](GameObject& o) { return o.AddComponent<ItemController>(); });
     t.itemSource =
         Template("ItemSource", [](GameObject& o) { o.AddComponent<ItemSourceController>(); });
     t.subType = Template("SubType", [](GameObject& o) { o.AddComponent<SubTypeController>(); });
@@ -415,6 +419,12 @@ Templates MakeTemplates() {
 const Templates& BoardTemplates() {
     static const Templates templates = MakeTemplates();
     return templates;
+}
+
+std::shared_ptr<const engine::Prefab> MakeItemTemplate(const std::string& name,
+                                                       EffectsFactory addEffects,
+                                                       ViewFactory addView) {
+    return MakeItem(name, BoardTemplates().clock, addEffects, addView);
 }
 
 void Install(ResourceHelper& resources, BoardController& board) {

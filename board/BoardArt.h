@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Prefab;
-}
+}  // namespace engine
 class BoardController;
+class EffectItemController;
+class ItemController;
 class ResourceHelper;
 
 // The board's own generated art (atlas "Board": bubbles, cobwebs, sealed
@@ -28,6 +32,14 @@ struct Templates {
 
 // Made once; registers the atlas on first use.
 const Templates& BoardTemplates();
+
+// An item view template like the main board's whose overlay controller and
+// view are the components the factories add (boards with views of their own).
+using EffectsFactory = EffectItemController* (*)(engine::GameObject&);
+using ViewFactory = ItemController* (*)(engine::GameObject&);
+std::shared_ptr<const engine::Prefab> MakeItemTemplate(const std::string& name,
+                                                       EffectsFactory addEffects,
+                                                       ViewFactory addView);
 
 // Hands the templates to the registry and to the board.
 void Install(ResourceHelper& resources, BoardController& board);

@@ -68,6 +68,10 @@ BoardController::BoardController() : random(BoardRandom()) {}
 
 void BoardController::Start() {
     if (ResourceHelper* resources = ResourceHelper::Instance()) resources->BoardController = this;
+    TakeCells();
+}
+
+void BoardController::TakeCells() {
     if (!itemHoldersContain) return;
     for (const auto& child : itemHoldersContain->children()) {
         if (auto* cell = child->GetComponent<IHolder>()) ItemHolders.push_back(cell);

@@ -169,6 +169,8 @@ protected:
     BaseItemController* TakeView(IHolder* cell);
     // Becomes the board in play and takes the cells under itemHoldersContain.
     void Start() override;
+    // Takes the cells under itemHoldersContain into ItemHolders.
+    void TakeCells();
     void OnDestroy() override;
 
 private:

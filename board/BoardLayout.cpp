@@ -25,7 +25,8 @@ engine::Vec2 CellCentre(const BoardController& board, int x, int y) {
             (y - (board.MaxY() - 1) / 2.0f) * kCellSize};
 }
 
-engine::GameObject* BuildTray(engine::GameObject* parent, BoardController& board, engine::Vec2 at) {
+engine::GameObject* BuildTray(engine::GameObject* parent, BoardController& board, engine::Vec2 at,
+                              CellFactory addCell) {
     const engine::Vec2 grid{board.MaxX() * kCellSize, board.MaxY() * kCellSize};
     engine::GameObject* tray =
         engine::CreateUiObject("Board", parent, {0.5f, 0.5f}, at, grid + kTrayMargin * 2);
@@ -48,7 +49,11 @@ engine::GameObject* BuildTray(engine::GameObject* parent, BoardController& board
             engine::GameObject* cell =
                 engine::CreateUiObject(name, cells, {0.5f, 0.5f}, centre, {kCellSize, kCellSize});
             cell->AddComponent<engine::HitBox>()->size = {kCellSize, kCellSize};
-            cell->AddComponent<ItemHolder>();
+            if (addCell) {
+                addCell(*cell);
+            } else {
+                cell->AddComponent<ItemHolder>();
+            }
         }
     }
     board.itemHoldersContain = cells;

@@ -15,8 +15,13 @@ namespace board_layout {
 
 inline constexpr float kCellSize = 112;
 
-// Builds the tray of `board` under `parent`, centred at `at`.
-engine::GameObject* BuildTray(engine::GameObject* parent, BoardController& board, engine::Vec2 at);
+// Adds the cell component to a cell's object.
+using CellFactory = void (*)(engine::GameObject& cell);
+
+// Builds the tray of `board` under `parent`, centred at `at`; its cells are
+// ItemHolders unless `addCell` adds another cell.
+engine::GameObject* BuildTray(engine::GameObject* parent, BoardController& board, engine::Vec2 at,
+                              CellFactory addCell = nullptr);
 
 // The centre of cell (x, y) relative to the tray's centre.
 engine::Vec2 CellCentre(const BoardController& board, int x, int y);

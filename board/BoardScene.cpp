@@ -24,6 +24,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
 #include "engine/Text.h"
+#include "liveops/achievement/FloatNotificationController.h"
 #include "progression/DailyMissionBtn.h"
 #include "progression/NewTaskUIController.h"
 #include "progression/TopBarController.h"
@@ -179,6 +180,7 @@ void BuildBoardScene(BoardTesterTools addTesterTools) {
 
     if (addTesterTools) state->cheat = addTesterTools(screen);
     hub->goNotification = UIController::AddToast(screen, {0, kTrayPosition.y + 300});
+    board->FloatNotification = FloatNotificationController::Create(screen);
     state->handTutorial = board_screen_art::CreateHand(screen, "Hand");
     stateObject->SetActive(true);
 }

@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 class Prefab;
 }  // namespace engine
-class InGameNotification;
+class FloatNotificationController;
 class ItemInQueueController;
 class NewTaskUIController;
 
@@ -57,8 +57,8 @@ public:
     engine::Ref<engine::GameObject> BtnInventory;
     // The item-queue button shown, or none.
     engine::Ref<ItemInQueueController> goInQueue;
-    // The floating notice of the board screen.
-    InGameNotification* FloatNotification = nullptr;
+    // The achievement toast of the board screen.
+    FloatNotificationController* FloatNotification = nullptr;
     BoardTutorialSteps tutorials;
     // The periodic saves of this visit since the last cloud copy.
     int countPostData = 0;

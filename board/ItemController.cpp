@@ -13,6 +13,7 @@
 #include "board/ItemDataBase.h"
 #include "board/ItemSourceController.h"
 #include "board/ItemTy8EffectController.h"
+#include "board/MergeRules.h"
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/MessageManager.h"
@@ -280,7 +281,7 @@ void ItemController::OnEndDrag(engine::PointerEventData&) {
 
 // --- merge ---
 
-void ItemController::OnMerge() {
+ItemController::Merged ItemController::MergeIntoPartner() {
     DataController* data = DataController::Instance();
     IItem* partner = placeHolderParent->GetIItem();
     auto partnerData = partner->GetIngameItemData();
@@ -293,40 +294,7 @@ void ItemController::OnMerge() {
     auto made = std::make_shared<IngameItemData>(from->MergeID, partnerData->Point);
     const ItemDataBase* kind = data ? data->GetItemDataBase(made->ID) : nullptr;
     PlaySound("sfx_merge_0" + std::to_string(std::clamp(from->ItemLevel, 1, kLoudestMergeLevel)));
-    const double now = Now();
-    if (kind && kind->CanDropItem()) {
-        // Charges of two producers add up, counted in the old producer's
-        // stacks; a producer made from chain items (or whose parts count no
-        // charges per stack) starts anew.
-        if (from->ItemType == 1 || from->NumberDropPerStack <= 0) {
-            const bool generator = kind->ItemType == 2;
-            made->Stack = generator ? 1 : kind->MaxStack;
-            made->CurrentItemCandrop =
-                generator ? kind->NumberDropPerStack : kind->MaxItemCanDrop();
-        } else {
-            const int stacks =
-                std::max(1, (partnerData->CurrentItemCandrop + itemData->CurrentItemCandrop) /
-                                from->NumberDropPerStack);
-            made->Stack = stacks;
-            made->CurrentItemCandrop = stacks * kind->NumberDropPerStack;
-        }
-        made->DropItemTimeStamp = now;
-        made->DropItemPoint = kind->DropItemPoint;
-    }
-    if (kind && kind->SubType == 1) {
-        if (from->ItemType == 1 || from->DropPerStackSubType <= 0) {
-            made->StackSubType = 1;
-            made->CurrentSubTypeItemCandrop = kind->DropPerStackSubType;
-        } else {
-            const int stacks =
-                (partnerData->CurrentSubTypeItemCandrop + itemData->CurrentSubTypeItemCandrop) /
-                from->DropPerStackSubType;
-            made->StackSubType = stacks;
-            made->CurrentSubTypeItemCandrop = stacks * kind->DropPerStackSubType;
-        }
-        made->SubTypeDropPoint = kind->SubTypeDropPoint;
-        made->SubTypeDropTimeStamp = now;
-    }
+    merge_rules::ChargeMergedRecord(*made, *from, kind, *itemData, *partnerData, Now());
     BoardController->AddIngameItemData(made);
     partner->OnRemove();
     SetUpData(made);
@@ -336,10 +304,20 @@ void ItemController::OnMerge() {
     EffectItemController->SetActiveItemEff(ITEM_EFFECT::effSpawn, true);
     EffectItemController->SetDelayActiveItemEff(ITEM_EFFECT::effSpawn, false, kSparkleSeconds);
     OnReSelectItem();
-    CheckDropItemAfterMerge(made);
+    return {made, from, kind};
+}
+
+void ItemController::EndMerge() {
     RemovePlaceHolder();
     OnTick();
     MessageManager::Send(Message(RuvoMessageType::OnItemOnBoardChange));
+}
+
+void ItemController::OnMerge() {
+    DataController* data = DataController::Instance();
+    const auto [made, from, kind] = MergeIntoPartner();
+    CheckDropItemAfterMerge(made);
+    EndMerge();
 
     if (GamePlayController* board = GamePlayController::Instance(); board && data) {
         if (made->ID == "202_4_5" && !data->IsDoneTutorial("202_4_5")) board->Spawn202_4_5();

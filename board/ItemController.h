@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     // The dragged view A released on an equal item B: one item of the next
     // level in B's cell, with its charges, the seals around it opened and
     // its bonus drops.
-    void OnMerge();
+    virtual void OnMerge();
     void CheckSealCarton();
     void CheckDropItemAfterMerge(const std::shared_ptr<IngameItemData>& merged);
     // Whether recipe slot `slot` is empty and `list` names the ingredient.
@@ -59,14 +60,25 @@ public:
 
 protected:
     const ItemDataBase* GetItemDataBase(const std::string& ID) override;
+    // Uses the selected consumable; false when it has no use (it stays).
+    virtual bool UseConsumable();
+    // The first steps of every board's merge: the partner leaves, this view
+    // shows the merged item in the partner's cell with its charges and
+    // opens the seals around it.
+    struct Merged {
+        std::shared_ptr<IngameItemData> made;
+        const ItemDataBase* from = nullptr;  // the kind that merged
+        const ItemDataBase* kind = nullptr;  // the kind made, null when unknown
+    };
+    Merged MergeIntoPartner();
+    // The last steps: the drag ends, the item ticks once, the board changed.
+    void EndMerge();
     void SetUpItemStatusNone() override;
     std::string GetInitItemID(const std::string& root) override;
 
 private:
     // The item follows the finger (a screen point).
     void FollowPointer(engine::Vec2 screen);
-    // Uses the selected consumable; false when it has no use (it stays).
-    bool UseConsumable();
     // A bonus bubble of `id` at `cell`, flying from the merged item.
     void SpawnBubble(const std::string& id, IHolder* cell);
 

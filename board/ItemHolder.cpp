@@ -38,18 +38,13 @@ engine::Vec2 ItemHolder::GetPosition() {
     return transform().Position();
 }
 
-namespace {
-
-// The main board, or null outside the board scene.
-BoardController* MainBoard() {
+BoardController* ItemHolder::OwnBoard() const {
     ResourceHelper* resources = ResourceHelper::Instance();
     return resources ? resources->BoardController : nullptr;
 }
 
-}  // namespace
-
 IItem* ItemHolder::currentMoving() const {
-    BoardController* board = MainBoard();
+    BoardController* board = OwnBoard();
     return board ? board->CurrentMoveItem : nullptr;
 }
 
@@ -77,7 +72,7 @@ void ItemHolder::OnPointerExit(engine::PointerEventData&) {
     if (!moving || !CanMergeWith(moving)) return;
     ItemController->KillCanMergeAnimation();
     moving->SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
-    if (BoardController* board = MainBoard()) {
+    if (BoardController* board = OwnBoard()) {
         board->CheckKillCanMergeAnimation(ItemController, false);
         board->CheckKillCanMergeAnimation(moving, false);
     }

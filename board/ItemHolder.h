@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
 
+class BoardController;
+
 // A cell of the main board. Its point comes from its object's name ("3_5"
 // is (3, 5)). While an item is dragged, the cells it passes over choose
 // where it will land: the last empty or swappable cell the finger passed,
@@ -29,8 +31,11 @@ public:
     IItem* GetIItem() override { return ItemController; }
     engine::Vec2 GetPosition() override;
 
-    // The item being dragged on the main board, or null.
-    virtual IItem* currentMoving() const;
+    // The board the cell belongs to: the main board, or null outside the
+    // board scene.
+    virtual BoardController* OwnBoard() const;
+    // The item being dragged on the cell's board, or null.
+    IItem* currentMoving() const;
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
     void OnDrop(engine::PointerEventData& data) override;

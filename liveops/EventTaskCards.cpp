@@ -1,15 +1,25 @@
 #include "liveops/EventTaskCards.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
 
+#include "board/GamePlayController.h"
 #include "core/DataController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
 #include "core/ServiceCalls.h"
+#include "core/ToolHelper.h"
+#include "core/Utils.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/achievement/AchievementBand.h"
 #include "online/APIController.h"
 #include "progression/NewTaskUIController.h"
 
@@ -52,8 +62,62 @@ void EventTaskCardController::UpdateData() {
     ServiceCalls::Record(std::string(CardName()) + "::UpdateData", Contents(*hub));
 }
 
+void RaceTaskCardController::OnEnable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void RaceTaskCardController::OnDisable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
+}
+
+void RaceTaskCardController::OnShown(LiveopsController& hub) {
+    endTime = Utils::ConvertToUnixTime(EndTime(hub));
+    APIController* api = APIController::Instance();
+    deltaTime = api ? api->DiffTime : 0;
+    if (txtTop && api) txtTop->text = std::to_string(api->LeaderboardRunningData.top);
+    if (TfIcon) {
+        engine::Transform& icon = TfIcon->transform();
+        engine::Tweens()
+            .NewSequence()
+            .Append(engine::Tweens().Scale(icon, 1.1f, 0.1))
+            .Append(engine::Tweens().Scale(icon, 0.95f, 0.1))
+            .Append(engine::Tweens().Scale(icon, 1.0f, 0.1));
+    }
+    ShowTimeLeft();
+}
+
+double RaceTaskCardController::ShowTimeLeft() {
+    const double now = Utils::ConvertToUnixTime(engine::App().clock().UtcNow());
+    const double left = std::trunc(endTime - now - static_cast<double>(deltaTime));
+    if (left >= 0 && txtTime) txtTime->text = ToolHelper::GetTextTime(left);
+    return left;
+}
+
+void RaceTaskCardController::OnTick() {
+    if (ShowTimeLeft() >= 0) return;
+    gameObject().SetActive(false);
+    if (LiveopsController* hub = LiveopsController::Instance()) {
+        hub->CheckEvent();
+        OnRaceEnded(*hub);
+    }
+}
+
 bool EventLeaderboardTaskController::IsShown(const LiveopsController& hub) const {
     return hub.IsInLBEvent && LeaderboardLoaded();
+}
+
+DateTime EventLeaderboardTaskController::EndTime(const LiveopsController& hub) const {
+    return hub.LBEndTime;
+}
+
+void EventLeaderboardTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventLBBtn();
+}
+
+void EventLeaderboardTaskController::OnRaceEnded(LiveopsController& hub) {
+    if (hub.IsInLBEvent) return;
+    if (DataController* data = DataController::Instance()) data->OnEndEventRanking(false);
+    if (GamePlayController* board = GamePlayController::Instance()) board->OnEndEventRanking();
 }
 
 bool EventRushTaskController::IsShown(const LiveopsController& hub) const {
@@ -61,14 +125,37 @@ bool EventRushTaskController::IsShown(const LiveopsController& hub) const {
 }
 
 nlohmann::json EventRushTaskController::Contents(const LiveopsController&) const {
-    constexpr int kTarget = 1000;
+    constexpr int kTarget = LiveopsController::RushTarget;
     const int points = Saved()->LBPoint;
     const bool reached = points >= kTarget;
+    const double progress = std::min(1.0, static_cast<double>(points) / kTarget);
+    if (txtPoint) txtPoint->text = std::to_string(points) + "/" + std::to_string(kTarget);
+    if (imgProgress) {
+        imgProgress->sizeDelta = {static_cast<float>(248 * std::max(progress, 0.0)), 50};
+        imgProgress->Apply();
+    }
+    if (goClaim) goClaim->SetActive(reached);
+    if (goProgress) goProgress->SetActive(!reached);
     if (reached) FocusStrip(*this, &NewTaskUIController::FocusEventRush);
     return {{"points", std::to_string(points) + "/" + std::to_string(kTarget)},
             {"rank", APIController::Instance()->LeaderboardRunningData.top},
-            {"progress", std::min(1.0, static_cast<double>(points) / kTarget)},
+            {"progress", progress},
             {"claim", reached}};
+}
+
+DateTime EventRushTaskController::EndTime(const LiveopsController& hub) const {
+    return hub.RushEndTime;
+}
+
+void EventRushTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventRushBtn();
+}
+
+void EventRushTaskController::OnRaceEnded(LiveopsController& hub) {
+    if (auto* strip = gameObject().GetComponentInParent<NewTaskUIController>()) {
+        strip->OnEndEventRush();
+    }
+    if (!hub.IsEndRush()) hub.IsShowEndRush = true;
 }
 
 bool EventMergeCollectTaskController::IsShown(const LiveopsController& hub) const {
@@ -80,8 +167,78 @@ void EventMergeCollectTaskController::OnHidden(LiveopsController& hub) {
     hub.CollectMergePercent = 0;
 }
 
+nlohmann::json EventMergeCollectTaskController::Contents(const LiveopsController&) const {
+    const LiveopsData* saved = Saved();
+    return {{"amount", saved ? saved->GameplayCollectData.ListItemInQueue.size() : 0}};
+}
+
+void EventMergeCollectTaskController::UpdateAmount() {
+    if (LiveopsController* hub = LiveopsController::Instance(); hub && IsShown(*hub)) {
+        ServiceCalls::Record("EventMergeCollectTaskController::UpdateAmount", Contents(*hub));
+    }
+}
+
 void EventMergeCollectTaskController::OnAddPoint() {
-    ServiceCalls::Record("EventMergeCollectTaskController::OnAddPoint");
+    if (!isAddPoint) {
+        isAddPoint = true;
+        engine::TweenManager& tweens = engine::Tweens();
+        engine::Transform& icon = transform();
+        tweens.NewSequence()
+            .Append(tweens.Scale(icon, 1.1f, 0.1))
+            .Append(tweens.Scale(icon, 0.95f, 0.1))
+            .Append(tweens.Scale(icon, 1.0f, 0.1))
+            .AppendInterval(0.04)
+            .AppendCallback([this] { isAddPoint = false; });
+    }
+    UpdateAmount();
+}
+
+void EventMergeCollectTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventCollectBtn();
+}
+
+void EventMergeCollectTaskController::OnTick() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return;
+    const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
+                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
+                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+    if (left >= 0) return;
+    gameObject().SetActive(false);
+    if (GamePlayController* board = GamePlayController::Instance()) board->OnEndEventCollect();
+    hub->IsShowEndCollect = true;
+}
+
+void EventMergeCollectTaskController::OnEnable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void EventMergeCollectTaskController::OnDisable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
+}
+
+void EventAchievementTaskController::OnClick() {
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventAchievementBtn();
+}
+
+void EventAchievementTaskController::OnTick() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub) return;
+    const double left = Utils::ConvertToUnixTime(hub->AchievementEndTime) -
+                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
+                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+    if (left >= 0) return;
+    gameObject().SetActive(false);
+    hub->CheckEvent();
+    if (!hub->IsEndAchievement()) hub->IsShowEndAchievement = true;
+}
+
+void EventAchievementTaskController::OnEnable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+}
+
+void EventAchievementTaskController::OnDisable() {
+    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
 }
 
 bool EventAchievementTaskController::IsShown(const LiveopsController& hub) const {
@@ -92,16 +249,9 @@ nlohmann::json EventAchievementTaskController::Contents(const LiveopsController&
     const auto& steps = hub.EventAchievementConfig.RewardThresholds;
     const LiveopsData& saved = *Saved();
     const int points = saved.AchievementPoint;
-    // The band of the first step not yet reached: points into it of its width.
-    auto band = std::find_if(steps.begin(), steps.end(),
-                             [&](const RewardsThreshold& s) { return points < s.Point; });
-    int have = 0;
-    int need = 0;
-    if (band != steps.end()) {
-        const int floor = band == steps.begin() ? 0 : std::prev(band)->Point;
-        have = points - floor;
-        need = band->Point - floor;
-    }
+    const AchievementBand band = FindAchievementBand(steps, points);
+    const int have = band.have;
+    const int need = band.need;
     const double filled = need == 0 ? 1.0 : std::min(1.0, static_cast<double>(have) / need);
     // Shown while some step is unclaimed; a saved count below 0 is the first step.
     const RewardsThreshold& next = steps[std::max(saved.AchievementThreshold, 0)];

@@ -11,15 +11,24 @@
 #include "core/JsonRecord.h"
 #include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
+#include "core/ui/InternetPanelController.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "liveops/EventIntroPanelController.h"
 #include "liveops/WeeklySchedule.h"
+#include "liveops/collect/EventCollectPanelController.h"
 #include "liveops/collect/EventCollectThemeController.h"
+#include "liveops/collect/GameplayCollectController.h"
 #include "liveops/dice/Event1001EndPanelController.h"
+#include "liveops/ranking/LeaderboardEndPanelController.h"
+#include "liveops/ranking/LeaderboardPanelController.h"
+#include "liveops/ranking/RaceRewards.h"
+#include "liveops/rush/EventRushPanelController.h"
 #include "online/APIController.h"
+#include "platform/Device.h"
+#include "progression/UIController.h"
 
 namespace {
 
@@ -213,6 +222,10 @@ void LiveopsController::OnCheatDay() {
 void LiveopsController::ResetEventCollect() {
     DataController* data = DataController::Instance();
     if (!data) return;
+    // An open collect board shows the lists about to be replaced: it goes first.
+    if (auto* open = Tarnvale::Liveops::Collect::GameplayCollectController::instance()) {
+        open->CloseNow();
+    }
     ::LiveopsData& saved = data->LiveopsData();
     saved.CollectThreshold = 0;
     saved.CollectPoint = 0;
@@ -258,15 +271,28 @@ void LiveopsController::ResetEventAchievement() {
     saved.AchievementEndTime = Seconds(AchievementEndTime);
 }
 
-void LiveopsController::OnAddAchievementDataValue(int ID, int value) {
-    if (!IsInAchievementEvent) return;
-    ServiceCalls::Record("LiveopsController::OnAddAchievementDataValue",
-                         {{"ID", ID}, {"value", value}});
-}
-
 bool LiveopsController::IsEndRush() const {
     const LiveopsData* saved = Saved();
-    return saved && saved->IsEndRush;
+    if (!saved) return false;
+    APIController* api = APIController::Instance();
+    const bool paid =
+        api && api->EventRunningData && race_rewards::IsSettled(*saved, api->EventRunningData->id);
+    return saved->IsEndRush || paid;
+}
+
+bool LiveopsController::IsBeforeStart(bool switchOn, DateTime start) const {
+    DataController* data = DataController::Instance();
+    if (!switchesUsable_ || !switchOn || !data || data->Level() <= 10) return false;
+    const double wait = Seconds(start) - Seconds(DeviceUtcNow()) - ServerDiffTime();
+    return 0 < wait && wait < 86400;
+}
+
+bool LiveopsController::IsPreLeaderboard() const {
+    return IsBeforeStart(liveopsConfig.Ranking, LBStartTime);
+}
+
+bool LiveopsController::IsPreRush() const {
+    return IsBeforeStart(liveopsConfig.Rush, RushStartTime);
 }
 
 bool LiveopsController::IsEndAchievement() const {
@@ -305,8 +331,19 @@ bool LiveopsController::ShowFinishEvent1001() {
     return true;
 }
 
-bool LiveopsController::CanShowEndLeaderboard(const std::function<void()>&) {
-    return false;
+bool LiveopsController::CanShowEndLeaderboard(const std::function<void()>& callBack) {
+    APIController* api = APIController::Instance();
+    if (!api || !api->EventFinishData || api->EventFinishData->top <= 0) return false;
+    const auto& finished = *api->EventFinishData;
+    const std::vector<int> milestones = APIController::ParseMileStones(finished.milestones);
+    if (!milestones.empty() && milestones.back() <= 5) return false;
+    const LiveopsData* saved = Saved();
+    if (saved && race_rewards::IsSettled(*saved, finished.id)) {
+        engine::log::Info("ranking " + finished.id + " is paid already; no end panel");
+        return false;
+    }
+    LeaderboardEndPanelController::Spawn(callBack);
+    return true;
 }
 
 void LiveopsController::ShowIntro(EventPopup popup, DateTime until, bool utc,
@@ -359,19 +396,46 @@ void LiveopsController::ShowEventPopups(int index) {
 }
 
 void LiveopsController::OnClickEventLBBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventLBBtn");
+    APIController* api = APIController::Instance();
+    if (IsInLBEvent) {
+        if (!platform::Device::IsNetworkReachable()) {
+            InternetPanelController::Spawn();
+            return;
+        }
+        LeaderboardPanelController* panel = LeaderboardPanelController::Spawn();
+        panel->Init(api && api->IsLoadedLBData ? &api->LeaderboardRunningData : nullptr);
+    } else if (IsPreLeaderboard()) {
+        ShowIntro(EventPopup::LBTeaser, LBStartTime, true, nullptr);
+    }
 }
+
 void LiveopsController::OnClickEventRushBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventRushBtn");
+    APIController* api = APIController::Instance();
+    if (IsInRushEvent && !IsEndRush()) {
+        if (!platform::Device::IsNetworkReachable()) {
+            InternetPanelController::Spawn();
+            return;
+        }
+        const bool firstLook = api && api->ScoreType == "RU01";
+        EventRushPanelController* panel = EventRushPanelController::Spawn(firstLook);
+        panel->Init(api && api->IsLoadedLBData ? &api->LeaderboardRunningData : nullptr);
+    } else if (IsPreRush()) {
+        ShowIntro(EventPopup::RushTeaser, RushStartTime, true, nullptr);
+    }
 }
 void LiveopsController::OnClickEventCollectBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventCollectBtn");
+    // Over the board screen the button opens the collect board; on it (its
+    // points card) and elsewhere, the prize track.
+    UIController* hub = UIController::Instance();
+    if (hub && hub->IsInGameplay &&
+        !Tarnvale::Liveops::Collect::GameplayCollectController::instance()) {
+        Tarnvale::Liveops::Collect::GameplayCollectController::Spawn();
+        return;
+    }
+    EventCollectPanelController::Spawn();
 }
 void LiveopsController::OnClickEventCollectBtnIntro() {
     ShowIntro(EventPopup::CollectIntroPlay, CollectEndTime, false, nullptr);
-}
-void LiveopsController::OnClickEventAchievementBtn() {
-    ServiceCalls::Record("LiveopsController::OnClickEventAchievementBtn");
 }
 
 int LiveopsController::GetItem1001Focus() const {

@@ -88,15 +88,26 @@ public:
     // `serverEnd` (UTC, server time): its window is open from now in server
     // time to that end.
     void SetRunningEventWindow(bool ranking, DateTime serverEnd);
-    // While the achievement event runs, adds progress to missions ID and ID + 1.
+    // While the achievement event runs, adds progress to missions ID and ID + 1
+    // (each up to its count; claimed and unconfigured missions are left
+    // alone) and, on the board screen, shows the progress toast.
     void OnAddAchievementDataValue(int ID, int value);
+    // The first configured mission with that id, or null.
+    const EventAchievementMission* GetEventAchievementMission(int ID) const;
+    // The saved progress of mission ID, or null; an empty saved list is
+    // first rebuilt from the configuration.
+    KeyValue* GetAchievementSave(int ID);
+    // The saved list anew from the configuration, every mission at "0". The
+    // thresholds already claimed stay claimed.
+    void ReSetAchievement();
 
-    // The day before the ranking (rush) race starts. There is no weekly
-    // schedule yet, so there is no such day.
-    bool IsPreLeaderboard() const { return false; }
-    bool IsPreRush() const { return false; }
+    // The last day before the ranking (rush) race starts, for a player
+    // the race is open to.
+    bool IsPreLeaderboard() const;
+    bool IsPreRush() const;
     bool IsEndCollect() const { return false; }
-    // The player has claimed the running rush's reward.
+    // The player has claimed the running rush's reward (saved, or the
+    // running event is one already paid).
     bool IsEndRush() const;
     // Every achievement reward threshold has been claimed.
     bool IsEndAchievement() const;
@@ -119,8 +130,9 @@ public:
     // After the last zone, with points left: shows that panel and is true.
     bool ShowFinishEvent1001();
 
-    // Opens the ranking end panel (whose close calls `callBack`) when the
-    // finished ranking placed the player; no finished ranking is known yet.
+    // Opens the ranking end panel when the finished ranking placed the
+    // player and was not paid yet; a claim with nothing to grant runs
+    // `callBack`. A finished rush (last milestone 5 or less) opens nothing.
     bool CanShowEndLeaderboard(const std::function<void()>& callBack);
     // Shows the first pending end popup of collect, achievements and rush.
     void ShowEventEndPopups();
@@ -147,6 +159,9 @@ protected:
     void Update() override;
 
 private:
+    // The player's level and the switch open the race, and its start is
+    // less than a day away in server time.
+    bool IsBeforeStart(bool switchOn, DateTime start) const;
     // An intro popup counting down to `until` whose close runs `then`.
     void ShowIntro(EventPopup popup, DateTime until, bool utc, std::function<void()> then);
 

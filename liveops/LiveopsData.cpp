@@ -24,6 +24,7 @@ void VisitMembers(Record& r, Visit&& visit) {
     visit("AchievementEndTime", r.AchievementEndTime);
     visit("GameplayCollectData", r.GameplayCollectData);
     visit("Event1001", r.Event1001);
+    visit("SettledEventIDs", r.SettledEventIDs);
 }
 
 }  // namespace

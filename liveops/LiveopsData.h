@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "core/KeyValue.h"
@@ -27,6 +28,8 @@ struct LiveopsData {
     double AchievementEndTime = 0;
     ::GameplayCollectData GameplayCollectData;
     Event1001Data Event1001;
+    // The last timeline events whose reward claim succeeded, oldest first.
+    std::vector<std::string> SettledEventIDs;
 };
 
 void ReadRecord(const nlohmann::json& j, LiveopsData& r);

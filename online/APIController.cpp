@@ -4,7 +4,9 @@
 #include <chrono>
 #include <utility>
 
+#include "backend_client/services/ValidatorGiftCode.h"
 #include "backend_client/services/ZTRTime.h"
+#include "backend_client/services/ZTRUser.h"
 #include "backend_client/session/Ticks.h"
 #include "backend_client/session/ZTRCoreBase.h"
 #include "core/DataController.h"
@@ -12,10 +14,15 @@
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "liveops/LiveopsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
+#include "monetization/shop/Pack.h"
 #include "online/AccountTransactionController.h"
+#include "online/AvatarArt.h"
+#include "online/GiftCodeGrant.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -103,21 +110,6 @@ bool IsAcceptableName(const std::string& name) {
                         [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
-// The milestones text of an event: a JSON list of integers.
-std::vector<int> ParseMileStones(const std::string& text) {
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array() || list.empty()) return APIController::DefaultMileStones();
-    std::vector<int> places;
-    for (const nlohmann::json& place : list) {
-        constexpr int64_t kLastPlace = 1000000;
-        if (!place.is_number_integer()) return APIController::DefaultMileStones();
-        const int64_t value = place.get<int64_t>();
-        if (value < 1 || value > kLastPlace) return APIController::DefaultMileStones();
-        places.push_back(static_cast<int>(value));
-    }
-    return places;
-}
-
 void CheckEvents() {
     if (LiveopsController* hub = LiveopsController::Instance()) hub->CheckEvent();
     ServiceCalls::Record("MainMenuState::CheckEvent");
@@ -127,8 +119,20 @@ void LoadProfilePicture(const std::string& avatar) {
     if (IsPictureId(avatar)) ServiceCalls::Record("APIController::LoadProfilePicture");
 }
 
-void UpdateProfile() {
-    ServiceCalls::Record("APIController::UpdateProfile");
+void SendOwnProfile() {
+    DataController* data = DataController::Instance();
+    if (data)
+        APIController::UpdateProfile(UpdateProfileRequest(data->PlayerName(), data->FacebookID()));
+}
+
+// A one- or two-digit whole number, as built-in avatar numbers are written.
+std::optional<int> ShortNumber(const std::string& id) {
+    if (id.empty() || id.size() > 2) return std::nullopt;
+    size_t start = id[0] == '-' ? 1 : 0;
+    if (start == id.size() || id.find_first_not_of("0123456789", start) != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(id);
 }
 
 }  // namespace
@@ -150,9 +154,23 @@ void APIController::Start() {
     });
 }
 
+UpdateProfileRequest::UpdateProfileRequest(std::string name_, std::string facebookId_)
+    : name(std::move(name_)), facebookId(std::move(facebookId_)) {
+    DataController* data = DataController::Instance();
+    if (data && data->UseFBAvatar() && !facebookId.empty()) {
+        avatar = facebookId;
+    } else if (data) {
+        avatar = data->PlayerAvatar();
+    }
+}
+
+APIController::APIController() {
+    for (int i = 0; i < kBuiltInAvatars; ++i) sprAvatars[i] = avatar_art::BuiltIn(i);
+    sprDefault = avatar_art::Default();
+}
+
 void APIController::Init() {
-    // The avatars are prepared here once the player's pictures are built.
-    ServiceCalls::Record("APIController::Init");
+    InitAvatars();
     HasEventRanking = true;
     HasEventRush = true;
     eventTimeStamp = -100000;
@@ -343,14 +361,14 @@ void APIController::SyncOwnRow() {
         }
     } else if (name != board.username) {
         board.username = name;
-        UpdateProfile();
+        SendOwnProfile();
     }
     const bool facebookPicture = AccountTransactionController::IsLoggedInFacebook() &&
                                  data->UseFBAvatar() && !data->FacebookID().empty();
     const std::string& picture = facebookPicture ? data->FacebookID() : data->PlayerAvatar();
     if (board.avatar != picture || (!facebookPicture && board.avatar == "default")) {
         board.avatar = picture;
-        UpdateProfile();
+        SendOwnProfile();
     }
 }
 
@@ -359,7 +377,13 @@ void APIController::PostScore(int score) {
     if (!data) return;
     int& points = data->LiveopsData().LBPoint;
     LeaderboardData& board = LeaderboardRunningData;
-    points = std::max(points, board.score) + score;
+    LiveopsController* hub = LiveopsController::Instance();
+    const bool rush = hub && hub->IsInRushEvent;
+    constexpr int kRushTarget = LiveopsController::RushTarget;
+    // A rush finisher's points are fixed by the finishing place: later
+    // points must not lift the player past those who finished earlier.
+    const int before = std::max(points, board.score);
+    points = rush && before >= kRushTarget ? before : before + score;
     data->SaveData(false);
     if (!EventRunningData || EventRunningData->id.empty() || board.userDatas.empty()) return;
 
@@ -377,10 +401,22 @@ void APIController::PostScore(int score) {
         board.top = reached;
         board.reward = rows[reached - 1].reward;
     }
-    constexpr int kRushTarget = 1000;
-    LiveopsController* hub = LiveopsController::Instance();
-    if (hub && hub->IsInRushEvent && points >= kRushTarget) points = 2000 - 20 * board.top;
+    if (rush && points >= kRushTarget) points = std::max(kRushTarget, 2000 - 20 * board.top);
     ZTR::ZTREventTimeline::UpdateScore(EventRunningData->id, points);
+}
+
+std::vector<int> APIController::ParseMileStones(const std::string& text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array() || list.empty()) return DefaultMileStones();
+    std::vector<int> places;
+    for (const nlohmann::json& place : list) {
+        constexpr int64_t kLastPlace = 1000000;
+        if (!place.is_number_integer()) return DefaultMileStones();
+        const int64_t value = place.get<int64_t>();
+        if (value < 1 || value > kLastPlace) return DefaultMileStones();
+        places.push_back(static_cast<int>(value));
+    }
+    return places;
 }
 
 std::string APIController::GetReward(int top) const {
@@ -413,7 +449,107 @@ void APIController::SetFCMToken(const std::string& token) {
     engine::Preferences& prefs = engine::Prefs();
     if (prefs.GetString("FCM_Token") == token) return;
     prefs.SetString("FCM_Token", token);
-    ServiceCalls::Record("APIController::SetFCMToken");  // without the token itself
+    using ZTR::PropertyPreset;
+    ZTR::ZTRUser::SetUserProperties(std::vector<ZTR::Property>{{PropertyPreset::fcmToken, token},
+                                                               {PropertyPreset::lang, GetLang()}});
+}
+
+void APIController::InitAvatars() {
+    if (DataController* data = DataController::Instance(); data && data->PlayerAvatar().empty()) {
+        data->PlayerAvatar() = std::to_string(engine::Random::Shared().Range(0, kBuiltInAvatars));
+    }
+    for (int i = 0; i < kBuiltInAvatars; ++i) {
+        const std::string id = std::to_string(i);
+        const bool listed = std::any_of(ListAvatar.begin(), ListAvatar.end(),
+                                        [&](const IDSprite& known) { return known.ID == id; });
+        if (!listed) ListAvatar.push_back({id, sprAvatars[i]});
+    }
+}
+
+std::shared_ptr<engine::Sprite> APIController::GetAvatar(const std::string& id) const {
+    if (id.empty()) return sprDefault;
+    for (const IDSprite& known : ListAvatar) {
+        if (known.ID == id) return known.Sprite;
+    }
+    const std::optional<int> number = ShortNumber(id);
+    if (!number || *number < 0) return sprDefault;
+    const std::string builtIn = std::to_string(*number % kBuiltInAvatars);
+    for (const IDSprite& known : ListAvatar) {
+        if (known.ID == builtIn) return known.Sprite;
+    }
+    return sprDefault;
+}
+
+std::shared_ptr<engine::Sprite> APIController::GetPlayerAvatar() const {
+    DataController* data = DataController::Instance();
+    if (!data) return sprDefault;
+    return data->UseFBAvatar() ? FBAvatar() : GetAvatar(data->PlayerAvatar());
+}
+
+std::shared_ptr<engine::Sprite> APIController::FBAvatar() const {
+    if (fbAvatar) return fbAvatar;
+    DataController* data = DataController::Instance();
+    return GetAvatar(data ? data->PlayerAvatar() : "");
+}
+
+void APIController::UpdateProfile(const UpdateProfileRequest& rq) {
+    using ZTR::PropertyPreset;
+    std::vector<ZTR::Property> properties;
+    if (!rq.name.empty()) properties.push_back({PropertyPreset::name, rq.name});
+    if (!rq.avatar.empty()) properties.push_back({PropertyPreset::avatar, rq.avatar});
+    if (!rq.facebookId.empty()) properties.push_back({PropertyPreset::facebookId, rq.facebookId});
+    ZTR::ZTRUser::SetUserProperties(properties);
+}
+
+std::string APIController::GetLang() {
+    const std::string& language = platform::Device::Info().language;
+    return language.empty() ? "en" : language;
+}
+
+void APIController::RedeemGiftCode(const std::string& code,
+                                   std::function<void(const Pack&)> onSuccess,
+                                   std::function<void(const std::string&)> onFail) {
+    auto fail = [onFail](const std::string& message) {
+        engine::log::Error("Gift code: " + message);
+        if (onFail) onFail(message);
+    };
+    if (isRedeemingGiftCode) {
+        fail("a gift code is already on its way");
+        return;
+    }
+    if (!ZTR::ZTRCoreBase::GetInstance()) {
+        fail("the server cannot be reached");
+        return;
+    }
+    isRedeemingGiftCode = true;
+    engine::Ref<APIController> self(this);
+    auto finish = [self] {
+        if (self) self->isRedeemingGiftCode = false;
+    };
+    ZTR::ValidatorGiftCode::RedeemGiftCode(
+        code,
+        [finish, fail, onSuccess](const std::string& gift) {
+            finish();
+            engine::log::Info("GiftCode String: \n" + engine::Excerpt(gift));
+            std::string error;
+            std::optional<Pack> pack = gift_code::ParsePack(gift, error);
+            if (!pack) {
+                fail(error);
+                return;
+            }
+            std::optional<Pack> grantable = gift_code::Grantable(*pack);
+            if (!grantable) {
+                fail("the gift holds nothing to grant");
+                return;
+            }
+            gift_code::Grant(*grantable);
+            if (DataController* data = DataController::Instance()) data->SaveData(true);
+            if (onSuccess) onSuccess(*grantable);
+        },
+        [finish, fail](const std::string& message) {
+            finish();
+            fail(message);
+        });
 }
 
 void APIController::TrackTask(const std::string& task, TaskQuestStatus status) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +15,28 @@
 #include "engine/Manager.h"
 #include "engine/Routine.h"
 #include "liveops/ranking/LeaderboardData.h"
+
+namespace engine {
+struct Sprite;
+}
+struct Pack;
+
+// A known avatar: a built-in number or a social-network id, and its picture.
+struct IDSprite {
+    std::string ID;
+    std::shared_ptr<engine::Sprite> Sprite;
+};
+
+// The profile as the backend keeps it: the avatar is the Facebook id when
+// the player chose the Facebook picture and has an id, else the built-in
+// avatar number.
+struct UpdateProfileRequest {
+    std::string name;
+    std::string avatar;
+    std::string facebookId;
+
+    UpdateProfileRequest(std::string name, std::string facebookId);
+};
 
 // How far a task is, as the backend's task log names it.
 using ZTR::TaskQuestStatus;
@@ -52,11 +77,48 @@ public:
     std::string ScoreType;
     DateTime LBEndTime{};  // UTC, as the server sent it
     std::vector<int> LBRunningMileStones = DefaultMileStones();
+    static constexpr int kBuiltInAvatars = 15;
+    // The built-in avatars first ("0" to "14"), then others' pictures by id.
+    std::vector<IDSprite> ListAvatar;
+    std::array<std::shared_ptr<engine::Sprite>, kBuiltInAvatars> sprAvatars;
+    std::shared_ptr<engine::Sprite> sprDefault;
     ZTR::Environment environment = ZTR::Environment::Production;
     // The backend placed this installation in its development environment.
     bool isTester = false;
 
     static std::vector<int> DefaultMileStones() { return {1, 2, 3, 10, 20}; }
+    // An event's milestones text, a JSON list of places; the default list
+    // when it is not one.
+    static std::vector<int> ParseMileStones(const std::string& text);
+
+    APIController();
+
+    // The picture of a known id; a number of one or two digits names the
+    // built-in avatar of its remainder by 15; anything else the default.
+    std::shared_ptr<engine::Sprite> GetAvatar(const std::string& id) const;
+    // The Facebook picture when the player chose it, else the built-in one.
+    std::shared_ptr<engine::Sprite> GetPlayerAvatar() const;
+    // The player's own Facebook picture, or the built-in avatar until loaded.
+    std::shared_ptr<engine::Sprite> FBAvatar() const;
+    void SetFBAvatar(std::shared_ptr<engine::Sprite> sprite) { fbAvatar = std::move(sprite); }
+    bool IsLoadedFBAvatar() const { return fbAvatar != nullptr; }
+    // Sends the non-empty fields of the profile as user properties.
+    static void UpdateProfile(const UpdateProfileRequest& rq);
+    // The two-letter code of the interface language.
+    static std::string GetLang();
+    // A built-in avatar for a new player, and the built-in pictures listed
+    // once.
+    void InitAvatars();
+
+    // Redeems a gift code, one at a time. The pack is granted here, whoever
+    // asked and whether or not it is still open: its valid entries go to the
+    // player and are saved with a cloud copy, then `onSuccess` hears the
+    // granted pack; a refusal, an unreadable pack or one with nothing valid
+    // reaches `onFail` with the reason. A second code while one is on its way
+    // is refused at once.
+    void RedeemGiftCode(const std::string& code, std::function<void(const Pack&)> onSuccess,
+                        std::function<void(const std::string&)> onFail);
+    bool IsRedeemingGiftCode() const { return isRedeemingGiftCode; }
 
     bool IsTester() const { return isTester; }
 
@@ -91,7 +153,8 @@ public:
                                 const std::string& sourceDetail);
     static void LogResourceSpend(const std::string& currency, int amount, const std::string& source,
                                  const std::string& sourceDetail);
-    // Stores a new messaging token and sends it; the token is never logged.
+    // Stores a new messaging token and sends it with the language as user
+    // properties; the token is never logged.
     static void SetFCMToken(const std::string& token);
     static void TrackTask(const std::string& task, TaskQuestStatus status);
     static void TrackingAdsShow(const std::string& adsName);
@@ -135,4 +198,6 @@ private:
     bool isLoadingEventsFinish = false;
     int loadEventsRunningRetry = 5;
     int loadEventsFinishRetry = 3;
+    std::shared_ptr<engine::Sprite> fbAvatar;
+    bool isRedeemingGiftCode = false;
 };

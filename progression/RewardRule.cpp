@@ -79,6 +79,7 @@ void GrantUnit(DataController& data, const std::string& id, const RewardItem& it
         GrantCurrency(*currency, *item.amount, variant, variant.announceEnergyItems);
         return;
     }
+    if (variant.unlimitedByPopup && item.typeId == kUnlimitedEnergyItem) return;
     if (variant.convertTimeAndSlots && item.typeId == kUnlimitedEnergyItem) {
         data.ActiveInfinityEnergy(*item.amount);
         return;

@@ -52,6 +52,7 @@ struct Variant {
     std::string detail;
     bool announceEnergyItems = false;  // energy items send OnDataChange
     bool convertTimeAndSlots = true;   // unlimited energy and slots granted, else queued
+    bool unlimitedByPopup = false;     // unlimited energy left to the reward popup's close
 };
 // Grants every readable entry of `rewards` at once; does not save. Energy of
 // the "Energy" key is added without the refresh message. Dice-event points

@@ -17,6 +17,7 @@
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
+#include "engine/LocalizedText.h"
 #include "engine/ParticleBurst.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
@@ -27,6 +28,8 @@
 #include "engine/Tween.h"
 #include "monetization/offers/DailyPacks.h"
 #include "monetization/shop/StarterPackIcon.h"
+#include "online/PlayerProfilePanelController.h"
+#include "online/SettingPanelController.h"
 #include "progression/MainMenuState.h"
 #include "progression/SceneHud.h"
 #include "progression/TaskDetailPanel.h"
@@ -131,7 +134,7 @@ void BuildBackdrop(GameObject* room, int number, int firstPiece) {
     board->sortingOrder = -80;
     GameObject* caption = GameObject::Create("Name", sign);
     auto* text = caption->AddComponent<engine::Text>();
-    text->text = engine::Texts().Get("txt_room_" + std::to_string(number));
+    engine::Localize(text, "txt_room_" + std::to_string(number));
     text->fontSize = 52;
     text->bold = true;
     text->size = {500, 100};
@@ -270,13 +273,17 @@ void BuildPieces(GameObject* room, const std::vector<int>& ids,
     }
 }
 
+// A button whose caption is the text of `captionKey` (none when empty), kept
+// in the current language.
 engine::Button* AddButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 at,
-                          Vec2 size, const char* sprite, const std::string& caption, float font) {
+                          Vec2 size, const char* sprite, const std::string& captionKey,
+                          float font) {
     GameObject* object = engine::CreateUiObject(name, parent, anchor, at, size);
     engine::AddImage(object, engine::art::kUiAtlas, sprite, Image::Type::Sliced);
-    if (!caption.empty()) {
-        AddLabel(engine::CreateStretchedUiObject("Label", object, {0, 0, 0, 10}), caption, font,
-                 Color::White(), kOutline);
+    if (!captionKey.empty()) {
+        engine::Localize(AddLabel(engine::CreateStretchedUiObject("Label", object, {0, 0, 0, 10}),
+                                  "", font, Color::White(), kOutline),
+                         captionKey);
     }
     auto* button = object->AddComponent<engine::Button>();
     button->onClick.Add([] { PlayRestaurantSound(kClickSound); }, button);
@@ -286,14 +293,14 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, Vec2 anch
 // Returns the Play button.
 GameObject* BuildMainMenu(MainMenuState& menu) {
     GameObject* root = &menu.gameObject();
-    auto* play = AddButton(root, "Play", {0.5f, 0}, {0, 220}, {520, 176}, ui::kButtonGreen,
-                           engine::Texts().Get("txt_play"), 72);
+    auto* play =
+        AddButton(root, "Play", {0.5f, 0}, {0, 220}, {520, 176}, ui::kButtonGreen, "txt_play", 72);
     engine::Ref<MainMenuState> state = &menu;
     play->onClick.Add([state] {
         if (state) state->OnClickStartBtn();
     });
     auto* tasks = AddButton(root, "BtnTask", {1, 0}, {-150, 440}, {200, 200}, ui::kButtonOrange,
-                            engine::Texts().Get("txt_tasks"), 44);
+                            "txt_tasks", 44);
     tasks->onClick.Add([state] {
         if (state) state->OnClickTaskBtn();
     });
@@ -321,6 +328,8 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
         ->gameObject()
         .GetComponent<engine::RectTransform>()
         ->SetAnchoredPosition({-395, -40});
+    SettingPanelController::AddOpenButton(root);
+    PlayerAvatarController::Create(root);
     return &play->gameObject();
 }
 
@@ -331,7 +340,7 @@ void BuildDecorationMode(MenuDecorationState& mode) {
     mode.bottomRegions.emplace_back(bar->GetComponent<engine::RectTransform>());
     engine::Ref<MenuDecorationState> state = &mode;
     auto* back = AddButton(bar, "DecorationBack", {0, 0.5f}, {150, 0}, {240, 130},
-                           ui::kButtonOrange, engine::Texts().Get("txt_home"), 44);
+                           ui::kButtonOrange, "txt_home", 44);
     back->onClick.Add([state] {
         if (state) state->OnClickMenuBtn();
     });
@@ -343,8 +352,9 @@ void BuildDecorationMode(MenuDecorationState& mode) {
     GameObject* lens =
         engine::CreateUiObject("Lens", &capture->gameObject(), {0.5f, 0.5f}, {0, 4}, {70, 70});
     engine::AddImage(lens, engine::art::kUiAtlas, "ring_30_10")->raycastTarget = false;
-    AddLabel(engine::CreateUiObject("Hint", bar, {0.5f, 0.5f}, {0, 0}, {520, 120}),
-             engine::Texts().Get("txt_decoration_hint"), 36, Color::White(), Color::Clear());
+    engine::Localize(AddLabel(engine::CreateUiObject("Hint", bar, {0.5f, 0.5f}, {0, 0}, {520, 120}),
+                              "", 36, Color::White(), Color::Clear()),
+                     "txt_decoration_hint");
 }
 
 // One skin cell: icon, price, lock, the frame of the previewed skin and the
@@ -393,8 +403,9 @@ void BuildSkinPanel(DecorationSkinPanel& panel) {
     panel.bottomRegions.emplace_back(sheet->GetComponent<engine::RectTransform>());
     GameObject* title = engine::CreateUiObject("Title", sheet, {0.5f, 1}, {0, 0}, {560, 96});
     engine::AddImage(title, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced);
-    AddLabel(engine::CreateStretchedUiObject("Text", title, {0, 0, 0, 10}),
-             engine::Texts().Get("txt_choose_style"), 46, Color::White(), kOutline);
+    engine::Localize(AddLabel(engine::CreateStretchedUiObject("Text", title, {0, 0, 0, 10}), "", 46,
+                              Color::White(), kOutline),
+                     "txt_choose_style");
     GameObject* cells = engine::CreateUiObject("Content", sheet, {0, 0.5f}, {420, -10}, {760, 260});
     auto* row = cells->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 20;
@@ -402,7 +413,7 @@ void BuildSkinPanel(DecorationSkinPanel& panel) {
     panel.skinElementTemplate = MakeSkinCell();
     engine::Ref<DecorationSkinPanel> self = &panel;
     auto* apply = AddButton(sheet, "SkinApply", {1, 0.5f}, {-130, -20}, {220, 120},
-                            ui::kButtonGreen, engine::Texts().Get("txt_apply"), 46);
+                            ui::kButtonGreen, "txt_apply", 46);
     apply->onClick.Add([self] {
         if (self) self->OnClickApplyBtn();
     });

@@ -32,6 +32,8 @@
 #include "monetization/shop/IAPSilentProcesser.h"
 #include "monetization/shop/IAPTransactionStatus.h"
 #include "online/APIController.h"
+#include "online/LanguagesPanel.h"
+#include "online/PushNotificationController.h"
 #include "platform/AttributionSdk.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
@@ -99,6 +101,7 @@ engine::RectTransform* BuildSplash(GameObject* splash) {
 }  // namespace
 
 void BuildStartScene() {
+    ApplySavedLanguage();
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<MessageManager>();
     // The clock starts before the player data, which subscribes to it.
@@ -116,6 +119,7 @@ void BuildStartScene() {
     // The ads controller's sources are the children of its object.
     GameObject::Create("MAXAds", managers)->AddComponent<MAXAdsController>();
     managers->AddComponent<APIController>();
+    managers->AddComponent<PushNotificationController>();
     managers->AddComponent<LiveopsController>();
     managers->AddComponent<InMobiPPSController>();
     managers->AddComponent<IAPSilentProcesser>();

@@ -27,7 +27,8 @@ bool IsJson(const AssetCatalog& assets, const std::string& address) {
 
 Localization::Localization(const AssetCatalog& assets)
     : assets_(assets), language_(kDefaultLanguage) {
-    Load(language_, table_);
+    Load(language_, english_);
+    table_ = english_;
 }
 
 bool Localization::SetLanguage(const std::string& code) {
@@ -81,8 +82,9 @@ bool Localization::Load(const std::string& code, std::map<std::string, std::stri
 }
 
 const std::string& Localization::Get(const std::string& key) const {
-    auto it = table_.find(key);
-    return it != table_.end() ? it->second : key;
+    if (auto it = table_.find(key); it != table_.end()) return it->second;
+    if (auto it = english_.find(key); it != english_.end()) return it->second;
+    return key;
 }
 
 std::string Localization::FormatText(std::string_view text, const std::vector<std::string>& args) {

@@ -235,12 +235,27 @@ float ScrollList::SnapPoint(int index) const {
 
 int ScrollList::currentIndex() const {
     if (count_ == 0) return -1;
-    float at = Scrolled();
-    int best = 0;
-    for (int i = 1; i < count_; ++i) {
-        if (std::fabs(SnapPoint(i) - at) < std::fabs(SnapPoint(best) - at)) best = i;
-    }
-    return best;
+    const float at = Scrolled();
+    // Snap points grow with the index (the ends clamped to the same point), so
+    // the nearest is found by halving; of equally near items the first wins.
+    auto firstAtLeast = [this](float point) {
+        int low = 0;
+        int high = count_;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (SnapPoint(middle) < point) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    };
+    const int above = firstAtLeast(at);
+    if (above == 0) return 0;
+    const int below = firstAtLeast(SnapPoint(above - 1));
+    if (above == count_) return below;
+    return std::fabs(SnapPoint(below) - at) <= std::fabs(SnapPoint(above) - at) ? below : above;
 }
 
 void ScrollList::LayOutContent() {

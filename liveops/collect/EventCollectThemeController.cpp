@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ServiceCalls.h"
+#include "engine/GameObject.h"
+#include "engine/Skeleton.h"
+#include "liveops/EventCharacterArt.h"
+#include "liveops/LiveopsController.h"
 
 namespace {
 
@@ -15,7 +18,16 @@ std::vector<EventCollectThemeController*>& Shown() {
 }  // namespace
 
 void EventCollectThemeController::UpdateSkin() {
-    ServiceCalls::Record("EventCollectThemeController::UpdateSkin");
+    LiveopsController* hub = LiveopsController::Instance();
+    const int theme = hub ? std::clamp(hub->CollectIndex, 0, 3) : 0;
+    for (size_t i = 0; i < goThemes.size(); ++i) {
+        if (engine::GameObject* look = goThemes[i].Get()) {
+            look->SetActive(static_cast<int>(i) == theme);
+        }
+    }
+    if (engine::SkeletonAnimation* npc = sgNPC.Get()) {
+        event_character_art::SetSkin(*npc, event_character_art::kSkins[theme]);
+    }
 }
 
 void EventCollectThemeController::UpdateShownSkins() {

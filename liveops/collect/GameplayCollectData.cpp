@@ -1,5 +1,7 @@
 #include "liveops/collect/GameplayCollectData.h"
 
+#include <algorithm>
+
 #include "core/JsonRecord.h"
 
 namespace {
@@ -15,6 +17,31 @@ void VisitMembers(Record& r, Visit&& visit) {
 
 void GameplayCollectData::AddItemInQueue(std::shared_ptr<IngameItemData> item) {
     ListItemInQueue.push_back(std::move(item));
+}
+
+namespace {
+
+void RemoveRecord(IngameItemList& list, const IngameItemData* item) {
+    auto it = std::find_if(list.begin(), list.end(),
+                           [item](const auto& record) { return record.get() == item; });
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void GameplayCollectData::RemoveItemInQueue(const IngameItemData* item) {
+    RemoveRecord(ListItemInQueue, item);
+}
+
+void GameplayCollectData::RemoveIngameItemData(const IngameItemData* item) {
+    RemoveRecord(IIDOnBoard, item);
+}
+
+int GameplayCollectData::GetCurrentUnlockItemLevel(int ID) const {
+    for (const KeyValue& entry : CurrentUnlockItemLevel) {
+        if (entry.GetKeyToInt() == ID) return entry.GetValueToInt();
+    }
+    return 0;
 }
 
 void ReadRecord(const nlohmann::json& j, GameplayCollectData& r) {

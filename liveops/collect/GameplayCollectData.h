@@ -13,6 +13,11 @@ struct GameplayCollectData {
     std::vector<KeyValue> CurrentUnlockItemLevel;  // item type id -> highest level reached
 
     void AddItemInQueue(std::shared_ptr<IngameItemData> item);
+    // Removes that record from the queue (from the board) when it is there.
+    void RemoveItemInQueue(const IngameItemData* item);
+    void RemoveIngameItemData(const IngameItemData* item);
+    // The highest level reached of item type `ID`, or 0.
+    int GetCurrentUnlockItemLevel(int ID) const;
 };
 
 void ReadRecord(const nlohmann::json& j, GameplayCollectData& r);

@@ -836,3 +836,91 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
     const engine::Vec2 shift = arrived - left;
     EXPECT_LT(engine::Vec2::Distance(shift, {0, 150}), 60) << shift.x << " " << shift.y;
 }
+
+namespace {
+
+// An item record like the first board's first one, of `id` at (x, y).
+nlohmann::json ItemAt(const nlohmann::json& record, const std::string& id, int x, int y) {
+    nlohmann::json item = record["IIDOnBoard"][0];
+    item["ID"] = id;
+    item["ITEM_STATUS"] = 0;
+    item["Point"] = {{"X", x}, {"Y", y}};
+    item["InstanceID"] = "fixture_" + id + "_" + std::to_string(x) + "_" + std::to_string(y);
+    return item;
+}
+
+bool HoldsId(const nlohmann::json& list, const std::string& id) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& i) { return i["ID"] == id; });
+}
+
+}  // namespace
+
+TEST(EndToEnd, TwoEventItemsMergedOnTheCollectBoardReachLevelFiveAndDropItsRewards) {
+    testing_support::TempDir dir;
+    const std::string clock = "2026-01-06T10:00:00";
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
+        record["Level"] = 12;
+        record["Day"] = 4;  // the day of level 12, so that Play leads to the board
+        nlohmann::json& live = record["LiveopsData"];
+        live["CollectEndTime"] = DateStamp(2026, 1, 8);
+        nlohmann::json& board = live["GameplayCollectData"];
+        board["IIDOnBoard"] = {ItemAt(record, "6001_1_4", 0, 2), ItemAt(record, "6001_1_4", 1, 2)};
+        board["ListItemInQueue"] = nlohmann::json::array();
+        board["CurrentUnlockItemLevel"] = {{{"Key", "6001"}, {"Value", "4"}}};
+    });
+    auto script = dir.path() / "collect.txt";
+    auto shot = dir.path() / "collect_discovery.png";
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\nopen-panel collect\nwait 1\n"
+                          << "drag-cell 0_2 1_2\nwait 1.5\nscreenshot " << shot.string()
+                          << "\nquit\n";
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                            " --data-dir " + dir.path().string(),
+                        "TZ=UTC ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
+    const nlohmann::json board =
+        DecodeSave(dir.path() / "data.dat")["LiveopsData"]["GameplayCollectData"];
+    nlohmann::json at12;
+    for (const auto& item : board["IIDOnBoard"]) {
+        if (item["Point"]["X"] == 1 && item["Point"]["Y"] == 2) at12 = item;
+    }
+    EXPECT_EQ(at12["ID"], "6001_1_5") << board.dump();
+    for (const char* reward : {"206_4_1", "204_4_2"}) {
+        EXPECT_TRUE(HoldsId(board["IIDOnBoard"], reward) ||
+                    HoldsId(board["ListItemInQueue"], reward))
+            << reward << " " << board.dump();
+    }
+    EXPECT_EQ(board["CurrentUnlockItemLevel"][0]["Value"], "5") << board.dump();
+}
+
+TEST(EndToEnd, ACoinItemFinishesTheCoinMissionWhichIsClaimedForEventPoints) {
+    testing_support::TempDir dir;
+    const std::string clock = "2026-01-09T10:00:00";
+    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
+        record["Level"] = 12;
+        record["Day"] = 4;  // the day of level 12, so that Play leads to the board
+        record["IIDOnBoard"].push_back(ItemAt(record, "204_4_5", 2, 1));
+        nlohmann::json& live = record["LiveopsData"];
+        live["AchievementEndTime"] = DateStamp(2026, 1, 12);
+        live["ListAchievement"] = nlohmann::json::array();
+        for (int id = 1; id <= 8; ++id) {
+            live["ListAchievement"].push_back(
+                {{"Key", std::to_string(id)}, {"Value", id == 5 ? "460" : "0"}});
+        }
+        live["AchievementPoint"] = 0;
+    });
+    auto script = dir.path() / "achievement.txt";
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\ntap-cell 2_1\nwait 0.5\ntap-cell 2_1\n"
+                          << "wait 1\nopen-panel achievement\nwait 1\npress AchievementClaim_5\n"
+                          << "wait 1\nquit\n";
+    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
+                            " --data-dir " + dir.path().string(),
+                        "TZ=UTC ");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json live = DecodeSave(dir.path() / "data.dat")["LiveopsData"];
+    std::map<std::string, std::string> progress;
+    for (const auto& entry : live["ListAchievement"]) progress[entry["Key"]] = entry["Value"];
+    EXPECT_EQ(progress["5"], "-1") << live.dump();
+    EXPECT_EQ(progress["6"], "50") << live.dump();
+    EXPECT_EQ(live["AchievementPoint"], 10);
+}

@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Storage.h"
 #include "engine/Text.h"
+#include "online/NotificationPermissionPanelController.h"
 #include "platform/Permissions.h"
 #include "progression/CurveMove.h"
 
@@ -328,11 +329,11 @@ TEST(ItemViewTest, MoreThanFiveEmptyGeneratorsOfferTheNotificationPrompt) {
         platform::Permissions::SetPlayerAnswer(false);
         s.Open();
         s.Tap({0, 0});
-        auto prompts = RecordedArguments("NotificationPermissionPanelController::Init");
+        auto prompts = testing_support::PermissionPrompts();
         ASSERT_EQ(prompts.size(), generators > 5 ? 1u : 0u);
         if (generators > 5) {
-            EXPECT_EQ(prompts[0]["itemID"], "1_2_4");
-            EXPECT_NEAR(prompts[0]["percent"].get<double>(), 0.75, 0.01);  // 450 of 600 s to go
+            EXPECT_EQ(prompts[0]->itemID, "1_2_4");
+            EXPECT_NEAR(prompts[0]->percent, 0.75, 0.01);  // 450 of 600 s to go
         }
     }
 }

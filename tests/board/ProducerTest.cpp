@@ -7,6 +7,7 @@
 #include "board/ItemController.h"
 #include "board/ItemTy8EffectController.h"
 #include "core/GlobalTimer.h"
+#include "platform/Notifications.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/UIController.h"
 
@@ -56,7 +57,7 @@ TEST(ProducerTest, AGeneratorWithOneChargeLeftDropsItAndStartsItsClock) {
     EXPECT_EQ(b.producer->Stack, 0);
     EXPECT_EQ(b.s.data().Energy(), 99);
     EXPECT_THAT(b.s.Sounds(), Contains("sfx_spawn_manual"));
-    EXPECT_EQ(RecordedCalls("PushNotificationController::CancelNotification"), 1u);
+    EXPECT_EQ(platform::Notifications::Journal().Count("cancel"), 1u);
     EXPECT_EQ(DailyMissionsController::GetDailyMissionsSave(3)->Value, "1");
     b.s.w.RunFor(1);
     EXPECT_TRUE(b.s.ViewAt({4, 3})->EffectItemController->Clock);

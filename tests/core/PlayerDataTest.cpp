@@ -22,7 +22,6 @@
 
 using testing::ElementsAre;
 using testing_support::GameScene;
-using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 using testing_support::TestWorld;
 
@@ -279,14 +278,16 @@ TEST_F(PlayerDataFixture, CurrenciesAreCreatedOnDemandAndReportAchievementProgre
     EXPECT_EQ(record().collectibles.size(), 1u);
     data().SetGold(50);
     data().SetGem(30);
+    hub->EventAchievementConfig.Missions = {
+        {5, 1000, 10}, {6, 2000, 25}, {7, 100, 10}, {8, 200, 25}};
     hub->IsInAchievementEvent = true;
     data().SetGold(80);  // 30 earned
     data().SetGold(60);  // spent: no coin mission
     data().SetGem(25);   // 5 spent
     data().SetGem(40);   // gained: no gem mission
-    EXPECT_THAT(RecordedArguments("LiveopsController::OnAddAchievementDataValue"),
-                ElementsAre(nlohmann::json{{"ID", 5}, {"value", 30}},
-                            nlohmann::json{{"ID", 7}, {"value", 5}}));
+    std::vector<std::string> progress;
+    for (int id : {5, 6, 7, 8}) progress.push_back(hub->GetAchievementSave(id)->Value);
+    EXPECT_THAT(progress, ElementsAre("30", "30", "5", "5"));
     data().SetEXP(12);
     EXPECT_EQ(data().GetCollectibleById(4000000).amount, 12);
 }

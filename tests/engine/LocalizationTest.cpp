@@ -92,7 +92,8 @@ TEST_F(TextsFixture, SwitchesLanguageAndTellsItsListeners) {
 
     EXPECT_TRUE(texts.SetLanguage("fr"));
     EXPECT_EQ(texts.Get("btn_play"), "Jouer");
-    EXPECT_EQ(texts.Get("name_202_4_5"), "name_202_4_5") << "no English behind another language";
+    EXPECT_EQ(texts.Get("name_202_4_5"), "Energy") << "a key French lacks reads its English text";
+    EXPECT_FALSE(texts.Has("name_202_4_5"));
     EXPECT_TRUE(texts.SetLanguage("fr"));  // already: nothing happens
 
     engine::Object::Destroy(&label->gameObject());

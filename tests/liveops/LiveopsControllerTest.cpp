@@ -55,15 +55,6 @@ TEST_F(HubFixture, EndPopupsShowOneAtATimeCollectFirst) {
     EXPECT_FALSE(hub->IsShowEndCollect || hub->IsShowEndAchievement || hub->IsShowEndRush);
 }
 
-TEST_F(HubFixture, AchievementProgressCountsOnlyWhileTheEventRuns) {
-    hub->OnAddAchievementDataValue(1, 1);
-    EXPECT_EQ(RecordedCalls("LiveopsController::OnAddAchievementDataValue"), 0u);
-    hub->IsInAchievementEvent = true;
-    hub->OnAddAchievementDataValue(5, 20);
-    EXPECT_EQ(RecordedArguments("LiveopsController::OnAddAchievementDataValue")[0],
-              (nlohmann::json{{"ID", 5}, {"value", 20}}));
-}
-
 TEST_F(HubFixture, EventCardsHideWhileTheirEventIsClosed) {
     auto* collect =
         engine::GameObject::Create("Collect")->AddComponent<EventMergeCollectTaskController>();

@@ -6,6 +6,8 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "backend_client/services/ZTRUser.h"
+#include "backend_client/session/ZTRCore.h"
 #include "core/FirebaseServiceController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -85,12 +87,17 @@ TEST_F(OnlineFixture, ResourceLogsCountTowardsEachRunningEvent) {
 
 TEST_F(OnlineFixture, AMessagingTokenIsStoredAndSentOnlyWhenItChangesAndNeverLogged) {
     LogCapture log;
+    // A core that is not logged in keeps the properties for later.
+    ZTR::ZTRCoreBase::SetInstance(
+        engine::GameObject::Create("ZTRObject")->AddComponent<ZTR::ZTRCore>());
+    ZTR::ZTRUser::ResetParked();
     APIController::SetFCMToken("token-123");
+    EXPECT_EQ(ZTR::ZTRUser::Parked().value("fcmToken", ""), "token-123");
+    ZTR::ZTRUser::ResetParked();
     APIController::SetFCMToken("token-123");
     EXPECT_EQ(engine::Prefs().GetString("FCM_Token"), "token-123");
-    EXPECT_EQ(RecordedCalls("APIController::SetFCMToken"), 1u);
-    EXPECT_THAT(RecordedArguments("APIController::SetFCMToken")[0].dump(),
-                Not(HasSubstr("token-123")));
+    EXPECT_TRUE(ZTR::ZTRUser::Parked().empty()) << "an unchanged token is not sent again";
+    ZTR::ZTRUser::ResetParked();
     EXPECT_FALSE(log.Contains("token-123"));
 }
 

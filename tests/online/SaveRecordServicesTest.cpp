@@ -6,6 +6,7 @@
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/SaveFile.h"
+#include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Storage.h"
@@ -13,6 +14,7 @@
 #include "online/APIController.h"
 #include "online/PushNotificationController.h"
 #include "platform/FirebaseAnalytics.h"
+#include "platform/Notifications.h"
 
 using testing::ElementsAre;
 using testing_support::GameScene;
@@ -173,6 +175,8 @@ TEST_F(RecordFixture, ACloudCopyNeedsALoginUnlessForced) {
 
 TEST_F(RecordFixture, TheRechargeNoticeFollowsTheFirstEmptyRechargingGenerator) {
     auto* push = engine::GameObject::Create("Push")->AddComponent<PushNotificationController>();
+    w.Frame();  // its start-up creates the channels
+    const double now = ToolHelper::ConvertToUnixTimeNow();
     auto item = [](const char* id, double stamp, int charges) {
         auto i = std::make_shared<IngameItemData>(id, Point(0, 0));
         i->DropItemTimeStamp = stamp;
@@ -185,26 +189,28 @@ TEST_F(RecordFixture, TheRechargeNoticeFollowsTheFirstEmptyRechargingGenerator) 
         const char* scheduled;  // nullptr: none
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"no generator", {item("3_1_1", 100, 0)}, nullptr},
+             {"no generator", {item("3_1_1", now, 0)}, nullptr},
              {"never recharged, or with charges",
-              {item("1_2_4", 0, 0), item("4_2_4", 100, 2)},
+              {item("1_2_4", 0, 0), item("4_2_4", now, 2)},
               nullptr},
              {"the first empty recharging one",
-              {item("1_2_4", 0, 0), item("4_2_5", 100, 0), item("1_2_5", 100, 0)},
+              {item("1_2_4", 0, 0), item("4_2_5", now, 0), item("1_2_5", now, 0)},
               "4_2_5"},
              {"a reference of -1 stops the walk",
-              {item("1_2_4", -1, 0), item("4_2_5", 100, 0)},
+              {item("1_2_4", -1, 0), item("4_2_5", now, 0)},
               nullptr},
          }) {
-        const size_t before = RecordedCalls("PushNotificationController::SendNotification");
+        platform::CallJournal& journal = platform::Notifications::Journal();
+        const size_t before = journal.Count("schedule");
         data().GetGameData().IIDOnBoard = c.board;
         push->ReSetNoti_ItemRecharged();
-        auto sent = RecordedArguments("PushNotificationController::SendNotification");
+        auto sent = journal.Named("schedule");
         EXPECT_EQ(sent.size() - before, c.scheduled ? 1u : 0u) << c.what;
         if (c.scheduled) {
-            EXPECT_EQ(sent.back()["name"], std::string("name_") + c.scheduled) << c.what;
-            EXPECT_EQ(sent.back()["seconds"], 7 * 270) << c.what;  // MaxStack x StackRecharge
+            EXPECT_EQ(sent.back().details["id"], 9) << c.what;
+            // Recharged MaxStack x StackRecharge = 7 x 270 s after its stamp.
+            EXPECT_EQ(sent.back().details["fireAt"], "2026-01-05T10:31:30") << c.what;
         }
     }
-    EXPECT_EQ(RecordedCalls("PushNotificationController::CancelNotification"), 4u);
+    EXPECT_EQ(platform::Notifications::Journal().Count("cancel"), 4u);
 }

@@ -106,7 +106,7 @@ TEST_F(HudFixture, ClosingTheEnergyPopupOffersThePromptBelowLevelFiveElseTheGemS
     PlayerPrefController::SetSuggestNotiTimeStamp(
         static_cast<float>(ToolHelper::ConvertToUnixTimeNow() - 50000));
     BuyEnergyController::Spawn(true)->OnHide();
-    EXPECT_EQ(RecordedCalls("NotificationPermissionPanelController::Init"), 1u);
+    EXPECT_EQ(testing_support::PermissionPrompts().size(), 1u);
     EXPECT_EQ(RecordedCalls("ShopPanelController::Spawn"), 0u);
 
     engine::Prefs().SetInt("permission_notification", 1);  // the prompt declines itself

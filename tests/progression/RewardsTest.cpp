@@ -245,7 +245,7 @@ TEST_F(HudFixture, TheNotificationPromptWaitsTwelveHoursAndStopsOnceGranted) {
     EXPECT_FLOAT_EQ(PlayerPrefController::SuggestNotiTimeStamp(), static_cast<float>(now - 3600));
     PlayerPrefController::SetSuggestNotiTimeStamp(static_cast<float>(now - 50000));
     EXPECT_TRUE(hub->ShowNotificationPermissionPanel("1_2_4", 0.5f));
-    EXPECT_EQ(RecordedCalls("NotificationPermissionPanelController::Init"), 1u);
+    EXPECT_EQ(testing_support::PermissionPrompts().size(), 1u);
     PlayerPrefController::SetSuggestNotiTimeStamp(static_cast<float>(now - 50000));
     platform::Permissions::Grant("android.permission.POST_NOTIFICATIONS");
     EXPECT_FALSE(hub->ShowNotificationPermissionPanel("1_2_4", 0.5f));

@@ -13,6 +13,7 @@
 #include "core/startup/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "online/NotificationPermissionPanelController.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 
@@ -84,6 +85,17 @@ std::vector<nlohmann::json> QueuedCounterLogs() {
     }
     for (ZTR::EventItem& item : items) ZTR::ZTRCoreBase::requestQueue.Enqueue(std::move(item));
     return logs;
+}
+
+std::vector<NotificationPermissionPanelController*> PermissionPrompts() {
+    std::vector<NotificationPermissionPanelController*> prompts;
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (!scene) return prompts;
+    for (const auto& root : scene->roots()) {
+        auto* prompt = root->GetComponent<NotificationPermissionPanelController>();
+        if (prompt && !root->IsDestroying()) prompts.push_back(prompt);
+    }
+    return prompts;
 }
 
 }  // namespace testing_support

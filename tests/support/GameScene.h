@@ -8,6 +8,7 @@
 #include "core/Message.h"
 
 class DataController;
+class NotificationPermissionPanelController;
 class FirebaseServiceController;
 class GlobalTimer;
 class MessageManager;
@@ -51,6 +52,9 @@ private:
 // arguments of each time.
 size_t RecordedCalls(const std::string& call);
 std::vector<nlohmann::json> RecordedArguments(const std::string& call);
+
+// The notification-permission prompts open in the active scene, oldest first.
+std::vector<NotificationPermissionPanelController*> PermissionPrompts();
 
 // The "counter_log" events waiting on the analytics queue, oldest first, each
 // as {"counters": [[name, value], ...], "counterType", "group", "subGroup",

@@ -30,6 +30,7 @@ public:
     // The codes that have a table, in alphabetical order.
     std::vector<std::string> Languages() const;
 
+    // Whether the current language has its own text for `key`.
     bool Has(const std::string& key) const { return table_.count(key) > 0; }
     const std::string& Get(const std::string& key) const;
     // The text of `key` with "{0}", "{1}", ... replaced by the arguments.
@@ -50,6 +51,7 @@ private:
     const AssetCatalog& assets_;
     std::string language_;
     std::map<std::string, std::string> table_;
+    std::map<std::string, std::string> english_;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -21,6 +24,7 @@ struct DeviceState {
     DeviceInfo info;
     Reachability reachability = Reachability::ViaLocalArea;
     std::vector<std::string> activities;
+    std::vector<Device::IntentExtras> activityExtras;
     std::vector<std::string> openedUrls;
     std::optional<std::string> refusal;
 };
@@ -61,6 +65,21 @@ std::string CpuModel() {
     return "unknown";
 }
 
+// The first of the locale variables that is set, as a phone reports its
+// interface language.
+std::string LocaleLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string code(value, std::strlen(value) < 2 ? std::strlen(value) : 2);
+        const bool letters = code.size() == 2 &&
+                             std::islower(static_cast<unsigned char>(code[0])) &&
+                             std::islower(static_cast<unsigned char>(code[1]));
+        return letters ? code : "en";
+    }
+    return "en";
+}
+
 }  // namespace
 
 void Device::Init(const std::filesystem::path& persistentDataPath) {
@@ -79,6 +98,7 @@ void Device::Init(const std::filesystem::path& persistentDataPath) {
     info.processorCount = static_cast<int>(std::thread::hardware_concurrency());
     long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
     info.systemMemoryMb = static_cast<int>(pages / 1024 * pageSize / 1024);
+    info.language = LocaleLanguage();
     if (engine::Application* app = engine::Application::Current()) {
         info.appVersion = app->settings().GetString("app", "version", "1.0.0");
         info.packageId = app->settings().GetString("app", "package_id", "com.tarnvale.merge");
@@ -104,13 +124,23 @@ int Device::UtcOffsetSeconds() {
 }
 
 bool Device::StartActivity(const std::string& action, std::string& error) {
+    return StartActivity(action, {}, error);
+}
+
+bool Device::StartActivity(const std::string& action, const IntentExtras& extras,
+                           std::string& error) {
     DeviceState& state = State();
     if (state.refusal) {
         error = *std::exchange(state.refusal, std::nullopt);
         return false;
     }
     state.activities.push_back(action);
+    state.activityExtras.push_back(extras);
     return true;
+}
+
+const std::vector<Device::IntentExtras>& Device::StartedActivityExtras() {
+    return State().activityExtras;
 }
 
 const std::vector<std::string>& Device::StartedActivities() {
@@ -123,6 +153,7 @@ void Device::RefuseNextActivity(std::string message) {
 
 void Device::ResetActivities() {
     State().activities.clear();
+    State().activityExtras.clear();
     State().openedUrls.clear();
     State().refusal.reset();
 }
@@ -133,13 +164,16 @@ bool Device::OpenURL(const std::string& url, std::string& error) {
         State().openedUrls.push_back(uri->text());
         return true;
     }
-    // The store's own links ("market://details?id=...") open the store app.
-    if (url.starts_with("market:") && url.size() > 7 &&
-        url.find_first_of(" \t\r\n") == std::string::npos) {
-        State().openedUrls.push_back(url);
-        return true;
+    // The store's own links ("market://details?id=...") open the store app,
+    // and "mailto:" links the mail app.
+    for (std::string_view scheme : {"market:", "mailto:"}) {
+        if (url.starts_with(scheme) && url.size() > scheme.size() &&
+            url.find_first_of(" \t\r\n") == std::string::npos) {
+            State().openedUrls.push_back(url);
+            return true;
+        }
     }
-    error = "only http, https and market addresses open";
+    error = "only http, https, market and mailto addresses open";
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/FirebaseApp.h"
+#include "platform/Notifications.h"
 #include "platform/Permissions.h"
 #include "platform/PublisherSignals.h"
 #include "platform/RemoteConfig.h"
@@ -20,6 +21,7 @@ void ResetStandIns() {
     FirebaseAnalytics::Events().Clear();
     FirebaseAnalytics::UserProperties().Clear();
     FirebaseApp::Reset();
+    Notifications::Reset();
     Permissions::Reset();
     PublisherSignals::Reset();
     RemoteConfig::DefaultInstance().Reset();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -19,6 +20,9 @@ struct DeviceInfo {
     int systemMemoryMb = 0;
     std::string appVersion;
     std::string packageId;
+    // The interface language's two-letter code, from the host's locale
+    // ("fr_FR.UTF-8" gives "fr"); "en" when it names none.
+    std::string language = "en";
 };
 
 enum class Reachability { NotReachable, ViaCarrierData, ViaLocalArea };
@@ -43,15 +47,22 @@ public:
     // `action` (a settings screen such as "android.settings.WIFI_SETTINGS").
     // Returns false with the platform's message in `error` when it refuses.
     static bool StartActivity(const std::string& action, std::string& error);
-    // The actions started so far, and a refusal scripted for the next start.
+    // The same with the intent's text extras (name, value).
+    using IntentExtras = std::vector<std::pair<std::string, std::string>>;
+    static bool StartActivity(const std::string& action, const IntentExtras& extras,
+                              std::string& error);
+    // The actions started so far (with the extras of each), and a refusal
+    // scripted for the next start.
     static const std::vector<std::string>& StartedActivities();
+    static const std::vector<IntentExtras>& StartedActivityExtras();
     static void RefuseNextActivity(std::string message);
     // Forgets the started actions and opened addresses and any refusal.
     static void ResetActivities();
 
-    // Opens `url` in the system browser (the store for a "market:" link).
-    // Only absolute http and https addresses and store links open; anything
-    // else returns false with the reason in `error`.
+    // Opens `url` in the system browser (the store for a "market:" link, the
+    // mail app for a "mailto:" one). Only absolute http and https addresses
+    // and store and mail links open; anything else returns false with the
+    // reason in `error`.
     static bool OpenURL(const std::string& url, std::string& error);
     // The addresses opened so far.
     static const std::vector<std::string>& OpenedURLs();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ITimer.h"
+#include "core/KeyValue.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "liveops/RewardsThreshold.h"
+
+namespace engine {
+class GameObject;
+class SkeletonAnimation;
+class Text;
+}  // namespace engine
+class DisplayItem;
+
+// What one claim of the collect thresholds took: the steps passed, in order,
+// and every reward they pay.
+struct CollectClaim {
+    int fromPoint = 0;  // points and steps before the claim
+    int fromLevel = 0;
+    std::vector<int> stepPoints;
+    std::vector<KeyValue> rewards;
+};
+
+// Claims every collect threshold the saved points reach, one after the
+// other (each takes its points), grants their rewards together and saves,
+// all at once. Nothing is claimed when the points reach no step.
+CollectClaim ClaimCollectThresholds(const std::vector<RewardsThreshold>& steps);
+
+// The collect event's threshold panel: a marker per step on a track, the
+// bar of the current step, the current step's reward and the countdown. On
+// opening it claims what the points reach and then plays the bar through
+// the claimed steps, ending on the reward popup.
+class EventCollectPanelController : public engine::Component, public ITimer {
+public:
+    static constexpr float kTrackWidth = 781.42f;
+    static constexpr float kPointWidth = 586.77f;
+
+    engine::Ref<engine::Text> txtPoint;
+    engine::Ref<engine::GameObject> tfRewards;
+    engine::Ref<engine::Text> txtTime;
+    engine::Ref<engine::GameObject> imgPoint;
+    engine::Ref<engine::GameObject> imgProgress;
+    engine::Ref<DisplayItem> imgReward;
+    engine::Ref<engine::GameObject> goPlay;
+    engine::Ref<engine::GameObject> goClaim;
+    engine::Ref<engine::GameObject> goFX;
+    engine::Ref<engine::SkeletonAnimation> sgNPC;
+    engine::Ref<engine::Text> txtPlay;
+    engine::Ref<engine::GameObject> infoPanel;
+
+    static EventCollectPanelController* Spawn();
+
+    // Shows the granted rewards at once, ending the bar's animation.
+    void OnClickClaim();
+    void OnClickPlay();
+    void OnHide();
+    void OnClickInfo(bool show);
+
+    void OnTick() override;
+    void OnAddTime(int) override {}
+    bool IsNull() const override { return IsDestroying() || !IsAlive(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine IReward(CollectClaim claim);
+    void ShowStep(int point, int level);
+    void ShowCompleted();
+    void ShowClaimed();
+    void ShowCountdown();
+
+    std::vector<KeyValue> pending_;  // granted, not shown yet
+    bool hiding_ = false;
+};

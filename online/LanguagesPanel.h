@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ui/BasePanel.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Toggle;
+}
+
+// One language of the list: its toggle switches every text to it.
+class LanguageElement : public engine::Component {
+public:
+    std::string language = "en";
+    bool isInited = false;
+    engine::Ref<engine::Toggle> toggle;
+
+    void OnToggleClick(bool state);
+
+protected:
+    void Start() override;
+};
+
+// The languages popup. Closing it after a change reschedules the reminders
+// in the new language.
+class LanguagesPanel : public BasePanel {
+public:
+    std::vector<engine::Ref<LanguageElement>> elements;
+    std::string currentLanguage;  // when the panel opened
+
+    static LanguagesPanel* Spawn();
+    // Only the current language's toggle is on.
+    void ShowSelection();
+    void OnClickClose();
+    void OnHide() override;
+
+protected:
+    void Start() override;
+};
+
+// The language the player chose last (preference "language"), switched to
+// at start; a saved code without texts keeps English.
+void ApplySavedLanguage();
+// Switches every text to `code` and keeps the choice.
+bool ChooseLanguage(const std::string& code);
