@@ -105,6 +105,21 @@ void PaintArrow(Painter& p) {
         Paint::Vertical(Color::Bytes(0xFF, 0xE2, 0x4A), Color::Bytes(0xF2, 0x84, 0x1A), 10, 124));
 }
 
+void PaintGift(Painter& p) {
+    const Color red = Color::Bytes(0xF2, 0x4B, 0x5A);
+    const Color redShade = Color::Bytes(0xC0, 0x23, 0x3A);
+    const Color gold = Color::Bytes(0xFF, 0xD8, 0x4A);
+    Outlined(p, sdf::RoundedBox({128, 170}, {84, 66}, 12),
+             Paint::Vertical(red, redShade, 104, 236));
+    Outlined(p, sdf::RoundedBox({128, 104}, {96, 22}, 10), Paint::Vertical(red, redShade, 82, 126));
+    p.Fill(sdf::RoundedBox({128, 170}, {16, 66}, 3), Paint::Solid(gold));
+    p.Fill(sdf::RoundedBox({128, 104}, {16, 22}, 3), Paint::Solid(gold));
+    Sdf bow = sdf::Union(sdf::Ellipse({96, 64}, {34, 20}), sdf::Ellipse({160, 64}, {34, 20}));
+    Outlined(p, sdf::Union(bow, sdf::Circle({128, 72}, 16)),
+             Paint::Vertical(gold, Color::Bytes(0xF0, 0xA0, 0x10), 40, 90), 4);
+    p.Fill(sdf::Star({200, 40}, 18, 7, 4), Paint::Solid(Color::White()));
+}
+
 std::shared_ptr<engine::Sprite> Make(const std::string& name) {
     struct Recipe {
         int width;

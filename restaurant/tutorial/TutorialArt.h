@@ -10,7 +10,8 @@ struct Sprite;
 }  // namespace engine
 
 // The tutorial's art, painted by code: the speakers' portraits, the speech
-// panel, the focus frame and the arrow, in the atlas "Tutorial".
+// panel, the focus frame and the arrow, in the atlas "Tutorial", with the
+// lucky gift's box.
 namespace tutorial_art {
 
 inline constexpr const char* kAtlas = "Tutorial";
@@ -20,6 +21,7 @@ inline constexpr const char* kGuest = "guest";  // a smiling guest in a cap
 inline constexpr const char* kSpeech = "speech";
 inline constexpr const char* kFrame = "focus_frame";
 inline constexpr const char* kArrow = "arrow";
+inline constexpr const char* kGift = "gift";  // the lucky gift: a wrapped box with a bow
 
 // A sprite of the atlas, or null for an unknown name.
 std::shared_ptr<engine::Sprite> Sprite(const std::string& name);
