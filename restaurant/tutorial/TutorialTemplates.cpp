@@ -359,7 +359,7 @@ SpeechParts AddSpeech(GameObject* view, const std::string& name, float textLeft,
     GameObject* line =
         engine::CreateUiObject("Line", bubble, {0.5f, 0.5f}, {textLeft, 0}, {textWidth, 240});
     auto* text = line->AddComponent<engine::Text>();
-    text->fontSize = 44;
+    text->fontSize = 40;
     text->bold = true;
     text->color = kInk;
     text->raycastTarget = false;
@@ -726,6 +726,13 @@ std::vector<std::string> TutorialTemplates::Check(
             faults.push_back(where + ": skips past the steps");
         }
         CheckPressTargets(step, where, faults);
+        const std::string tap = step.value("tap", std::string("anywhere"));
+        if (tap != "anywhere" && tap != "button" && tap != "raised") {
+            faults.push_back(where + ": \"tap\" is anywhere, button or raised");
+        }
+        if (tap == "button" && !step.contains("button")) {
+            faults.push_back(where + ": taps a button it does not have");
+        }
         const json parts = step.value("parts", json::array());
         if (!parts.is_array()) faults.push_back(where + ": \"parts\" is not a list");
         for (size_t p = 0; parts.is_array() && p < parts.size(); ++p) {

@@ -245,7 +245,10 @@ TEST_F(Tutorials, ATemplateThatDoesNotParseOrIsNotSoundIsLoggedAndCreatesNothing
         "press",
         R"({"steps": [{"kind": "Greeting", "press": ["TopBarTutorial.OnClickLevelBtn"]}]})"))
         << "a press needs its part on the step";
-    EXPECT_EQ(log.Count(engine::log::Level::Error), 4);
+    EXPECT_FALSE(
+        TutorialTemplates::Parse("stuck", R"({"steps": [{"kind": "Greeting", "tap": "button"}]})"))
+        << "a step waiting for a button it lacks would strand the player";
+    EXPECT_EQ(log.Count(engine::log::Level::Error), 5);
 }
 
 // The authored tutorials: every step kind, field, part, press operation,
