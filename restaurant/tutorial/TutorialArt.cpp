@@ -130,6 +130,7 @@ std::shared_ptr<engine::Sprite> Make(const std::string& name) {
         {kChef, {256, 256, PaintChef}},   {kOwner, {256, 256, PaintOwner}},
         {kGuest, {256, 256, PaintGuest}}, {kSpeech, {256, 256, PaintSpeech}},
         {kFrame, {256, 256, PaintFrame}}, {kArrow, {128, 128, PaintArrow}},
+        {kGift, {256, 256, PaintGift}},
     };
     auto it = recipes.find(name);
     if (it == recipes.end()) return nullptr;

@@ -317,7 +317,7 @@ engine::Animator* AddPopAnimator(GameObject* object, GameObject* body) {
     animator->AddState({"Disappear", kAppearSeconds, ""});
     engine::Transform* pose = &body->transform();
     animator->stateEntered.Add(
-        [pose, object](const std::string& state) {
+        [pose](const std::string& state) {
             if (state == "Appear") {
                 pose->localScale = {0.85f, 0.85f};
                 engine::Tweens()
@@ -332,7 +332,7 @@ engine::Animator* AddPopAnimator(GameObject* object, GameObject* body) {
                     .SetUnscaled();
             }
         },
-        object->GetComponent<engine::Animator>());
+        animator);
     return animator;
 }
 

@@ -82,6 +82,8 @@ TEST_F(LuckyGifts, TheBubbleShowsAboveLevelFourAndATapPaysTheRewardedAd) {
     gift->random = Rolls({50});
     w.RunFor(10.1);
     ASSERT_TRUE(gift->giftPopUp->activeSelf());
+    EXPECT_TRUE(gift->giftPopUp->children().front()->GetComponent<engine::Image>()->sprite)
+        << "the gift box is painted";
     gift->OnClickFreeGift();
     EXPECT_FALSE(gift->giftPopUp->activeSelf());
     w.RunFor(2);  // the ad plays for a second
