@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "liveops/LiveopsController.h"
@@ -24,6 +25,7 @@
 #include "online/APIController.h"
 #include "online/MailBoxPanel.h"
 #include "online/OnlinePanels.h"
+#include "restaurant/tutorial/TutorialTemplates.h"
 
 namespace app {
 namespace {
@@ -218,6 +220,22 @@ void RegisterGameCommands() {
              context.Drag(from, to, seconds);
              return true;
          }});
+    commands.Add("tutorial-state", {0, 0, nullptr, [](ScriptContext&, auto&, std::string&) {
+                                        std::string line = engine::Cat("tutorial-state timescale ",
+                                                                       engine::Time::timeScale());
+                                        for (const auto& t : TutorialTemplates::LiveTutorials()) {
+                                            line += engine::Cat(" ", t.key, " ", t.step, " ",
+                                                                t.kind.empty() ? "-" : t.kind);
+                                        }
+                                        engine::log::Info(line);
+                                        return true;
+                                    }});
+    commands.Add("tutorial-end", {0, 0, nullptr, [](ScriptContext& context, auto&, std::string&) {
+                                      const int ended = TutorialTemplates::EndAll();
+                                      context.RunFrames(1);  // the tutorials go at the frame's end
+                                      engine::log::Info(engine::Cat("tutorial-end ", ended));
+                                      return true;
+                                  }});
     commands.Add("where",
                  {1, 1, nullptr, [](ScriptContext&, auto& args, std::string& error) {
                       engine::GameObject* object = NamedObject(args[0], error);

@@ -29,6 +29,7 @@
 #include "progression/NewTaskUIController.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
+#include "restaurant/LuckyGift.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ void BuildBoardScene(BoardTesterTools addTesterTools) {
     hub->InfoDetailController =
         InfoDetailController::Create(screen, {0, kShelfHeight + 40 + kInfoBarHeight / 2});
     AddOrderStrip(screen, *board);
+    CreateIngameLuckyGift(screen, {-440, 700});
 
     if (addTesterTools) state->cheat = addTesterTools(screen);
     hub->goNotification = UIController::AddToast(screen, {0, kTrayPosition.y + 300});

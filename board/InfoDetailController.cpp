@@ -824,38 +824,8 @@ void InfoDetailController::OnEarnLuckyGift() {
 
 engine::Routine InfoDetailController::RollLuckyGiftNextFrame() {
     co_await engine::WaitForEndOfFrame();
-    DataController* data = DataController::Instance();
-    if (!data) co_return;
-    const LuckyGift gift = RollLuckyGift(isAdsUnlockLuckyGift, random);
-    std::string currency = "time_skip";
-    if (gift.key == "Gem") {
-        currency = "gem";
-        data->SetGem(data->Gem() + gift.amount);
-    } else if (gift.key == "Coin") {
-        currency = "coin";
-        data->SetGold(data->Gold() + gift.amount);
-    } else if (gift.key == "Energy") {
-        currency = "energy";
-        data->AddEnergy(gift.amount, false);
-    } else {
-        auto item = std::make_shared<IngameItemData>(gift.key, Point{});
-        data->AddItemInQueue(item, false);
-    }
-    if (currency != "time_skip")
-        FirebaseServiceController::LogEarn(currency, gift.amount, kAdLuckyGift);
-    APIController::LogResourceEarn(currency, gift.amount, "feature", kAdLuckyGift);
-    data->SaveData(false);
-    if (AdsController* ads = AdsController::Instance()) ads->OnWatchAdsCompleted(kAdLuckyGift);
-    Pack pack;
-    pack.Items.emplace_back(gift.key, std::to_string(gift.amount));
-    LiveopsController* live = LiveopsController::Instance();
-    if (live && live->IsInEvent1001) {
-        Event1001Data* event = &data->LiveopsData().Event1001;
-        const int d = random(1, 4);
-        event->AddDice(EEvent1001Dice::White, d);
-        APIController::LogResourceEarn("dice", d, "feature", kAdLuckyGift);
-        pack.Items.emplace_back("1001_1_1", std::to_string(d));
-    }
+    if (!DataController::Instance()) co_return;
+    Pack pack = GrantLuckyGift(kAdLuckyGift, isAdsUnlockLuckyGift, random);
     PlaySound("sfx_reward_item");
     if (UIController* hub = UIController::Instance()) {
         RewardPanelController::Spawn(hub->RewardPanel, pack, false);

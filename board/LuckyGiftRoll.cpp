@@ -2,8 +2,15 @@
 
 #include <array>
 
+#include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
+#include "liveops/LiveopsController.h"
+#include "liveops/LiveopsData.h"
+#include "monetization/ads/AdsController.h"
+#include "monetization/shop/Pack.h"
+#include "online/APIController.h"
 
 namespace {
 
@@ -27,4 +34,37 @@ LuckyGift RollLuckyGift(bool afterAd, const RandomRange& random) {
     if (roll < table[1]) return {"Coin", random(80, 120)};
     if (roll < table[2]) return {"Energy", random(18, 22)};
     return {"209_4_1", 1};
+}
+
+Pack GrantLuckyGift(const std::string& adsName, bool afterAd, const RandomRange& random) {
+    Pack pack;
+    DataController* data = DataController::Instance();
+    if (!data) return pack;
+    const LuckyGift gift = RollLuckyGift(afterAd, random);
+    std::string currency = "time_skip";
+    if (gift.key == "Gem") {
+        currency = "gem";
+        data->SetGem(data->Gem() + gift.amount);
+    } else if (gift.key == "Coin") {
+        currency = "coin";
+        data->SetGold(data->Gold() + gift.amount);
+    } else if (gift.key == "Energy") {
+        currency = "energy";
+        data->AddEnergy(gift.amount, false);
+    } else {
+        data->AddItemInQueue(std::make_shared<IngameItemData>(gift.key, Point{}), false);
+    }
+    if (currency != "time_skip") FirebaseServiceController::LogEarn(currency, gift.amount, adsName);
+    APIController::LogResourceEarn(currency, gift.amount, "feature", adsName);
+    if (AdsController* ads = AdsController::Instance()) ads->OnWatchAdsCompleted(adsName);
+    data->SaveData(false);
+    pack.Items.emplace_back(gift.key, std::to_string(gift.amount));
+    LiveopsController* live = LiveopsController::Instance();
+    if (live && live->IsInEvent1001) {
+        const int dice = random(1, 4);
+        data->LiveopsData().Event1001.AddDice(EEvent1001Dice::White, dice);
+        APIController::LogResourceEarn("dice", dice, "feature", adsName);
+        pack.Items.emplace_back("1001_1_1", std::to_string(dice));
+    }
+    return pack;
 }

@@ -31,6 +31,7 @@
 #include "progression/MainMenuState.h"
 #include "progression/TaskIconArt.h"
 #include "progression/UIController.h"
+#include "restaurant/tutorial/TutorialLocationFocus.h"
 
 namespace {
 
@@ -599,7 +600,10 @@ void PanelLevelController::OnBtnPlayMergeClick() {
 }
 
 void PanelLevelController::Handle(const Message& message) {
-    if (message.type != RuvoMessageType::OnTutorialFocus || message.Get<int>(0) != 2) return;
+    if (message.type != RuvoMessageType::OnTutorialFocus ||
+        message.Get<TutorialLocationFocus>(0) != TutorialLocationFocus::PanelLevelPlay) {
+        return;
+    }
     // The tutorial's overlay is a canvas of its own over the popup: the play
     // button moves onto a canvas above it, where it stays pressable.
     GameObject* play = GoBtnPlay.Get();

@@ -8,14 +8,12 @@
 #include "engine/Gestures.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "restaurant/tutorial/TutorialLocationFocus.h"
 
 namespace engine {
 class GameObject;
 class Prefab;
 }  // namespace engine
-
-// The places the tutorial points the player at.
-enum class TutorialLocationFocus { None = 0, Task112 = 1 };
 
 // One furniture piece of the restaurant: shows the view of its skin, the
 // task bubble while the current level's tasks concern it and, in

@@ -43,6 +43,7 @@
 #include "restaurant/FingerSelectable.h"
 #include "restaurant/FurnitureArt.h"
 #include "restaurant/FurnitureViews.h"
+#include "restaurant/LuckyGift.h"
 #include "restaurant/MenuDecorationState.h"
 #include "restaurant/RestaurantCharacters.h"
 
@@ -299,6 +300,8 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
     play->onClick.Add([state] {
         if (state) state->OnClickStartBtn();
     });
+    // The lucky gift waits on the floor beside the chef's corner.
+    CreateCharacterGift(root, {-390, -420});
     auto* tasks = AddButton(root, "BtnTask", {1, 0}, {-150, 440}, {200, 200}, ui::kButtonOrange,
                             "txt_tasks", 44);
     tasks->onClick.Add([state] {

@@ -12,9 +12,9 @@ class Prefab;
 // the tutorial's steps; the caller knows it by its done-key.
 class Tutorial {
 public:
-    // Creates the tutorial from its template at the root of the scene shown.
-    // The templates are set on the screens that start them; while one is
-    // unset its creation is recorded (with the key) and nothing is created.
+    // Creates the tutorial from its template at the root of the scene shown:
+    // the one the screen sets, else the authored one of its key. Without
+    // either the creation is recorded (with the key) and nothing is created.
     static engine::GameObject* Create(const std::shared_ptr<const engine::Prefab>& tutorialTemplate,
                                       const std::string& key);
 };

@@ -9,6 +9,7 @@
 namespace engine {
 
 void Canvas::Awake() {
+    if (overrideSorting) return;
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
     FitToScreen();
 }

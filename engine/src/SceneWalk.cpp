@@ -30,7 +30,7 @@ bool Visible(const GameObject* object) {
 void LayOut(GameObject* object, bool insideCanvas) {
     if (!Visible(object)) return;
     auto* canvas = object->GetComponent<Canvas>();
-    if (canvas && !insideCanvas) canvas->FitToScreen();
+    if (canvas && !insideCanvas && !canvas->overrideSorting) canvas->FitToScreen();
     if (auto* rt = object->GetComponent<RectTransform>()) rt->Apply();
     if (auto* group = object->GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) {
         group->Arrange();
@@ -50,7 +50,12 @@ public:
 
     void Visit(GameObject* object, Canvas* canvas, ScreenMapping mapping, DrawState state) {
         if (!Visible(object)) return;
-        if (!canvas) {
+        if (auto* nested = object->GetComponent<Canvas>();
+            nested && nested->overrideSorting && (canvas || camera_)) {
+            if (!nested->IsActiveAndEnabled()) return;
+            canvas = nested;
+            canvases_.push_back(nested);
+        } else if (!canvas) {
             if (auto* c = object->GetComponent<Canvas>()) {
                 if (!c->IsActiveAndEnabled()) return;
                 canvas = c;

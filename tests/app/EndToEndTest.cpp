@@ -165,7 +165,7 @@ TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore)
     // wall and the popup's middle (the first 700 rows, the floor's top row
     // plus the tallest character lies below them).
     constexpr int kStillRows = 700;
-    std::ofstream(script) << "wait 5\nscreenshot before.png\n"
+    std::ofstream(script) << "wait 5\ntutorial-end\nwait 2\nscreenshot before.png\n"
                              "open-message-panel Purchase failed: no answer\nwait 1\n"
                              "screenshot open.png\npress OK\nwait 0.5\nscreenshot after.png\n";
     GameRun r =
@@ -202,7 +202,8 @@ TEST(EndToEnd, ADragOnTheBoardMergesTwoEqualItemsAndTheSaveKeepsTheMergedOne) {
     auto script = dir.path() / "merge.txt";
     // The first board holds an Ice Cube Tray at 3_2 and a cobwebbed one at 5_2;
     // the board saves every 10 s.
-    std::ofstream(script) << "wait 5\npress Play\nwait 3\ndrag-cell 3_2 5_2\nwait 11\nquit\n";
+    std::ofstream(script)
+        << "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 5_2\nwait 11\nquit\n";
     GameRun r =
         RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -224,7 +225,7 @@ TEST(EndToEnd, ADragOnTheBoardMergesTwoEqualItemsAndTheSaveKeepsTheMergedOne) {
 TEST(EndToEnd, AMergeFollowedAtOnceByQuitOrTheTimeLimitIsInTheSave) {
     // The board's own save comes 10 s after it opens: only the save on the way
     // out can hold the merge.
-    const std::string merge = "wait 5\npress Play\nwait 3\ndrag-cell 3_2 5_2\n";
+    const std::string merge = "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 5_2\n";
     for (const auto& [script, limit] : {std::pair{merge + "quit\n", std::string()},
                                         std::pair{merge, std::string(" --seconds 9")}}) {
         SCOPED_TRACE(script + limit);
@@ -253,9 +254,10 @@ TEST(EndToEnd, AnItemStoredAndTakenOutIsBackOnTheBoardWhenThePlayerGoesHome) {
     auto script = dir.path() / "store.txt";
     // The Ice Cube Tray at 3_2 goes into the bag and back onto a free cell;
     // after the board's next save the home button leaves for the restaurant.
-    std::ofstream(script) << "wait 5\npress Play\nwait 3\ndrag-cell 3_2 inventory\nwait 1\n"
-                             "press BtnInventory\nwait 1\npress stored_1_1_1\nwait 1\n"
-                             "press Close\nwait 11\npress BtnMenu\nwait 6\nquit\n";
+    std::ofstream(script)
+        << "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 inventory\nwait 1\n"
+           "press BtnInventory\nwait 1\npress stored_1_1_1\nwait 1\n"
+           "press Close\nwait 11\npress BtnMenu\nwait 6\nquit\n";
     GameRun r =
         RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -285,8 +287,8 @@ TEST(EndToEnd, CellCommandsNameTheLineOfACellThatIsNotThere) {
     };
     for (const Case& c : {Case{"tap-cell 3-2\n", "line 1: '3-2' is not a cell X_Y"},
                           Case{"tap-cell 3_2\n", "line 1: no board is shown"},
-                          Case{"wait 5\npress Play\nwait 3\ndrag-cell 3_2 9_2\n",
-                               "line 4: cell 9_2 is not on the board"}}) {
+                          Case{"wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 9_2\n",
+                               "line 5: cell 9_2 is not on the board"}}) {
         SCOPED_TRACE(c.script);
         auto script = dir.path() / "cells.txt";
         std::ofstream(script) << c.script;
@@ -384,8 +386,9 @@ TEST(EndToEnd, AFirstMadeItemShowsItsDiscoveryRewardAndItsCoinsReachTheBar) {
     });
     auto script = dir.path() / "discover.txt";
     auto shot = dir.path() / "discovery.png";
-    std::ofstream(script) << "wait 5\npress Play\nwait 3\ndrag-cell 2_1 3_1\nwait 1\nscreenshot "
-                          << shot.string() << "\npress Close\nwait 3\nquit\n";
+    std::ofstream(script)
+        << "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 2_1 3_1\nwait 1\nscreenshot "
+        << shot.string() << "\npress Close\nwait 3\nquit\n";
     GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
                         " --data-dir " + dir.path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -489,8 +492,9 @@ TEST(EndToEnd, APieceHeldOpensItsSkinsWhereASkinIsBoughtAndApplied) {
         RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + fixture + " " + save + " 2>&1");
     ASSERT_EQ(encoded.exitCode, 0) << encoded.output;
     auto script = dir.path() / "renovate.txt";
-    std::ofstream(script) << "wait 6\nhold Furniture_113 2\npress Skin_2\npress SkinBuy_2\n"
-                             "screenshot panel.png\npress SkinApply\nwait 1\nquit\n";
+    std::ofstream(script)
+        << "wait 6\ntutorial-end\nhold Furniture_113 2\npress Skin_2\npress SkinBuy_2\n"
+           "screenshot panel.png\npress SkinApply\nwait 1\nquit\n";
     GameRun r =
         RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
                 "cd " + dir.path().string() + " && ");
@@ -531,7 +535,7 @@ struct LevelSixBoard {
     GameRun Play(const std::string& steps) {
         auto script = dir.path() / "script.txt";
         // The board saves every 10 s.
-        std::ofstream(script) << "wait 5\npress Play\nwait 3\ntap-cell 3_2\nwait 1\n"
+        std::ofstream(script) << "wait 5\npress Play\nwait 3\ntutorial-end\ntap-cell 3_2\nwait 1\n"
                               << steps << "wait 11\nquit\n";
         return RunGame("--headless --script " + script.string() + " --data-dir " +
                        dir.path().string());
@@ -630,8 +634,8 @@ TEST(EndToEnd, AServedOrderTakesItsItemPaysAndCountsTheDaysMission) {
     const nlohmann::json before = DecodeSave(dir.path() / "data.dat");
     auto script = dir.path() / "serve.txt";
     auto shot = dir.path() / "strip.png";
-    std::ofstream(script) << "wait 5\npress Play\nwait 3\nscreenshot " << shot.string()
-                          << "\npress BtnFinish_0_1_1\nwait 3\nquit\n";
+    std::ofstream(script) << "wait 5\npress Play\nwait 3\ntutorial-end\nscreenshot "
+                          << shot.string() << "\npress BtnFinish_0_1_1\nwait 3\nquit\n";
     GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
                         " --data-dir " + dir.path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -660,7 +664,8 @@ TEST(EndToEnd, AServedOrderTakesItsItemPaysAndCountsTheDaysMission) {
 TEST(EndToEnd, TheChefWalksToWhereTheScriptTapsNearHim) {
     testing_support::TempDir dir;
     auto script = dir.path() / "chef.txt";
-    std::ofstream(script) << "wait 5\nwhere Chef\ntap-near Chef 0 -1.5\nwait 4\nwhere Chef\n";
+    std::ofstream(script)
+        << "wait 5\ntutorial-end\nwhere Chef\ntap-near Chef 0 -1.5\nwait 4\nwhere Chef\n";
     GameRun r =
         RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -923,4 +928,39 @@ TEST(EndToEnd, ACoinItemFinishesTheCoinMissionWhichIsClaimedForEventPoints) {
     EXPECT_EQ(progress["5"], "-1") << live.dump();
     EXPECT_EQ(progress["6"], "50") << live.dump();
     EXPECT_EQ(live["AchievementPoint"], 10);
+}
+
+TEST(EndToEnd, TheFirstRunStoryLeadsFromTheRestaurantToTheFirstMergeAndIsNotShownAgain) {
+    testing_support::TempDir dir;
+    auto script = dir.path() / "story.txt";
+    std::ofstream(script) << "wait 5\ntutorial-state\npress Play\nwait 3\ntutorial-state\n"
+                             "tap 540 700\nwait 1\ntutorial-state\ndrag-cell 3_2 5_2\nwait 1\n"
+                             "tutorial-state\nquit\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> states;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[LOG] tutorial-state ", 0) == 0) states.push_back(line.substr(6));
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{
+                          "tutorial-state timescale 1 10000000 0 Conversation",
+                          "tutorial-state timescale 0 3_1_3 0 Greeting",
+                          "tutorial-state timescale 1 3_1_3 1 MergeEventListener",
+                          // The first "1_1_2" shows its discovery popup, which the step waits out.
+                          "tutorial-state timescale 1 3_1_3 1 MergeEventListener",
+                      }))
+        << r.output;
+    const std::string events = engine::ReadFile(dir.path() / "analytics_events.jsonl").value_or("");
+    EXPECT_NE(events.find("3_merge_1stItem"), std::string::npos);
+    EXPECT_NE(events.find("1_game_start"), std::string::npos);
+
+    // Started again, the restaurant shows no first-run story: its key was stored as it began.
+    std::ofstream(script) << "wait 5\ntutorial-state\nquit\n";
+    GameRun again =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("[LOG] tutorial-state timescale 1\n"), std::string::npos)
+        << again.output;
 }

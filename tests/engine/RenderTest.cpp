@@ -68,6 +68,25 @@ TEST_F(RenderTest, TheWorldDrawsBySortingOrderThenCanvasesOverItInTheirOrder) {
               (Names{"Ground", "Rock", "Tree", "Left", "Hud", "Right", "Popup"}));
 }
 
+TEST_F(RenderTest, ACanvasOverridingTheSortingDrawsAndIsHitAtItsOwnOrderInItsPlace) {
+    AddCamera();
+    GameObject* cell = WorldSprite("Cell", {0, 0});
+    GameObject* shade = engine::CreateCanvas("ShadeCanvas", 5);
+    Child("Shade", shade, {1080, 1920});
+    GameObject* button = Panel("Button", {540, 960}, {200, 100});
+    world.Frame();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Cell", "Button", "Shade"}));
+    const Rect before = Drawn("Button").bounds;
+
+    button->AddComponent<engine::Canvas>(9);
+    cell->AddComponent<engine::Canvas>(7);
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Shade", "Cell", "Button"}));
+    ExpectRect(Drawn("Button").bounds, before);
+    EXPECT_EQ(world.presentation().events().Raycast({540, 960}), button);
+}
+
 TEST_F(RenderTest, FadingAndGreyingReachTheWholeSubtree) {
     GameObject* hud = Panel("Hud", {540, 100}, {1000, 150});
     Child("Icon", hud, {100, 100})->GetComponent<Image>()->color = Color(1, 0, 0, 0.8f);

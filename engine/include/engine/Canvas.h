@@ -11,10 +11,18 @@ namespace engine {
 // The root of an interface drawn over the world. Its rectangle covers the
 // screen in canvas units (screen pixels divided by the scale factor), with its
 // origin at the bottom-left corner. Canvases draw in `sortingOrder`, after
-// everything in the world; a Canvas inside another canvas is part of it.
+// everything in the world; a Canvas inside another canvas is part of it,
+// unless it overrides the sorting: then it keeps the space of what it sits in
+// (the outer canvas, or the world's camera view) and draws, and is hit, at its
+// own `sortingOrder` among the canvases.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    Canvas() = default;
+    // A canvas that overrides the sorting at `order`.
+    explicit Canvas(int order) : sortingOrder(order), overrideSorting(true) {}
 
     // Screen pixels per canvas unit: the CanvasScaler's on this object, else 1.
     float scaleFactor() const;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+
+// The first active T of the loaded scenes (the persistent one last), or null.
+template <class T>
+T* FindInLoadedScenes() {
+    engine::World& world = engine::App().world();
+    for (engine::Scene* scene : world.LoadedScenes()) {
+        for (auto& root : scene->roots()) {
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+        }
+    }
+    for (auto& root : world.persistentScene().roots()) {
+        if (T* found = root->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+}

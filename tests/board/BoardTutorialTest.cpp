@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "BoardScreen.h"
+#include "board/BoardMessages.h"
+#include "board/IHolder.h"
+#include "board/InventoryHolder.h"
+#include "board/ItemInQueueController.h"
+#include "core/MessageManager.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Skeleton.h"
+#include "engine/StateMachine.h"
+#include "engine/Time.h"
+#include "platform/FirebaseAnalytics.h"
+#include "restaurant/tutorial/BoardTutorialSteps.h"
+#include "restaurant/tutorial/TutorialTemplates.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// The board with its catalogue of small chains, a tutorial made of `steps`
+// on it.
+struct BoardTutorial {
+    BoardTutorial() {
+        for (const char* chain : {"1_1", "2_1"}) {
+            const std::string root = chain;
+            s.data().ItemDataBases->push_back(kinds::Chain(root + "_1", 1, 1, root + "_2"));
+            s.data().ItemDataBases->push_back(kinds::Chain(root + "_2", 1, 2, ""));
+        }
+    }
+    ~BoardTutorial() { engine::Time::SetTimeScale(1); }
+
+    engine::StateMachine* Make(const json& steps) {
+        auto prefab = TutorialTemplates::Parse("test", json{{"steps", steps}}.dump());
+        EXPECT_TRUE(prefab);
+        engine::GameObject* tutorial = prefab ? prefab->Instantiate() : nullptr;
+        s.w.Frames(3);
+        return tutorial ? tutorial->GetComponent<engine::StateMachine>() : nullptr;
+    }
+    static bool Raised(IHolder* cell) {
+        auto* canvas = cell->GetTransform().gameObject().GetComponent<engine::Canvas>();
+        return canvas && canvas->overrideSorting && !canvas->IsDestroying();
+    }
+    IHolder* Cell(Point at) { return s.board().GetItemHolder(at); }
+    static size_t GuideSteps(const std::string& step) {
+        size_t count = 0;
+        for (const auto& e : platform::FirebaseAnalytics::Events().Named("UserGuideByStep")) {
+            count += e.details.dump().find(step) != std::string::npos;
+        }
+        return count;
+    }
+
+    BoardScreen s;
+};
+
+const json kMergeThenWait = json::array({{{"kind", "MergeEventListener"}, {"itemId", "1_1_1"}},
+                                         {{"kind", "TimeDelay"}, {"delay", 100.0}}});
+
+TEST(BoardTutorialTest, TheMergeStepWalksTheHandFromTheFreeCopyToTheCobwebbedOne) {
+    BoardTutorial t;
+    t.s.Put("1_1_1", {6, 4}, ITEM_STATUS::COBWEBBED);
+    t.s.Put("1_1_1", {2, 1});
+    t.s.Put("2_1_1", {4, 4});
+    t.s.Put("2_1_1", {4, 5});
+    t.s.Open();
+    platform::FirebaseAnalytics::Events().Clear();
+    engine::StateMachine* machine = t.Make(kMergeThenWait);
+    auto* step = machine->states()[0]->gameObject().GetComponent<MergeEventListenerTutorial>();
+    ASSERT_EQ(step->activeHolders.size(), 2u);
+    EXPECT_TRUE(step->activeHolders[0]->GetPoint() == Point(2, 1));
+    EXPECT_TRUE(step->activeHolders[1]->GetPoint() == Point(6, 4));
+    EXPECT_TRUE(t.Raised(t.Cell({2, 1})) && t.Raised(t.Cell({6, 4})));
+    engine::GameObject& hand = step->handTutorial->gameObject();
+    EXPECT_LT((hand.transform().Position() - t.Cell({2, 1})->GetPosition()).Length(), 1);
+    t.s.w.RunFor(HandPointerLoop::kMoveDelay + HandPointerLoop::kMoveSeconds + 0.1);
+    EXPECT_LT((hand.transform().Position() - t.Cell({6, 4})->GetPosition()).Length(), 1);
+
+    t.s.Drag({4, 4}, {4, 5});
+    t.s.Settle();
+    EXPECT_EQ(machine->currentIndex(), 0) << "another merge does not count";
+    t.s.Drag({2, 1}, {6, 4});
+    t.s.Settle();
+    EXPECT_EQ(machine->currentIndex(), 1);
+    EXPECT_EQ(t.GuideSteps("3_merge_1stItem"), 1u);
+    EXPECT_FALSE(t.Raised(t.Cell({6, 4})));
+}
+
+TEST(BoardTutorialTest, AMergeStepWithOneCellPointsThereAndWithoutAnyMovesOn) {
+    BoardTutorial t;
+    t.s.Put("1_1_1", {3, 3});
+    t.s.Open();
+    engine::StateMachine* machine = t.Make(kMergeThenWait);
+    auto* step = machine->states()[0]->gameObject().GetComponent<MergeEventListenerTutorial>();
+    ASSERT_EQ(step->activeHolders.size(), 1u);
+    t.s.w.RunFor(2);
+    const engine::Vec2 hand = step->handTutorial->gameObject().transform().Position();
+    EXPECT_LT((hand - t.Cell({3, 3})->GetPosition()).Length(), 1);
+}
+
+TEST(BoardTutorialTest, AMergeStepWithoutItsItemMovesOnAtOnce) {
+    BoardTutorial t;
+    t.s.Put("2_1_1", {3, 3});
+    t.s.Open();
+    EXPECT_EQ(t.Make(kMergeThenWait)->currentIndex(), 1);
+}
+
+TEST(BoardTutorialTest, TheSpawnStepMovesOnExactlyOnTheRequiredSpawnOfItsItem) {
+    BoardTutorial t;
+    t.s.Put("2_1_1", {4, 3});
+    t.s.Open();
+    engine::StateMachine* machine = t.Make({{{"kind", "MergeSpawnEventListener"},
+                                             {"itemId", "2_1_1"},
+                                             {"spawnId", "1_1_1"},
+                                             {"numberRequired", 3}},
+                                            {{"kind", "TimeDelay"}, {"delay", 100.0}}});
+    auto spawn = [](const std::string& id) {
+        MessageManager::Send(MakeMessage(ItemSpawnedPayload{id}));
+    };
+    spawn("1_1_1");
+    spawn("2_1_2");
+    spawn("1_1_1");
+    EXPECT_EQ(machine->currentIndex(), 0);
+    spawn("1_1_1");
+    EXPECT_EQ(machine->currentIndex(), 1);
+    spawn("1_1_1");
+    EXPECT_EQ(machine->currentIndex(), 1);
+}
+
+TEST(BoardTutorialTest, TheDropStepWithoutItsItemMovesOnAndGivesTheInventoryButtonBack) {
+    BoardTutorial t;
+    t.s.Put("2_1_1", {4, 3});
+    t.s.Open();
+    auto* holder = t.s.board().BtnInventory->GetComponent<InventoryHolder>();
+    holder->CanClick = false;  // as the storage tutorial's creator leaves it
+    engine::StateMachine* machine =
+        t.Make({{{"kind", "DropInventory"}}, {{"kind", "TimeDelay"}, {"delay", 100.0}}});
+    EXPECT_EQ(machine->currentIndex(), 1);
+    EXPECT_TRUE(holder->CanClick);
+}
+
+TEST(BoardTutorialTest, TheTapHereStepForAMissingBoardSwitchItemHidesItself) {
+    BoardTutorial t;
+    t.s.Put("2_1_1", {4, 3});
+    t.s.Open();
+    engine::StateMachine* machine =
+        t.Make({{{"kind", "Greeting"},
+                 {"shouldPauseGame", false},
+                 {"parts", {{{"kind", "TapHereTutorial"}, {"ItemID", "901_10_1"}}}}}});
+    auto* tap = machine->states()[0]->gameObject().GetComponent<TapHereTutorial>();
+    t.s.w.RunFor(0.6);
+    EXPECT_EQ(tap->it, nullptr);
+    EXPECT_FALSE(tap->gameObject().activeSelf());
+    tap->OnClickOnItem();  // nothing to use
+}
+
+TEST(BoardTutorialTest, TheQueueStepTakesTheItemOnTheFirstTapAndEndsOnTheSecond) {
+    BoardTutorial t;
+    auto queued = std::make_shared<IngameItemData>("1_1_1", Point(999, 999));
+    t.s.record().ListItemInQueue = {queued};
+    t.s.Open();
+    ASSERT_TRUE(t.s.board().goInQueue.Get());
+    engine::StateMachine* machine =
+        t.Make({{{"kind", "Greeting"}, {"parts", {{{"kind", "QueueItemTutorial"}}}}},
+                {{"kind", "TimeDelay"}, {"delay", 100.0}}});
+    auto* step = machine->states()[0]->gameObject().GetComponent<QueueItemTutorial>();
+    step->OnClickQueueItem();
+    t.s.Settle();
+    EXPECT_TRUE(t.s.record().ListItemInQueue.empty());
+    EXPECT_EQ(machine->currentIndex(), 0);
+    step->OnClickQueueItem();
+    t.s.w.Frames(2);
+    EXPECT_EQ(machine->currentIndex(), 1);
+}
+
+}  // namespace
