@@ -2,6 +2,7 @@
 
 #include "AdsCommand.h"
 #include "Script.h"
+#include "ShopCommand.h"
 #include "StoreCommand.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/session/ZTRCoreBase.h"
@@ -215,16 +216,19 @@ void RegisterGameCommands() {
                  {1, 2,
                   [](auto& args, std::string& error) {
                       if (args[0] == "pack") return ValidatePackPanel(args, error);
+                      if (IsShopPanel(args[0])) return ValidateShopPanel(args, error);
                       if (args.size() == 1 && (args[0] == "event-popups" || args[0] == "event-end"))
                           return true;
                       error =
-                          "open-panel knows event-popups, event-end and pack "
-                          "PRODUCT_ID, not '" +
+                          "open-panel knows event-popups, event-end, pack "
+                          "PRODUCT_ID, shop [TAB], relax-corner, remove-ads, "
+                          "remove-ads-popup, remove-ads-timer and before-ads, not '" +
                           args[0] + "'";
                       return false;
                   },
                   [](ScriptContext&, auto& args, std::string& error) {
                       if (args[0] == "pack") return OpenPackPanel(args[1], error);
+                      if (IsShopPanel(args[0])) return OpenShopPanel(args, error);
                       LiveopsController* hub = LiveopsController::Instance();
                       if (!hub) {
                           error = "the live-ops hub is not running";

@@ -25,6 +25,7 @@
 #include "engine/StateMachine.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "monetization/offers/RelaxCornerIcon.h"
 #include "progression/MainMenuState.h"
 #include "progression/SceneHud.h"
 #include "progression/TaskDetailPanel.h"
@@ -310,6 +311,7 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
     auto* counterText = AddLabel(engine::CreateStretchedUiObject("Text", counter), "", 36,
                                  Color::White(), kOutline);
     decorate->gameObject().AddComponent<DecorationBtn>()->tmp = counterText;
+    RelaxCornerIcon::Create(root, {1, 0}, {-150, 660});
     return &play->gameObject();
 }
 
