@@ -26,6 +26,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "monetization/offers/RelaxCornerIcon.h"
+#include "monetization/shop/RemoveAds.h"
 #include "progression/MainMenuState.h"
 #include "progression/SceneHud.h"
 #include "progression/TaskDetailPanel.h"
@@ -312,6 +313,7 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
                                  Color::White(), kOutline);
     decorate->gameObject().AddComponent<DecorationBtn>()->tmp = counterText;
     RelaxCornerIcon::Create(root, {1, 0}, {-150, 660});
+    RemoveAdsIcon::Create(root, {0, 0}, {150, 440});
     return &play->gameObject();
 }
 

@@ -386,7 +386,8 @@ engine::Routine RelaxCornerController::DailyCountDown() {
         }
         if (engine::Text* text = countDownText.Get())
             text->text = "New ladder in " + ToolHelper::GetTextTime(left);
-        if (second % (kRefreshButtonsEvery + 1) == 0) InitAdsBtn();
+        // Every 7 seconds, the first time on the 8th.
+        if (second > 1 && (second - 1) % kRefreshButtonsEvery == 0) InitAdsBtn();
         co_await engine::WaitForSecondsRealtime(1);
     }
 }

@@ -102,6 +102,44 @@ void remove_ads::StartWindow() {
     MessageManager::Send(Message(RuvoMessageType::OnDataChange));
 }
 
+RemoveAdsIcon* RemoveAdsIcon::Create(GameObject* parent, Vec2 anchor, Vec2 at) {
+    engine::Button* button =
+        AddLabelledButton(parent, "RemoveAdsIcon", "", ui::kButtonRed, at, {200, 200});
+    auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->SetAnchoredPosition(at);
+    GameObject* self = &button->gameObject();
+    AddLabel(engine::CreateUiObject("Mark", self, {0.5f, 0.5f}, {0, 20}, {180, 100}), "NO\nADS", 44,
+             engine::Color::White(), engine::Color::Bytes(0x7A, 0x10, 0x0C));
+    AddLabel(engine::CreateUiObject("Name", self, {0.5f, 0}, {0, 30}, {190, 50}), "Free", 34,
+             engine::Color::White(), engine::Color::Bytes(0x7A, 0x10, 0x0C));
+    auto* icon = self->AddComponent<RemoveAdsIcon>();
+    engine::Ref<RemoveAdsIcon> ref(icon);
+    button->onClick.Add([ref] {
+        if (ref) ref->OnClick();
+    });
+    return icon;
+}
+
+void RemoveAdsIcon::Start() {
+    gameObject().SetActive(IsRemoveAdsActive());
+    if (MessageManager* bus = MessageManager::Instance())
+        bus->AddSubcriber(RuvoMessageType::OnDataChange, this);
+}
+
+void RemoveAdsIcon::OnDestroy() {
+    if (MessageManager* bus = MessageManager::Instance())
+        bus->RemoveSubcriber(RuvoMessageType::OnDataChange, this);
+}
+
+void RemoveAdsIcon::Handle(const Message&) {
+    gameObject().SetActive(IsRemoveAdsActive());
+}
+
+void RemoveAdsIcon::OnClick() {
+    RemoveAdsPanel::Spawn();
+}
+
 bool RemoveAdsIcon::IsRemoveAdsActive() {
     AdsController* ads = AdsController::Instance();
     return ads && ads->interstitialCount > 2 && engine::Prefs().GetFloat("total_spended") == 0;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/Message.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -24,11 +26,19 @@ std::string Description();
 void StartWindow();
 }  // namespace remove_ads
 
-// The remove-ads offer's icon.
-class RemoveAdsIcon {
+// The remove-ads offer's menu button ("RemoveAdsIcon"), shown while the offer
+// holds and re-checked on each OnDataChange; it opens the remove-ads panel.
+class RemoveAdsIcon : public engine::Component, public IMessageHandle {
 public:
+    static RemoveAdsIcon* Create(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 at);
     // More than 2 interstitials shown in this run and nothing ever spent.
     static bool IsRemoveAdsActive();
+    void Handle(const Message& message) override;
+    void OnClick();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 };
 
 // The remove-ads panel: its watch button ("RemoveAdsWatch", grey without an

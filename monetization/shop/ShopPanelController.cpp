@@ -309,8 +309,8 @@ ShopPanelController* ShopPanelController::Spawn(const std::string& focusRegion) 
     itemShop->refreshtxtLeft = AddLabel(adWait, "", 40, Color::White(), kOutline);
     itemShop->adsCountDownText = adWait;
     itemShop->refreshQuotaLeft =
-        AddLabel(engine::CreateUiObject("Quota", &refreshAd.button->gameObject(), {0.5f, 0},
-                                        {0, -24}, {300, 40}),
+        AddLabel(engine::CreateUiObject("Quota", &refreshAd.button->gameObject(), {0.5f, 1},
+                                        {0, 22}, {300, 40}),
                  "", 28, kBrown, Color::Clear());
     refreshAd.button->onClick.Add([itemShopRef] {
         if (itemShopRef) itemShopRef->ClickWatchAd();

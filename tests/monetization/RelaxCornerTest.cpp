@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "core/FirebaseServiceController.h"
+#include "core/MessageManager.h"
 #include "core/PlayerPrefController.h"
 #include "core/ToolHelper.h"
 #include "engine/AsyncOperation.h"
@@ -238,4 +239,18 @@ TEST_F(HudFixture, TheRemoveAdsPopupOpensOncePerDateNotPerDayOfYear) {
     engine::Prefs().SetInt(RemoveAdsPopup::REMOVE_ADS_POPUP_TIMESTAMP,
                            ToolHelper::DayOfYear(ToolHelper::LocalNow()));
     EXPECT_TRUE(RemoveAdsPopup::ShouldShowRemovePopUp()) << "an older day-of-year mark";
+}
+
+TEST_F(AdsHudFixture, TheRemoveAdsIconShowsAfterThreeInterstitialsForAPlayerWhoNeverPaid) {
+    engine::Prefs().SetFloat("total_spended", 0);
+    ads->interstitialCount = 2;
+    RemoveAdsIcon* icon = RemoveAdsIcon::Create(screen, {0, 0}, {150, 440});
+    w.Frames(2);
+    EXPECT_FALSE(icon->gameObject().activeSelf());
+    ads->interstitialCount = 3;
+    scene.bus->SendMessage(Message(RuvoMessageType::OnDataChange));
+    EXPECT_TRUE(icon->gameObject().activeSelf());
+    engine::Prefs().SetFloat("total_spended", 1.99f);
+    scene.bus->SendMessage(Message(RuvoMessageType::OnDataChange));
+    EXPECT_FALSE(icon->gameObject().activeSelf()) << "a paying player is offered nothing";
 }
