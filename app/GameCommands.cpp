@@ -2,6 +2,7 @@
 
 #include "AdsCommand.h"
 #include "Script.h"
+#include "ShopCommand.h"
 #include "StoreCommand.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/session/ZTRCoreBase.h"
@@ -280,6 +281,7 @@ void RegisterGameCommands() {
         {1, 2,
          [](auto& args, std::string& error) {
              if (args[0] == "pack") return ValidatePackPanel(args, error);
+             if (IsShopPanel(args[0])) return ValidateShopPanel(args, error);
              if (args.size() == 1 &&
                  (IsOfferPanel(args[0]) || IsLiveopsPanel(args[0]) || IsOnlinePanel(args[0])))
                  return true;
@@ -287,13 +289,16 @@ void RegisterGameCommands() {
                  "open-panel knows event-popups, event-end, ranking, rush, ranking-end, collect, "
                  "collect-intro, achievement, "
                  "free-gift, daily-pack, offer, inventory-pack, settings, languages, rate-us, "
-                 "feedback, gift-code, profile, notification-permission and pack PRODUCT_ID, not "
+                 "feedback, gift-code, profile, notification-permission, shop [TAB], relax-corner, "
+                 "remove-ads, remove-ads-popup, remove-ads-timer, before-ads and pack "
+                 "PRODUCT_ID, not "
                  "'" +
                  args[0] + "'";
              return false;
          },
          [](ScriptContext&, auto& args, std::string& error) {
              if (args[0] == "pack") return OpenPackPanel(args[1], error);
+             if (IsShopPanel(args[0])) return OpenShopPanel(args, error);
              if (IsOfferPanel(args[0])) return OpenOfferPanel(args[0], error);
              if (OpenOnlinePanel(args[0])) return true;
              return OpenLiveopsPanel(args[0], error);

@@ -1,5 +1,8 @@
 #include "core/PlayerPrefController.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Engine.h"
 
 namespace {
@@ -37,4 +40,18 @@ void PlayerPrefController::SetIsUserOrganic(bool value) {
 }
 bool PlayerPrefController::IsInitUserInstall() {
     return engine::Prefs().HasKey(kUserOrganic);
+}
+
+double PlayerPrefController::TimeStamp(const std::string& key, double fallback) {
+    const engine::Preferences& prefs = engine::Prefs();
+    if (!prefs.HasKey(key)) return fallback;
+    const float saved = prefs.GetFloat(key, std::nanf(""));
+    if (!std::isnan(saved)) return saved;
+    const int missing = std::numeric_limits<int>::min();
+    const int whole = prefs.GetInt(key, missing);
+    return whole == missing ? fallback : whole;
+}
+
+void PlayerPrefController::SetTimeStamp(const std::string& key, double seconds) {
+    engine::Prefs().SetInt(key, static_cast<int>(std::floor(seconds)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Typed access to a few preference values.
 class PlayerPrefController {
 public:
@@ -17,4 +19,10 @@ public:
     static void SetIsUserOrganic(bool value);
     // The attribution has told whether the installation is organic.
     static bool IsInitUserInstall();
+
+    // A time stamp (seconds since 2000-01-01) kept in whole seconds: a float
+    // near 8e8 steps by 64 s. A stamp saved as a float by older versions is
+    // still read; `fallback` when there is none.
+    static double TimeStamp(const std::string& key, double fallback = 0);
+    static void SetTimeStamp(const std::string& key, double seconds);
 };

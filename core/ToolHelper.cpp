@@ -1,6 +1,7 @@
 #include "core/ToolHelper.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -64,4 +65,10 @@ void ToolHelper::SetDefaultTransform(engine::Transform& transform) {
     transform.gameObject().SetActive(true);
     transform.localPosition = {0, 0};
     transform.localScale = {1, 1};
+}
+
+double ToolHelper::NextMidnightAfter(double stamp) {
+    // Stamps count local wall-clock seconds from a midnight, so days divide them.
+    constexpr double kDay = 86400;
+    return (std::floor(stamp / kDay) + 1) * kDay;
 }

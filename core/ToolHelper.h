@@ -31,6 +31,9 @@ public:
     static bool IsPassNextDay(DateTime time);
     static bool IsPassNextDay(double seconds);
 
+    // The time stamp of the first local midnight strictly after `stamp`.
+    static double NextMidnightAfter(double stamp);
+
     // The day of the year of `time`, 1 to 366.
     static int DayOfYear(DateTime time);
 

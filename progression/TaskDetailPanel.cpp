@@ -8,7 +8,6 @@
 #include "core/MessageManager.h"
 #include "core/Numbers.h"
 #include "core/ScreenArt.h"
-#include "core/ServiceCalls.h"
 #include "core/ui/DisplayItem.h"
 #include "core/ui/Popup.h"
 #include "engine/Color.h"
@@ -24,6 +23,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
+#include "monetization/shop/RemoveAds.h"
 #include "progression/MainMenuState.h"
 #include "progression/TaskPanelController.h"
 #include "progression/TaskRewards.h"
@@ -251,7 +251,10 @@ engine::Routine TaskDetailPanel::DelayClaimReward() {
             engine::log::Warning("task furniture '" + claimed.FunitureID + "' is skipped");
         }
     }
-    if (!ShowFollowUp()) ServiceCalls::Record("RemoveAdsPopup::ShouldShowRemovePopUp");
+    if (!ShowFollowUp() && RemoveAdsIcon::IsRemoveAdsActive() &&
+        RemoveAdsPopup::ShouldShowRemovePopUp()) {
+        RemoveAdsPopup::Spawn();
+    }
     OnClickClose();
 }
 

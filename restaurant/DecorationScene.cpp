@@ -27,6 +27,8 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "monetization/offers/DailyPacks.h"
+#include "monetization/offers/RelaxCornerIcon.h"
+#include "monetization/shop/RemoveAds.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "online/PlayerProfilePanelController.h"
 #include "online/SettingPanelController.h"
@@ -333,6 +335,8 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
         ->SetAnchoredPosition({-395, -40});
     SettingPanelController::AddOpenButton(root);
     PlayerAvatarController::Create(root);
+    RelaxCornerIcon::Create(root, {1, 0}, {-150, 660});
+    RemoveAdsIcon::Create(root, {0, 0}, {150, 440});
     return &play->gameObject();
 }
 

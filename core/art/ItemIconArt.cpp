@@ -293,6 +293,12 @@ Bitmap PaintNamedIcon(const std::string& name) {
         Palette blue = FromHue(210, 0.7f);
         PaintGlossy(p, sdf::Grow(sdf::Star(c, r, r * 0.52f, 5), 5), blue, c, r);
         p.Text("XP", 34, true, c + Vec2{0, 6}, Color(1, 1, 1), 3, blue.dark);
+    } else if (name == "Ads") {
+        // A rewarded video: a screen with a play mark.
+        Palette violet = FromHue(275, 0.65f);
+        PaintGlossy(p, sdf::RoundedBox(c, {r * 0.95f, r * 0.7f}, r * 0.22f), violet, c, r);
+        p.Fill(sdf::RegularPolygon(c + Vec2{r * 0.08f, 0}, r * 0.42f, 3, 90),
+               Paint::Solid(Color(1, 1, 1)));
     } else if (name == "Reward" || name == "Shop") {
         // The catalogue's named sources: a gift (rewards) and a shop sign.
         const bool reward = name == "Reward";
@@ -314,7 +320,7 @@ Bitmap PaintNamedIcon(const std::string& name) {
 
 bool IsNamedIcon(const std::string& name) {
     return name == "QuestionMask" || name == "Exp" || name == "gold" || name == "Coin" ||
-           name == "Energy" || name == "Gem" || name == "Reward" || name == "Shop";
+           name == "Energy" || name == "Gem" || name == "Reward" || name == "Shop" || name == "Ads";
 }
 
 }  // namespace

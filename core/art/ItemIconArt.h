@@ -27,7 +27,8 @@ struct ItemId {
 const char* ItemIconAtlas();
 
 // "icon_" + an item id, or one of the named icons ("icon_QuestionMask",
-// "icon_Exp", "icon_gold", "icon_Energy", "icon_Gem"); null for other names.
+// "icon_Exp", "icon_gold", "icon_Energy", "icon_Gem", "icon_Ads" the rewarded video);
+// null for other names.
 std::shared_ptr<engine::Sprite> MakeItemIconSprite(const std::string& name);
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "core/MessageManager.h"
 #include "core/MessagePayloads.h"
 #include "core/PlayerLevel.h"
+#include "core/PlayerPrefController.h"
 #include "core/ServiceCalls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -211,7 +212,7 @@ void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
 bool AdsController::InRemoveAdsWindow() const {
     PlayerClassifyController* classify = PlayerClassifyController::Instance();
     int window = classify ? classify->GetAdRemoveInterTime() : 900;
-    return Now() - engine::Prefs().GetFloat("removeads_timestamp") < window;
+    return Now() - PlayerPrefController::TimeStamp("removeads_timestamp") < window;
 }
 
 bool AdsController::IsInterstitialReady() {

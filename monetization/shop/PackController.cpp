@@ -22,6 +22,7 @@
 #include "monetization/ads/AdsController.h"
 #include "monetization/shop/IAPTransactionStatus.h"
 #include "monetization/shop/Packs.h"
+#include "monetization/shop/ShopPanelController.h"
 #include "monetization/shop/StorePurchases.h"
 #include "platform/Store.h"
 
@@ -205,6 +206,8 @@ void PackController::CompletePurchase(const platform::StoreProduct& product,
 
 void PackController::OnRecieveItem(const Pack& shown, int dice) {
     RewardPanelController::Spawn(rewardPanelTemplate, shown, true);
+    if (ShopPanelController* shop = ShopPanelController::Instance())
+        shop->SetActionAfterClose(false);
     if (dice > 0) diceAmount = dice;
     if (IAPTransactionStatus* status = IAPTransactionStatus::Instance())
         status->ShowStatus(true, shown.PackID, "");

@@ -14,11 +14,13 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/RectTransform.h"
+#include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Skeleton.h"
 #include "liveops/LiveopsController.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/PlayerClassifyController.h"
+#include "monetization/shop/RemoveAds.h"
 #include "online/APIController.h"
 #include "platform/AdMediation.h"
 #include "progression/DailyMissionsController.h"
@@ -116,6 +118,22 @@ struct Orders : BoardScreen {
         return DailyMissionsController::GetDailyMissionsSave(id)->Value;
     }
     bool Done(const std::string& id) { return data().IsDoneTask(id); }
+    // Declines the remove-ads offer that follows an order's interstitial;
+    // false when none is open.
+    bool DeclineRemoveAdsOffer() {
+        bool declined = false;
+        for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
+            for (const auto& root : scene->roots()) {
+                auto* offer = root->GetComponent<RemoveAdsTimerPanel>();
+                if (offer && !root->IsDestroying()) {
+                    offer->OnClickClose();
+                    declined = true;
+                }
+            }
+        }
+        w.RunFor(1);
+        return declined;
+    }
 };
 
 }  // namespace
@@ -267,6 +285,7 @@ TEST(OrderCardsTest, FinishingTakesTheItemsPaysAndCountsTheMissionOnce) {
         s.Press("0_1_1");  // a second press on a finishing card does nothing
         s.w.RunFor(1.5);   // the ad plays a second first
         EXPECT_EQ(platform::AdMediation::Calls().Count("ShowInterstitial"), interstitial ? 1u : 0u);
+        EXPECT_EQ(s.DeclineRemoveAdsOffer(), interstitial) << "the offer follows the ad";
         EXPECT_TRUE(s.Done("0_1_1"));
         EXPECT_EQ(std::count(s.record().DoneTasks.begin(), s.record().DoneTasks.end(), "0_1_1"), 1);
         EXPECT_EQ(s.data().CountItem("3_1_2"), 0);
@@ -289,6 +308,7 @@ TEST(OrderCardsTest, AnItemMergedAwayDuringTheAdCancelsTheFinish) {
     s.Press("0_1_1");
     item->ID = "3_1_3";  // merged on while the ad shows
     s.w.RunFor(1.5);
+    EXPECT_TRUE(s.DeclineRemoveAdsOffer());
     EXPECT_FALSE(s.Done("0_1_1"));
     EXPECT_EQ(s.data().Gold(), coins);
     EXPECT_EQ(s.MissionProgress(5), "0");
