@@ -875,9 +875,9 @@ TEST(EndToEnd, TwoEventItemsMergedOnTheCollectBoardReachLevelFiveAndDropItsRewar
     });
     auto script = dir.path() / "collect.txt";
     auto shot = dir.path() / "collect_discovery.png";
-    std::ofstream(script) << "wait 5\npress Play\nwait 3\nopen-panel collect\nwait 1\n"
-                          << "drag-cell 0_2 1_2\nwait 1.5\nscreenshot " << shot.string()
-                          << "\nquit\n";
+    std::ofstream(script)
+        << "wait 5\npress Play\nwait 3\ntutorial-end\nopen-panel collect\nwait 1\n"
+        << "drag-cell 0_2 1_2\nwait 1.5\nscreenshot " << shot.string() << "\nquit\n";
     GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
                             " --data-dir " + dir.path().string(),
                         "TZ=UTC ");
@@ -915,9 +915,10 @@ TEST(EndToEnd, ACoinItemFinishesTheCoinMissionWhichIsClaimedForEventPoints) {
         live["AchievementPoint"] = 0;
     });
     auto script = dir.path() / "achievement.txt";
-    std::ofstream(script) << "wait 5\npress Play\nwait 3\ntap-cell 2_1\nwait 0.5\ntap-cell 2_1\n"
-                          << "wait 1\nopen-panel achievement\nwait 1\npress AchievementClaim_5\n"
-                          << "wait 1\nquit\n";
+    std::ofstream(script)
+        << "wait 5\npress Play\nwait 3\ntutorial-end\ntap-cell 2_1\nwait 0.5\ntap-cell 2_1\n"
+        << "wait 1\nopen-panel achievement\nwait 1\npress AchievementClaim_5\n"
+        << "wait 1\nquit\n";
     GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
                             " --data-dir " + dir.path().string(),
                         "TZ=UTC ");
