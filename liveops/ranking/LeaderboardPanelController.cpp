@@ -403,20 +403,8 @@ engine::Routine LeaderboardPanelController::IUpTop(int topCell, float time,
 }
 
 engine::Routine LeaderboardPanelController::ILoading() {
-    co_await engine::WaitForSeconds(1);
-    while (true) {
-        APIController* api = APIController::Instance();
-        if (!api) co_return;
-        if (api->HasEventRanking && !api->IsLoadedLBData) {
-            api->GetEventsRunning();
-            co_await engine::WaitForSeconds(3);
-            continue;
-        }
-        co_await engine::WaitForSeconds(0.2);
-        api = APIController::Instance();
-        if (api && api->IsLoadedLBData) Init(&api->LeaderboardRunningData);
-        co_return;
-    }
+    return race_ui::LoadRows(&APIController::HasEventRanking,
+                             [this](const LeaderboardData* rows) { Init(rows); });
 }
 
 engine::Routine LeaderboardPanelController::DisplayTime() {

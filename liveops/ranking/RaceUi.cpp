@@ -98,4 +98,22 @@ void DelayClose(engine::Component& panel) {
     panel.StartRoutine(CloseSoon(panel.gameObject()));
 }
 
+engine::Routine LoadRows(bool APIController::*hasRace,
+                         std::function<void(const LeaderboardData*)> show) {
+    co_await engine::WaitForSeconds(1);
+    while (true) {
+        APIController* api = APIController::Instance();
+        if (!api) co_return;
+        if (api->*hasRace && !api->IsLoadedLBData) {
+            api->GetEventsRunning();
+            co_await engine::WaitForSeconds(3);
+            continue;
+        }
+        co_await engine::WaitForSeconds(0.2);
+        api = APIController::Instance();
+        if (api && api->IsLoadedLBData) show(&api->LeaderboardRunningData);
+        co_return;
+    }
+}
+
 }  // namespace race_ui

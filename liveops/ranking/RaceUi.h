@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/Utils.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/Text.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ class Component;
 class GameObject;
 class Image;
 }  // namespace engine
+class APIController;
+struct LeaderboardData;
 
 // The pieces the ranking and rush panels share.
 namespace race_ui {
@@ -51,5 +55,11 @@ void HideBanner();
 // The panels' close: "Disappear", and after 0.2 s the banner comes back in
 // the restaurant and the panel goes.
 void DelayClose(engine::Component& panel);
+
+// A panel opened before its race's rows came: after a second, asks for the
+// running events again every 3 s while the backend has the race (`hasRace`)
+// and no rows, then hands the rows to `show` once they are in.
+engine::Routine LoadRows(bool APIController::*hasRace,
+                         std::function<void(const LeaderboardData*)> show);
 
 }  // namespace race_ui

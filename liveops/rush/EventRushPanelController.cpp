@@ -220,20 +220,8 @@ void EventRushPanelController::Init(const LeaderboardData* source) {
 }
 
 engine::Routine EventRushPanelController::ILoading() {
-    co_await engine::WaitForSeconds(1);
-    while (true) {
-        APIController* api = APIController::Instance();
-        if (!api) co_return;
-        if (api->HasEventRush && !api->IsLoadedLBData) {
-            api->GetEventsRunning();
-            co_await engine::WaitForSeconds(3);
-            continue;
-        }
-        co_await engine::WaitForSeconds(0.2);
-        api = APIController::Instance();
-        if (api && api->IsLoadedLBData) Init(&api->LeaderboardRunningData);
-        co_return;
-    }
+    return race_ui::LoadRows(&APIController::HasEventRush,
+                             [this](const LeaderboardData* rows) { Init(rows); });
 }
 
 engine::Routine EventRushPanelController::DisplayTime() {
