@@ -7,7 +7,6 @@
 #include "core/FirebaseServiceController.h"
 #include "core/MessageManager.h"
 #include "core/ScreenArt.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/art/ItemIconArt.h"
 #include "core/ui/Popup.h"
@@ -32,7 +31,6 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::art::ui;
 
-constexpr Vec2 kRowSize{860, 220};
 constexpr Vec2 kButtonSize{250, 120};
 constexpr float kAdRewardDelay = 0.15f;
 const Color kOutline = Color::Bytes(0x5A, 0x33, 0x12);
@@ -55,10 +53,11 @@ void AddIcon(GameObject* parent, const std::string& name, const char* atlas,
 // The shop panel's follow-ups after a claim: no offer when it closes, and
 // the piggy bank's notice.
 void TellShop(bool setUpSupplies) {
-    if (!ShopPanelController::Instance()) return;
-    if (setUpSupplies) ServiceCalls::Record("ShopPanelController::SetUpDailySupplies");
-    ServiceCalls::Record("ShopPanelController::CheckPigNotification");
-    ServiceCalls::Record("ShopPanelController::actionAfterClose", {{"value", false}});
+    ShopPanelController* shop = ShopPanelController::Instance();
+    if (!shop) return;
+    if (setUpSupplies) shop->SetUpDailySupplies();
+    shop->CheckPigNotification();
+    shop->SetActionAfterClose(false);
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ void DailyOfferElement::MarkClaimed(const std::string& adsName) {
 DailyOfferElement* DailyOfferElement::Spawn(GameObject* parent, const DailyOfferRow& row,
                                             Vec2 position) {
     GameObject* card = engine::CreateUiObject("DailyOfferRow_" + row.adsName, parent, {0.5f, 0.5f},
-                                              position, kRowSize);
+                                              position, DailyOfferElement::kRowSize);
     engine::AddImage(card, engine::art::kUiAtlas, ui::kFrame, engine::Image::Type::Sliced);
     auto* offer = card->AddComponent<DailyOfferElement>();
     offer->adsName = row.adsName;
@@ -155,9 +154,10 @@ void DailyOfferElement::SetButtons() {
     engine::SetActive(disableBtn, !active);
     engine::SetActive(claimBtn, active);
     AdsController* ads = AdsController::Instance();
-    if (isAdsReward && active && !(ads && ads->IsRewardVideoAdsReady())) {
-        // The gem way out, while today's claim is still open.
-        engine::SetActive(gemBtn, true);
+    // The gem way out, only while today's claim is still open.
+    const bool gemWay = isAdsReward && active && !(ads && ads->IsRewardVideoAdsReady());
+    engine::SetActive(gemBtn, gemWay);
+    if (gemWay) {
         engine::SetActive(disableBtn, true);
         engine::SetActive(claimBtn, false);
     }
@@ -166,7 +166,6 @@ void DailyOfferElement::SetButtons() {
 }
 
 void DailyOfferElement::SetUpData() {
-    engine::SetActive(gemBtn, false);
     SetButtons();
     if (IsOfferActive(adsName) && adsName != "Ad_EnergyChest" && adsName != "Get_Free")
         FirebaseServiceController::LogAdsShow(adsName);

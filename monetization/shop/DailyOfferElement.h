@@ -28,6 +28,7 @@ struct DailyOfferRow {
 class DailyOfferElement : public engine::Component {
 public:
     static constexpr int kGemCost = 10;
+    static constexpr engine::Vec2 kRowSize{860, 220};
 
     std::string adsName;  // the preference of the day of its last claim, and its ad placement
     std::string itemId;   // the item it gives
@@ -69,6 +70,8 @@ public:
 
 protected:
     void Start() override;
+    // A row shown again (its group's state changed) reads today's claim anew.
+    void OnEnable() override { SetButtons(); }
 
 private:
     engine::Routine EarnAfterAd();

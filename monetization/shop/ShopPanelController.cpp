@@ -10,6 +10,7 @@
 #include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/ui/Popup.h"
+#include "engine/Canvas.h"
 #include "engine/Color.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
@@ -18,8 +19,10 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
+#include "monetization/offers/DailyPacks.h"
 #include "monetization/offers/RelaxCornerIcon.h"
 #include "monetization/shop/DailyOfferElement.h"
 #include "monetization/shop/ItemFreebiesController.h"
@@ -58,12 +61,12 @@ constexpr const char* kEnergyChest2Key = "Ad_EnergyChest_2_22";
 constexpr int kSecondVariantLevel = 14;
 constexpr int kThirdVariantLevel = 32;
 
-int Today() {
-    return ToolHelper::DayOfYear(ToolHelper::LocalNow());
-}
+constexpr const char* kEnergyChestItem = "202_4_3";
+constexpr float kSupplyRowScale = 0.55f;
+constexpr float kGemsContentHeight = 1900;
 
 bool ClaimedToday(const std::string& key) {
-    return engine::Prefs().GetInt(key, -1) == Today();
+    return !DailyOfferElement::IsOfferActive(key);
 }
 
 engine::Text* AddCaption(GameObject* parent, const std::string& name, const std::string& text,
@@ -103,26 +106,25 @@ void AddStorePack(GameObject* tab, const std::string& productId, const std::stri
     buy.button->onClick.Add([productId] { PackController::Spawn(productId); });
 }
 
-// One cell of a daily supply row: an icon, a caption and its button (or a
-// claimed stamp when `buttonName` is empty).
-GameObject* AddSupplyCell(GameObject* parent, const std::string& name, const std::string& icon,
-                          const std::string& caption, const std::string& buttonName,
-                          const std::string& buttonIcon, Vec2 at, std::function<void()> onClick) {
-    GameObject* cell = engine::CreateUiObject(name, parent, {0.5f, 0.5f}, at, {300, 240});
-    shop_art::AddIcon(cell, "Icon", icon, {-80, 30}, {130, 130});
-    AddCaption(cell, "Caption", caption, {60, 40}, {180, 90}, 32);
-    if (buttonName.empty()) {
-        GameObject* stamp = shop_art::AddSoldOutStamp(cell);
-        if (auto* label = stamp->GetComponentInChildren<engine::Text>()) label->text = "CLAIMED";
-        stamp->transform().localPosition = {0, -70};
-        stamp->SetActive(true);
-        return cell;
-    }
-    shop_art::PriceButton button = shop_art::AddPriceButton(
-        cell, buttonName, buttonIcon, "Free",
-        buttonIcon.empty() ? ui::kButtonGreen : ui::kButtonOrange, {0, -70}, {240, 90});
-    button.button->onClick.Add(std::move(onClick));
-    return cell;
+// A daily offer row of the supplies, shrunk by `scale` to share the card.
+void AddSupplyRow(GameObject* parent, const DailyOfferRow& row, Vec2 at, float scale) {
+    DailyOfferElement* offer = DailyOfferElement::Spawn(parent, row, at);
+    offer->gameObject().transform().localScale = {scale, scale};
+}
+
+// The gems tab scrolls: its content is taller than the tab.
+engine::ScrollView* AddScrolledTab(GameObject* tab, float contentHeight) {
+    tab->AddComponent<engine::Image>()->color = Color::Clear();
+    tab->AddComponent<engine::RectMask>();
+    auto* scroll = tab->AddComponent<engine::ScrollView>();
+    GameObject* content = GameObject::Create("Content", tab);
+    auto* rect = content->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {0, contentHeight};
+    scroll->content = rect;
+    return scroll;
 }
 
 }  // namespace
@@ -180,22 +182,32 @@ ShopPanelController* ShopPanelController::Spawn(const std::string& focusRegion) 
             self->OnTabClick(k);
         });
     }
-    GameObject* gems = shop->shopElements[0].Get();
+    engine::ScrollView* gemsScroll =
+        AddScrolledTab(shop->shopElements[0].Get(), kGemsContentHeight);
+    shop->verticalScrollbar = gemsScroll;
+    GameObject* gems = &gemsScroll->content->gameObject();
     GameObject* coins = shop->shopElements[1].Get();
     GameObject* items = shop->shopElements[2].Get();
 
-    // Gems: a free box for an ad, the gem packs and the bundle of the level.
-    shop->txtDailyCountdown2 = AddCaption(gems, "Countdown", "", {0, 590}, {900, 60}, 36);
-    GemCoinShopElement::Create(gems, "Ad_Gem", "Gem", 5, 11, {-kColumn, 330});
+    // Gems: the day's pack strip, a free box for an ad, the gem packs and the
+    // bundle of the level.
+    constexpr float top = kGemsContentHeight / 2;
+    shop->txtDailyCountdown2 = AddCaption(gems, "Countdown", "", {0, top - 50}, {900, 60}, 36);
+    StarterPackController::Spawn(gems, false)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({0, top - 330});
+    constexpr float packsTop = 140;  // the first pack row's centre
+    GemCoinShopElement::Create(gems, "Ad_Gem", "Gem", 5, 11, {-kColumn, packsTop});
     for (int i = 0; i < 5; ++i) {
         const int slot = i + 1;
         AddStorePack(gems, kGemPacks[i], "icon_Gem",
                      std::to_string(std::array{20, 120, 260, 560, 1500}[i]),
-                     {(slot % 3 - 1) * kColumn, slot < 3 ? 330.0f : -100.0f});
+                     {(slot % 3 - 1) * kColumn, slot < 3 ? packsTop : packsTop - 430});
     }
     for (int v = 0; v < 3; ++v) {
         GameObject* bundle =
-            shop_art::AddCard(gems, "Bundle" + std::to_string(v), {0, -500}, {940, 300});
+            shop_art::AddCard(gems, "Bundle" + std::to_string(v), {0, packsTop - 830}, {940, 300});
         shop_art::AddIcon(bundle, "Chest", "icon_Reward", {-340, 0}, {200, 200});
         AddCaption(bundle, "Title", "Bundle " + std::to_string(v + 1), {-20, 70}, {420, 70}, 50);
         AddCaption(bundle, "Detail", "Gems and helpers for the road ahead", {-20, -10}, {440, 90},
@@ -226,57 +238,45 @@ ShopPanelController* ShopPanelController::Spawn(const std::string& focusRegion) 
     // Items: the daily supplies of the level, then the item shop.
     GameObject* supplies = shop_art::AddCard(items, "DailySupplies", {0, 470}, {960, 330});
     shop->txtDailyCountdown = AddCaption(supplies, "Countdown", "", {0, 130}, {900, 50}, 32);
-    auto claim = [self](const std::string& key) {
-        return [self, key] {
-            if (self) self->ClaimFreeSupply(key);
-        };
+    const DailyOfferRow freeRow{kFreeSupplyKey, kFreeSupplyItem};
+    const DailyOfferRow chestRow{kEnergyChestKey, kEnergyChestItem, 0, true};
+    const DailyOfferRow chest2Row{kEnergyChest2Key, kEnergyChestItem, 0, true};
+    // Beside the chests the rows are shrunk, two to a line: the free one
+    // beside the chest, or above the two chests.
+    const float half = 0.5f * kSupplyRowScale * DailyOfferElement::kRowSize.x;
+    const float line = 0.5f * kSupplyRowScale * (DailyOfferElement::kRowSize.y + 10);
+    auto variant = [&](int v) {
+        return engine::CreateUiObject("DailySupplies" + std::to_string(v), supplies, {0.5f, 0.5f},
+                                      {0, -20}, {940, 260});
     };
-    for (int v = 0; v < 3; ++v) {
-        GameObject* variant = engine::CreateUiObject("DailySupplies" + std::to_string(v), supplies,
-                                                     {0.5f, 0.5f}, {0, -20}, {940, 260});
-        const float freeX = v == 0 ? 0 : -kColumn;
-        GameObject* free =
-            AddSupplyCell(variant, "Free", std::string("icon_") + kFreeSupplyItem, "Daily gift",
-                          "DailySupply_Get_Free", "", {freeX, 0}, claim(kFreeSupplyKey));
-        auto* offer = free->AddComponent<DailyOfferElement>();
-        offer->adsName = kFreeSupplyKey;
-        offer->itemId = kFreeSupplyItem;
-        auto offerCell = [&](GameObject* state, const char* key, float x) {
-            AddSupplyCell(state, key, "icon_202_4_3", "Energy chest",
-                          std::string("DailySupply_") + key, "icon_Ads", {x, 0}, claim(key));
-        };
-        auto claimedCell = [&](GameObject* state, const char* key, float x) {
-            AddSupplyCell(state, std::string(key) + "Claimed", "icon_202_4_3", "Energy chest", "",
-                          "", {x, 0}, {});
-        };
-        auto state = [&](const std::string& name) {
-            return engine::CreateUiObject(name, variant, {0.5f, 0.5f}, {}, {940, 260});
-        };
-        if (v == 0) shop->DailySupplies0 = variant;
-        if (v == 1) {
-            shop->DailySupplies1 = variant;
-            GameObject* open = state("DailySupplies1_21");
-            offerCell(open, kEnergyChestKey, 0);
-            GameObject* done = state("DailySupplies1_22");
-            claimedCell(done, kEnergyChestKey, 0);
-            shop->DailySupplies1_21 = open;
-            shop->DailySupplies1_22 = done;
-        }
-        if (v == 2) {
-            shop->DailySupplies2 = variant;
-            GameObject* none = state("DailySupplies2_21");
-            offerCell(none, kEnergyChestKey, 0);
-            offerCell(none, kEnergyChest2Key, kColumn);
-            GameObject* first = state("DailySupplies2_22");
-            claimedCell(first, kEnergyChestKey, 0);
-            offerCell(first, kEnergyChest2Key, kColumn);
-            GameObject* both = state("DailySupplies2_23");
-            claimedCell(both, kEnergyChestKey, 0);
-            claimedCell(both, kEnergyChest2Key, kColumn);
-            shop->DailySupplies2_21 = none;
-            shop->DailySupplies2_22 = first;
-            shop->DailySupplies2_23 = both;
-        }
+    // Each state of a variant holds the chest rows it shows; a row claimed
+    // today shows its claimed look.
+    auto state = [](GameObject* parent, const std::string& name) {
+        return engine::CreateUiObject(name, parent, {0.5f, 0.5f}, {}, {940, 260});
+    };
+    shop->DailySupplies0 = variant(0);
+    AddSupplyRow(shop->DailySupplies0.Get(), freeRow, {0, 0}, 1);
+
+    shop->DailySupplies1 = variant(1);
+    AddSupplyRow(shop->DailySupplies1.Get(), freeRow, {-half, 0}, kSupplyRowScale);
+    engine::Ref<GameObject>* states1[] = {&shop->DailySupplies1_21, &shop->DailySupplies1_22};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* chests =
+            state(shop->DailySupplies1.Get(), "DailySupplies1_2" + std::to_string(i + 1));
+        AddSupplyRow(chests, chestRow, {half, 0}, kSupplyRowScale);
+        *states1[i] = chests;
+    }
+
+    shop->DailySupplies2 = variant(2);
+    AddSupplyRow(shop->DailySupplies2.Get(), freeRow, {0, line}, kSupplyRowScale);
+    engine::Ref<GameObject>* states2[] = {&shop->DailySupplies2_21, &shop->DailySupplies2_22,
+                                          &shop->DailySupplies2_23};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* chests =
+            state(shop->DailySupplies2.Get(), "DailySupplies2_2" + std::to_string(i + 1));
+        AddSupplyRow(chests, chestRow, {-half, -line}, kSupplyRowScale);
+        AddSupplyRow(chests, chest2Row, {half, -line}, kSupplyRowScale);
+        *states2[i] = chests;
     }
     GameObject* dot =
         engine::CreateUiObject("FreeMark", shop->tabOn[2]->parent(), {1, 1}, {-20, -16}, {56, 56});
@@ -378,6 +378,10 @@ void ShopPanelController::OnTabClick(int ID) {
         engine::SetActive(tabOn[k], k == ID);
         engine::SetActive(tabOff[k], k != ID);
     }
+    if (ID == 0) {
+        if (engine::ScrollView* scroll = verticalScrollbar.Get())
+            scroll->SetNormalizedPosition({0, 1});
+    }
 }
 
 void ShopPanelController::Handle(const Message&) {
@@ -418,13 +422,6 @@ void ShopPanelController::SetUpDailySupplies() {
         if (ClaimedToday(kEnergyChestKey))
             SetDailySupplies2(ClaimedToday(kEnergyChest2Key) ? 3 : 2);
     }
-    // The free gift's button greys once today's is claimed.
-    for (GameObject* variant : {DailySupplies0.Get(), DailySupplies1.Get(), DailySupplies2.Get()}) {
-        GameObject* free = variant ? variant->FindInSubtree("DailySupply_Get_Free", true) : nullptr;
-        if (auto* button = free ? free->GetComponent<engine::Button>() : nullptr)
-            shop_art::SetAvailable(*button, nullptr, !ClaimedToday(kFreeSupplyKey),
-                                   ui::kButtonGreen);
-    }
 }
 
 void ShopPanelController::SetDailySupplies(int index) {
@@ -441,25 +438,6 @@ void ShopPanelController::SetDailySupplies2(int index) {
 void ShopPanelController::SetBundlePack(int index) {
     for (int i = 0; i < static_cast<int>(bundlePacks.size()); ++i)
         engine::SetActive(bundlePacks[i], i == index);
-}
-
-void ShopPanelController::ClaimFreeSupply(const std::string& key) {
-    if (key == kFreeSupplyKey) {
-        if (ClaimedToday(kFreeSupplyKey)) {
-            shop_art::Sound(shop_art::kRefuseSound);
-            return;
-        }
-        GameObject* root = &gameObject();
-        if (auto* offer = root->GetComponentInChildren<DailyOfferElement>())
-            offer->OnClickFreeBtn();
-        shop_art::Sound(shop_art::kBuySound);
-    } else {
-        // The energy chests are paid by an ad through the daily offers.
-        ServiceCalls::Record("DailyOfferElement::ClickWatchAd", {{"adsName", key}});
-    }
-    SetActionAfterClose(false);
-    SetUpDailySupplies();
-    CheckPigNotification();
 }
 
 void ShopPanelController::OnClickClose() {

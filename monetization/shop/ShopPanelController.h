@@ -12,14 +12,16 @@
 
 namespace engine {
 class GameObject;
+class ScrollView;
 class Text;
 }  // namespace engine
 
 // The shop: a popup with three tabs, gems (0: gem packs, bundles and an ad
 // box), coins (1: coin packs, boxes, gems for coins and an ad box) and items
-// (2: the daily supplies and the item shop). It shows the player's gems,
-// coins and energy (where earned currency flies while it is open) and the
-// time to midnight. Closing it without a purchase may offer the relax corner.
+// (2: the daily supplies and the item shop); the gems tab scrolls and opens
+// on the day's pack strip. It shows the player's gems, coins and energy
+// (where earned currency flies while it is open) and the time to midnight. Closing it without a
+// purchase may offer the relax corner.
 class ShopPanelController : public engine::Component,
                             public SceneInstance<ShopPanelController>,
                             public IMessageHandle {
@@ -31,6 +33,7 @@ public:
     engine::Ref<engine::GameObject> DailySupplies0, DailySupplies1, DailySupplies2;
     engine::Ref<engine::GameObject> DailySupplies1_21, DailySupplies1_22;
     engine::Ref<engine::GameObject> DailySupplies2_21, DailySupplies2_22, DailySupplies2_23;
+    engine::Ref<engine::ScrollView> verticalScrollbar;  // the gems tab's, set to the top there
     std::array<engine::Ref<engine::GameObject>, kTabCount> shopElements;
     std::array<engine::Ref<engine::GameObject>, kTabCount> tabOff, tabOn;
     std::array<engine::Ref<engine::GameObject>, 3> bundlePacks;
@@ -77,7 +80,6 @@ protected:
 private:
     engine::Routine Opening();
     engine::Routine CountDown();
-    void ClaimFreeSupply(const std::string& key);
 
     int currentTab_ = -1;
     bool closing_ = false;

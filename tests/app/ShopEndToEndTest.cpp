@@ -111,3 +111,30 @@ TEST(ShopEndToEnd, TheItemShopSellsASlotUntilSoldOutRollsAfterNoonAndTheCloseOff
     EXPECT_EQ(ShopGame::Amount(relaxed, 1000000), ShopGame::Amount(after, 1000000) + 50)
         << "the relax corner's first step";
 }
+
+TEST(ShopEndToEnd, TheFreeDailySupplyQueuesOneItemOncePerDateAndAgainAYearLater) {
+    ShopGame game;
+    ASSERT_EQ(game.Run("wait 8\nquit\n").exitCode, 0);
+    nlohmann::json record = game.Record();
+    ASSERT_TRUE(record.is_object());
+    record["Level"] = 6;
+    game.Save(record);
+    const size_t queued = record["ListItemInQueue"].size();
+    const std::string claim =
+        "wait 6\nopen-panel shop ItemsShop\nwait 1\npress DailyOffer_Get_Free\nwait 1\nquit\n";
+
+    ProgramRun first = game.Run(claim);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(game.Record()["ListItemInQueue"].size(), queued + 1);
+    EXPECT_EQ(game.Record()["ListItemInQueue"].back()["ID"], "205_7_1");
+
+    ProgramRun again = game.Run(claim, "2026-01-05T22:00:00");
+    EXPECT_EQ(again.exitCode, 2) << "refused the same day";
+    EXPECT_NE(again.output.find("DailyOffer_Get_Free"), std::string::npos) << again.output;
+    EXPECT_EQ(game.Record()["ListItemInQueue"].size(), queued + 1);
+
+    ProgramRun yearLater = game.Run(claim, "2027-01-05T10:00:00");
+    ASSERT_EQ(yearLater.exitCode, 0) << "the same day number a year later\n" << yearLater.output;
+    EXPECT_EQ(game.Record()["ListItemInQueue"].size(), queued + 2);
+    EXPECT_EQ(game.Pref("Get_Free"), 5);
+}

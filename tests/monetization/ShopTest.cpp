@@ -14,7 +14,10 @@
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "monetization/offers/DailyPacks.h"
+#include "monetization/shop/DailyOfferElement.h"
 #include "monetization/shop/ItemFreebiesController.h"
 #include "monetization/shop/ItemFreebiesElement.h"
 #include "monetization/shop/ShopOffers.h"
@@ -363,15 +366,67 @@ TEST_F(HudFixture, TheFreeDailySupplyMarksShowUntilClaimedToday) {
     w.Frames(3);
     ASSERT_FALSE(panel->pigNotification.empty());
     EXPECT_TRUE(Shown(panel->pigNotification[0]));
-    engine::GameObject* free = panel->gameObject().FindInSubtree("DailySupply_Get_Free");
+    engine::GameObject* free = panel->gameObject().FindInSubtree("DailyOffer_Get_Free");
     ASSERT_TRUE(free);
     const int queued = data().CountItemInQueue();
     free->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(data().CountItemInQueue(), queued + 1);
+    EXPECT_EQ(data().GetGameData().ListItemInQueue.back()->ID, "205_7_1");
     EXPECT_FALSE(Shown(panel->pigNotification[0]));
     EXPECT_FALSE(panel->actionAfterClose);
+    EXPECT_FALSE(free->activeSelf()) << "the row shows its claimed look";
     free->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(data().CountItemInQueue(), queued + 1) << "once a day";
+}
+
+TEST_F(HudFixture, AnEnergyChestPaidWithGemsMovesTheSuppliesToTheirNextState) {
+    record().Level = 32;
+    for (const char* key : {"Ad_EnergyChest", "Ad_EnergyChest_2_22", "Ad_EnergyChest_date",
+                            "Ad_EnergyChest_2_22_date"})
+        engine::Prefs().DeleteKey(key);
+    data().SetGem(100);
+    ShopPanelController* panel = ShopPanelController::Spawn("ItemsShop");
+    w.Frames(3);
+    ASSERT_TRUE(Shown(panel->DailySupplies2_21));
+    const int queued = data().CountItemInQueue();
+    // No ad can be ready here: the chest rows offer their gem way out.
+    struct Step {
+        const char* row;
+        engine::Ref<engine::GameObject>* state;
+    };
+    for (const Step& step :
+         {Step{"DailyOfferGem_Ad_EnergyChest", &panel->DailySupplies2_22},
+          Step{"DailyOfferGem_Ad_EnergyChest_2_22", &panel->DailySupplies2_23}}) {
+        SCOPED_TRACE(step.row);
+        engine::GameObject* gem = engine::App().world().FindActiveObject(step.row);
+        ASSERT_TRUE(gem);
+        gem->GetComponent<engine::Button>()->onClick.Invoke();
+        w.RunFor(0.3);
+        EXPECT_TRUE(Shown(*step.state));
+        EXPECT_FALSE(panel->actionAfterClose);
+    }
+    EXPECT_EQ(data().CountItemInQueue(), queued + 2);
+    EXPECT_EQ(data().Gem(), 100 - 2 * DailyOfferElement::kGemCost);
+    EXPECT_FALSE(engine::App().world().FindActiveObject("DailyOfferGem_Ad_EnergyChest_2_22"))
+        << "claimed today: no way to buy it again";
+}
+
+TEST_F(HudFixture, TheGemsTabOpensAtTheTopOnTheDaysPackStrip) {
+    record().Level = 10;
+    ShopPanelController* panel = ShopPanelController::Spawn("GemsShop");
+    w.RunFor(0.2);
+    auto* strip = panel->shopElements[0]->GetComponentInChildren<StarterPackController>();
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->IsPanel);
+    const std::optional<PackStaterData> day = daily_packs::Read();
+    ASSERT_TRUE(day);
+    ASSERT_EQ(day->Pack.size(), 3u);
+    for (const KeyValue& box : day->Pack)
+        EXPECT_TRUE(engine::App().world().FindActiveObject("DailyBox_" + box.Key)) << box.Key;
+    ASSERT_TRUE(panel->verticalScrollbar);
+    panel->verticalScrollbar->SetNormalizedPosition({0, 0});
+    panel->OnTabClick(0);
+    EXPECT_FLOAT_EQ(panel->verticalScrollbar->normalizedPosition().y, 1);
 }
 
 TEST_F(HudFixture, ACountdownStartedAtMidnightAimsAtTheNextOne) {
