@@ -202,7 +202,7 @@ void EventMergeCollectTaskController::OnTick() {
     if (!hub) return;
     const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
                         Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
-                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+                                                 std::chrono::days(std::max(hub->CheatDay(), 0)));
     if (left >= 0) return;
     gameObject().SetActive(false);
     if (GamePlayController* board = GamePlayController::Instance()) board->OnEndEventCollect();
@@ -226,7 +226,7 @@ void EventAchievementTaskController::OnTick() {
     if (!hub) return;
     const double left = Utils::ConvertToUnixTime(hub->AchievementEndTime) -
                         Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
-                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+                                                 std::chrono::days(std::max(hub->CheatDay(), 0)));
     if (left >= 0) return;
     gameObject().SetActive(false);
     hub->CheckEvent();

@@ -9,6 +9,7 @@
 #include "core/FirebaseServiceController.h"
 #include "core/JsonHelper.h"
 #include "core/JsonRecord.h"
+#include "core/MessageManager.h"
 #include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/ui/InternetPanelController.h"
@@ -16,6 +17,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Storage.h"
 #include "liveops/EventIntroPanelController.h"
 #include "liveops/WeeklySchedule.h"
 #include "liveops/collect/EventCollectPanelController.h"
@@ -27,6 +29,8 @@
 #include "liveops/ranking/RaceRewards.h"
 #include "liveops/rush/EventRushPanelController.h"
 #include "online/APIController.h"
+#include "online/AccountTransactionController.h"
+#include "online/ProfilePicture.h"
 #include "platform/Device.h"
 #include "progression/UIController.h"
 
@@ -96,6 +100,7 @@ void LiveopsController::Init() {
     achievementConfigUsable_ =
         ReadConfig("event_achievement_config",
                    &FirebaseServiceController::GetEventAchievementConfig, EventAchievementConfig);
+    InitAvatar();
     UpdateShopConfig();
     CheckEvent();
 }
@@ -127,7 +132,7 @@ void LiveopsController::InitTime() {
 }
 
 DateTime LiveopsController::ShiftedLocalNow() const {
-    return ToolHelper::LocalNow() + days(std::max(CheatDay, 0));
+    return ToolHelper::LocalNow() + days(std::max(cheatDay_, 0));
 }
 
 DateTime LiveopsController::ServerUtcNow() const {
@@ -212,7 +217,7 @@ void LiveopsController::CheckEvent() {
 }
 
 void LiveopsController::OnCheatDay() {
-    CheatDay += 1;
+    cheatDay_ += 1;
     InitLocalWeek(ShiftedLocalNow());
     CheckEvent();
     ServiceCalls::Record("MainMenuState::CheckEvent");
@@ -440,4 +445,71 @@ void LiveopsController::OnClickEventCollectBtnIntro() {
 
 int LiveopsController::GetItem1001Focus() const {
     return engine::Prefs().GetInt("last_buy_item1001", 1101);
+}
+
+void LiveopsController::InitAvatar() {
+    DataController* data = DataController::Instance();
+    APIController* api = APIController::Instance();
+    if (!data) return;
+    const bool facebook = AccountTransactionController::IsLoggedInFacebook();
+    data->UseFBAvatar() = facebook;
+    if (!facebook || !api) return;
+    if (!api->IsLoadedFBAvatar()) {
+        std::error_code error;
+        if (std::filesystem::exists(profile_picture::OwnPictureFile(), error)) {
+            LoadProfilePicture();
+        } else {
+            FacebookController::GetFacebookProfile();
+            if (!engine::App().routines().IsRunning(pictureWait_)) {
+                pictureWait_ = StartRoutine(WaitingForProfilePicture());
+            }
+        }
+    }
+    if (data->FacebookID().empty()) {
+        FacebookController::GraphGet(
+            this, "/me?fields=id,name", FacebookController::kMostJsonBytes,
+            [this](const FacebookController::GraphAnswer& answer) { OnUserDataReceived(answer); });
+    }
+}
+
+engine::Routine LiveopsController::WaitingForProfilePicture() {
+    std::error_code error;
+    while (!std::filesystem::exists(profile_picture::OwnPictureFile(), error)) {
+        co_await engine::WaitForSeconds(0.1);
+    }
+    LoadProfilePicture();
+}
+
+void LiveopsController::LoadProfilePicture() {
+    APIController* api = APIController::Instance();
+    if (!api) return;
+    const auto file = profile_picture::OwnPictureFile();
+    const auto bytes = engine::ReadFile(file);
+    auto sprite = bytes ? profile_picture::Decode(*bytes, "profile_pic") : nullptr;
+    if (!sprite) {
+        engine::log::Warning("\"profile_pic.png\" is no acceptable picture; it is removed");
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        return;
+    }
+    api->SetFBAvatar(std::move(sprite));
+    MessageManager::Send(Message(RuvoMessageType::OnUpdatePlayerProfile));
+}
+
+void LiveopsController::OnUserDataReceived(const FacebookController::GraphAnswer& result) {
+    if (!result.error.empty()) {
+        engine::log::Error(engine::Cat("the Facebook profile: ", result.error));
+        return;
+    }
+    const auto object = FacebookController::ReadObject(result);
+    DataController* data = DataController::Instance();
+    if (!object || !data) return;
+    if (!object->contains("id")) return;
+    const auto id = FacebookController::ReadGraphId(*object);
+    if (!id) {
+        engine::log::Warning("the Facebook id is no graph id; not kept");
+        return;
+    }
+    data->FacebookID() = *id;
+    data->SaveData(false);
 }

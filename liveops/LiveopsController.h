@@ -7,10 +7,12 @@
 
 #include "core/Utils.h"
 #include "engine/Manager.h"
+#include "engine/Routine.h"
 #include "liveops/EventIntroPanelController.h"
 #include "liveops/LiveopsConfig.h"
 #include "liveops/achievement/EventAchievementConfig.h"
 #include "liveops/collect/EventCollectConfig.h"
+#include "online/FacebookController.h"
 
 // The live-ops hub: the weekly windows of the collect and achievement
 // events (local time) and of the rush and ranking events (UTC corrected by
@@ -63,7 +65,6 @@ public:
     bool IsShowEndAchievement = false;
     // The player reached the board through an intro popup's play button.
     bool IsPassiveBtnCollect = false;
-    int CheatDay = 0;   // a tester's day shift of the local windows, in days
     int DayOfYear = 0;  // local day of the year at the last window computation
     int ChangeTopIndex = 0;
     ::LiveopsConfig liveopsConfig;
@@ -80,6 +81,19 @@ public:
     void CheckEvent();
     // Tester tool: one more day of shift for the local windows.
     void OnCheatDay();
+    // A tester's day shift of the local windows, in days; 0 normally.
+    int CheatDay() const { return cheatDay_; }
+    void SetCheatDay(int days) { cheatDay_ = days; }
+
+    // The player's Facebook picture: the avatar choice follows the Facebook
+    // login; the picture comes from "profile_pic.png", fetched first when
+    // it is not there; a missing Facebook id is asked of the graph.
+    void InitAvatar();
+    // Loads "profile_pic.png" as the player's Facebook picture; a file that
+    // is no acceptable picture is removed, so that it is fetched again.
+    void LoadProfilePicture();
+    // The graph's answer about the player: keeps their id.
+    void OnUserDataReceived(const FacebookController::GraphAnswer& result);
     // A new collect week: progress, tutorial and collect board start again.
     void ResetEventCollect();
     // A new achievement week.
@@ -178,6 +192,10 @@ private:
     // Keeps the server time right when the device's clock is set by hand
     // during the run: the facade's offset takes the jump up.
     void FollowClockJump();
+    // Loads the picture once its file is there, checking every 0.1 s.
+    engine::Routine WaitingForProfilePicture();
+    engine::RoutineHandle pictureWait_;
+    int cheatDay_ = 0;
     std::optional<std::pair<double, double>> lastClockRead_;  // UTC and monotonic seconds
     bool collectConfigUsable_ = true;
     bool achievementConfigUsable_ = true;

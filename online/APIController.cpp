@@ -21,7 +21,9 @@
 #include "monetization/shop/Pack.h"
 #include "online/AccountTransactionController.h"
 #include "online/AvatarArt.h"
+#include "online/FacebookController.h"
 #include "online/GiftCodeGrant.h"
+#include "online/ProfilePicture.h"
 #include "platform/Device.h"
 
 namespace {
@@ -96,11 +98,6 @@ void FunnelLog(const char* funnel, int priority, const std::string& key) {
                          {{"funnel", funnel}, {"priority", priority}, {"action", key}});
 }
 
-// A social-network id, whose picture is worth loading.
-bool IsPictureId(const std::string& avatar) {
-    return avatar != "default" && avatar.size() > 2;
-}
-
 // A player name from the server that may go into the save: short, and no
 // control characters.
 bool IsAcceptableName(const std::string& name) {
@@ -113,10 +110,6 @@ bool IsAcceptableName(const std::string& name) {
 void CheckEvents() {
     if (LiveopsController* hub = LiveopsController::Instance()) hub->CheckEvent();
     ServiceCalls::Record("MainMenuState::CheckEvent");
-}
-
-void LoadProfilePicture(const std::string& avatar) {
-    if (IsPictureId(avatar)) ServiceCalls::Record("APIController::LoadProfilePicture");
 }
 
 void SendOwnProfile() {
@@ -478,6 +471,31 @@ std::shared_ptr<engine::Sprite> APIController::GetAvatar(const std::string& id) 
         if (known.ID == builtIn) return known.Sprite;
     }
     return sprDefault;
+}
+
+void APIController::LoadProfilePicture(const std::string& facebookId) {
+    // One or two characters name a built-in avatar, never a graph picture.
+    if (facebookId.size() <= 2 || !profile_picture::IsGraphId(facebookId)) return;
+    const bool listed = std::any_of(ListAvatar.begin(), ListAvatar.end(),
+                                    [&](const IDSprite& known) { return known.ID == facebookId; });
+    if (listed) return;
+    FacebookController::GraphGet(
+        this, "/" + facebookId + "/picture?type=square&width=100&height=100",
+        profile_picture::kMostBytes,
+        [this, facebookId](const FacebookController::GraphAnswer& answer) {
+            if (!answer.error.empty()) {
+                engine::log::Warning(engine::Cat("the picture of player ", facebookId,
+                                                 " did not load: ", answer.error));
+                return;
+            }
+            auto sprite = profile_picture::Decode(answer.body, facebookId);
+            if (!sprite) {
+                engine::log::Warning(engine::Cat("the picture of player ", facebookId,
+                                                 " is too large or no picture; not shown"));
+                return;
+            }
+            ListAvatar.push_back({facebookId, std::move(sprite)});
+        });
 }
 
 std::shared_ptr<engine::Sprite> APIController::GetPlayerAvatar() const {

@@ -102,6 +102,11 @@ public:
     std::shared_ptr<engine::Sprite> FBAvatar() const;
     void SetFBAvatar(std::shared_ptr<engine::Sprite> sprite) { fbAvatar = std::move(sprite); }
     bool IsLoadedFBAvatar() const { return fbAvatar != nullptr; }
+    // Fetches another player's picture from the social graph into
+    // ListAvatar, unless it is listed already; ids that are no graph ids of
+    // three or more digits are left alone, and a picture that is too large
+    // or does not decode adds nothing.
+    void LoadProfilePicture(const std::string& facebookId);
     // Sends the non-empty fields of the profile as user properties.
     static void UpdateProfile(const UpdateProfileRequest& rq);
     // The two-letter code of the interface language.

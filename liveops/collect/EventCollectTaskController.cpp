@@ -156,7 +156,7 @@ void EventCollectTaskController::OnTick() {
     if (!hub) return;
     const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
                         Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
-                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+                                                 std::chrono::days(std::max(hub->CheatDay(), 0)));
     if (left >= 0) {
         if (txtTime) txtTime->text = ToolHelper::GetTextTime(left);
         return;

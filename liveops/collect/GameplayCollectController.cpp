@@ -503,7 +503,7 @@ void GameplayCollectController::OnTick() {
     if (!hub) return;
     const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
                         Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
-                                                 std::chrono::days(std::max(hub->CheatDay, 0)));
+                                                 std::chrono::days(std::max(hub->CheatDay(), 0)));
     if (left >= 0) {
         if (engine::Text* text = txtTime.Get()) text->text = ToolHelper::GetTextTime(left);
         return;

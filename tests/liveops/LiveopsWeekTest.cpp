@@ -128,7 +128,7 @@ TEST_F(WeekFixture, FlagsFollowLevelWindowsSwitchesAndTheServer) {
         SCOPED_TRACE(c.what);
         SetLevel(c.level);
         SetLocal(c.now);
-        hub->CheatDay = c.cheatDay;
+        hub->SetCheatDay(c.cheatDay);
         hub->liveopsConfig.Collect = c.collectOn;
         api->ScoreType = c.scoreType;
         hub->CheckEvent();
