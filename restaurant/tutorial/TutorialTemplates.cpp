@@ -783,15 +783,15 @@ std::shared_ptr<const engine::Prefab> TutorialTemplates::Parse(const std::string
         machine->initialState = tutorial.value("start", 0);
         AddDialogViews(root);
         int index = 0;
-        for (const json& spec : tutorial["steps"]) {
+        for (const json& entry : tutorial["steps"]) {
             GameObject* step = engine::CreateStretchedUiObject(
-                "Step" + std::to_string(index++) + kKindMark + spec["kind"].get<std::string>(),
+                "Step" + std::to_string(index++) + kKindMark + entry["kind"].get<std::string>(),
                 &root);
             step->SetActive(false);
-            Fields fields(spec);
+            Fields fields(entry);
             Build build{root, *step, fields};
-            Steps().at(spec["kind"]).build(build);
-            for (const json& part : spec.value("parts", json::array())) {
+            Steps().at(entry["kind"]).build(build);
+            for (const json& part : entry.value("parts", json::array())) {
                 Fields partFields(part);
                 Parts().at(part["kind"]).build(build, partFields);
             }

@@ -243,9 +243,9 @@ TEST(FreeGiftClock, TheCountDownAimsAtTheNextMidnightAndTheRowsRenewThere) {
 namespace {
 
 struct DailyOfferFixture : PlayerOffers {
-    DailyOfferElement* Row(const DailyOfferRow& spec) {
+    DailyOfferElement* Row(const DailyOfferRow& offer) {
         DailyOfferElement* row =
-            DailyOfferElement::Spawn(engine::GameObject::Create("Shop"), spec, {});
+            DailyOfferElement::Spawn(engine::GameObject::Create("Shop"), offer, {});
         w.Frame();
         return row;
     }
