@@ -194,6 +194,17 @@ void Host::RegisterEngineCommands() {
                        app_->Quit();
                        return true;
                    }});
+    // A key press outside a text field, read by the next frame ("key Escape", "key S").
+    c.Add("key", {1, 1,
+                  [](auto& a, std::string& e) {
+                      if (engine::KeyFromName(a[0])) return true;
+                      e = "unknown key '" + a[0] + "'";
+                      return false;
+                  },
+                  [this](ScriptContext&, auto& a, std::string&) {
+                      app_->keyboard().Press(*engine::KeyFromName(a[0]));
+                      return true;
+                  }});
     c.Add("press", {1, 1, nullptr,
                     [this](ScriptContext&, auto& a, std::string& e) { return Press(a[0], 0, e); }});
     c.Add("hold", {2, 2, ValidateSeconds, [this](ScriptContext&, auto& a, std::string& e) {

@@ -1,9 +1,12 @@
 #include "online/LanguagesPanel.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/ServiceCalls.h"
 #include "core/ui/Popup.h"
+#include "engine/Canvas.h"
+#include "engine/Color.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,8 +15,10 @@
 #include "engine/Localization.h"
 #include "engine/LocalizedText.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "online/PushNotificationController.h"
+#include "progression/MainMenuState.h"
 
 namespace {
 
@@ -53,7 +58,8 @@ void LanguageElement::Start() {
 void LanguageElement::OnToggleClick(bool state) {
     if (!isInited || !state) return;
     ChooseLanguage(language);
-    ServiceCalls::Record("MainMenuState::CheckEvent");
+    // The menu's event buttons carry texts of their own.
+    if (MainMenuState::Current()) ServiceCalls::Record("MainMenuState::CheckEvent");
 }
 
 LanguagesPanel* LanguagesPanel::Spawn() {
@@ -65,8 +71,20 @@ LanguagesPanel* LanguagesPanel::Spawn() {
     popup.close->gameObject().SetName("LanguagesClose");
     popup.close->onClick.Add([panel] { panel->OnClickClose(); }, panel);
 
-    engine::GameObject* content =
-        engine::CreateUiObject("Content", popup.window, {0.5f, 1}, {0, -170}, {700, 0});
+    // Six rows show at once; the others scroll into view.
+    const float shown = kRowHeight * std::min<size_t>(codes.size(), kFirstHiddenRow);
+    engine::GameObject* view = engine::CreateUiObject("Rows", popup.window, {0.5f, 1},
+                                                      {0, -170 - shown / 2}, {700, shown});
+    view->AddComponent<engine::Image>()->color = engine::Color::Clear();
+    view->AddComponent<engine::RectMask>();
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    scroll->movement = engine::ScrollView::Movement::Clamped;
+    engine::GameObject* content = engine::CreateUiObject(
+        "Content", view, {0.5f, 1}, {0, 0}, {700, kRowHeight * static_cast<float>(codes.size())});
+    auto* contentRect = content->GetComponent<engine::RectTransform>();
+    contentRect->pivot = {0.5f, 1};
+    scroll->content = contentRect;
+    panel->tfContent = scroll;
     for (size_t i = 0; i < codes.size(); ++i) {
         const std::string& code = codes[i];
         engine::GameObject* row =
@@ -99,6 +117,15 @@ LanguagesPanel* LanguagesPanel::Spawn() {
 
 void LanguagesPanel::Start() {
     currentLanguage = engine::Texts().language();
+    auto current = std::find_if(elements.begin(), elements.end(), [this](const auto& element) {
+        return element && element->language == currentLanguage;
+    });
+    const auto row = static_cast<size_t>(current - elements.begin());
+    if (current != elements.end() && row >= kFirstHiddenRow && tfContent) {
+        // The list opens with the current language as its last visible row.
+        tfContent->SetContentPosition(
+            {0, kRowHeight * static_cast<float>(row + 1 - kFirstHiddenRow)});
+    }
     OnShow(PanelType::LanguagesPanel);
 }
 

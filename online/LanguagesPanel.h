@@ -7,8 +7,9 @@
 #include "engine/Object.h"
 
 namespace engine {
+class ScrollView;
 class Toggle;
-}
+}  // namespace engine
 
 // One language of the list: its toggle switches every text to it.
 class LanguageElement : public engine::Component {
@@ -27,8 +28,9 @@ protected:
 // in the new language.
 class LanguagesPanel : public BasePanel {
 public:
-    std::vector<engine::Ref<LanguageElement>> elements;
-    std::string currentLanguage;  // when the panel opened
+    std::vector<engine::Ref<LanguageElement>> elements;  // in display order
+    engine::Ref<engine::ScrollView> tfContent;           // scrolls the rows
+    std::string currentLanguage;                         // when the panel opened
 
     static LanguagesPanel* Spawn();
     // Only the current language's toggle is on.

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -19,12 +20,17 @@ public:
     std::array<engine::Ref<engine::Image>, 5> stars;
     engine::Ref<engine::GameObject> goBtn;
     engine::Ref<engine::GameObject> feedBackBtn;
+    // The stars' states: "StarFlash" (a golden wave asking for a tap) until
+    // a star is given, then "StarIdle".
+    engine::Ref<engine::Animator> star;
     int currentStar = 0;
 
     // Opens the popup unless the player gave five stars, or when forced.
     static RateUsController* Spawn(bool forceSpawn);
 
-    void OnClickStar(int star);
+    void OnClickStar(int given);
+    // Each star lit when it is one of the stars given, else unlit.
+    void ShowLitStars();
     void OnClickContinue();
     void OnClickClose();
     void OnHide() override;

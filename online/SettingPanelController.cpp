@@ -183,7 +183,7 @@ SettingPanelController* SettingPanelController::Spawn() {
     AddCaption(saved, "Label", "txt_progress_saved", {0, 0}, wide, 40)->color =
         engine::Color::White();
     panel->progressSavedBtn = saved;
-    panel->version = AddBodyText(w, "Version", "", {0, -580}, {700, 60}, 32);
+    panel->version = AddBodyText(w, "Version", "", {0, -605}, {700, 60}, 32);
     if (DeveloperTools::IsAvailable()) panel->BuildCheatPanel(w);
     return panel;
 }
@@ -203,25 +203,72 @@ GameObject* SettingPanelController::AddOpenButton(GameObject* parent) {
 
 void SettingPanelController::BuildCheatPanel(GameObject* window) {
     GameObject* cheat =
-        engine::CreateUiObject("CheatPanel", window, {0.5f, 0.5f}, {0, -395}, {880, 270});
+        engine::CreateUiObject("CheatPanel", window, {0.5f, 0.5f}, {0, -400}, {880, 330});
     engine::AddImage(cheat, engine::art::kUiAtlas, ui::kPanelDark, engine::Image::Type::Sliced);
     cheatPanel = cheat;
-    addCoinGemInputField = AddTextField(cheat, "SettingsCheatAmount", "0", {-230, 70}, {340, 96});
-    const engine::Vec2 small{240, 100};
-    AddButton(cheat, "SettingsAddCoin", "txt_cheat_add_coin", ui::kButtonOrange, {70, 70}, small)
-        ->onClick.Add([this] { OnClickAddCoinBtn(); }, this);
-    AddButton(cheat, "SettingsAddGem", "txt_cheat_add_gem", ui::kButtonBlue, {310, 70}, small)
-        ->onClick.Add([this] { OnClickAddGemBtn(); }, this);
-    AddButton(cheat, "SettingsCheatDay", "txt_cheat_day", ui::kButtonGreen, {-300, -60}, small)
-        ->onClick.Add([this] { OnClickCheatDay(); }, this);
-    AddButton(cheat, "SettingsCompleteTask", "txt_cheat_complete_task", ui::kButtonOrange,
-              {-50, -60}, small)
-        ->onClick.Add([this] { OnClickCompleteTask(); }, this);
+    addCoinGemInputField = AddTextField(cheat, "SettingsCheatAmount", "0", {-230, 105}, {340, 90});
+    struct CheatButton {
+        const char* name;
+        const char* key;
+        const char* sprite;
+        engine::Vec2 at;
+        float width;
+        void (SettingPanelController::*action)();
+    };
+    const CheatButton buttons[] = {
+        {"SettingsAddCoin",
+         "txt_cheat_add_coin",
+         ui::kButtonOrange,
+         {70, 105},
+         240,
+         &SettingPanelController::OnClickAddCoinBtn},
+        {"SettingsAddGem",
+         "txt_cheat_add_gem",
+         ui::kButtonBlue,
+         {310, 105},
+         240,
+         &SettingPanelController::OnClickAddGemBtn},
+        {"SettingsCheatDay",
+         "txt_cheat_day",
+         ui::kButtonGreen,
+         {-300, 0},
+         240,
+         &SettingPanelController::OnClickCheatDay},
+        {"SettingsCompleteTask",
+         "txt_cheat_complete_task",
+         ui::kButtonOrange,
+         {-50, 0},
+         240,
+         &SettingPanelController::OnClickCompleteTask},
+        {"SettingsResetLevel6",
+         "txt_cheat_reset_6",
+         ui::kButtonRed,
+         {-290, -105},
+         260,
+         &SettingPanelController::OnClickResetLevel9},
+        {"SettingsResetLevel91",
+         "txt_cheat_reset_91",
+         ui::kButtonRed,
+         {-20, -105},
+         260,
+         &SettingPanelController::OnBtnResetLevel91Click},
+        {"SettingsEndDiceEvent",
+         "txt_cheat_end_dice",
+         ui::kButtonOrange,
+         {270, -105},
+         300,
+         &SettingPanelController::OnClickEndEvent1001},
+    };
+    for (const CheatButton& button : buttons) {
+        auto action = button.action;
+        AddButton(cheat, button.name, button.key, button.sprite, button.at, {button.width, 90})
+            ->onClick.Add([this, action] { (this->*action)(); }, this);
+    }
     showCheatBtn = &AddButton(cheat, "SettingsShowCheat", "txt_cheat_show", ui::kButtonGrey,
-                              {250, -60}, {320, 100})
+                              {250, 0}, {320, 90})
                         ->gameObject();
     hideCheatBtn = &AddButton(cheat, "SettingsHideCheat", "txt_cheat_hide", ui::kButtonRed,
-                              {250, -60}, {320, 100})
+                              {250, 0}, {320, 90})
                         ->gameObject();
     showCheatBtn->GetComponent<engine::Button>()->onClick.Add([this] { OnClickShowCheat(); }, this);
     hideCheatBtn->GetComponent<engine::Button>()->onClick.Add([this] { OnClickHideCheat(); }, this);
@@ -425,6 +472,31 @@ void SettingPanelController::OnClickCompleteTask() {
     record.CurrentTasks.clear();
     data->SaveData(false);
     data->StartRoutine(ReloadSoon());
+}
+
+void SettingPanelController::OnClickResetLevel9() {
+    ResetToPreset(6);
+}
+
+void SettingPanelController::OnBtnResetLevel91Click() {
+    ResetToPreset(91);
+}
+
+void SettingPanelController::ResetToPreset(int level) {
+    if (!DeveloperTools::IsAvailable()) return;
+    if (DataController* data = DataController::Instance()) data->OnResetLevel(level);
+}
+
+void SettingPanelController::OnClickEndEvent1001() {
+    DataController* data = DataController::Instance();
+    if (!DeveloperTools::IsAvailable() || !data) return;
+    data->LiveopsData().Event1001.EndTime = 0;
+    if (LiveopsController* hub = LiveopsController::Instance()) hub->CheckEvent();
+    // Saved first: the restart reads the player's record back.
+    data->SaveData(false);
+    if (SceneController* scenes = SceneController::Instance()) {
+        scenes->ForceLoadScene(scene_names::kReset, true, false);
+    }
 }
 
 void SettingPanelController::OnClickCheatDay() {

@@ -69,6 +69,11 @@ public:
     void OnClickAddCoinBtn();
     void OnClickAddGemBtn();
     void OnClickCheatDay();
+    // Load the preset player of level 6 or of level 91 and restart.
+    void OnClickResetLevel9();
+    void OnBtnResetLevel91Click();
+    // Ends the dice event now and restarts.
+    void OnClickEndEvent1001();
     // Marks every level task up to the typed one done, with its furniture
     // renovated, and restarts the game.
     void OnClickCompleteTask();
@@ -80,5 +85,6 @@ private:
     void BuildCheatPanel(engine::GameObject* window);
     void RefreshSwitches();
     void AddCheatAmount(bool coins);
+    void ResetToPreset(int level);
     void CloseNow();
 };

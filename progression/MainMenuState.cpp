@@ -24,6 +24,7 @@
 #include "monetization/shop/DailyOfferElement.h"
 #include "monetization/shop/Pack.h"
 #include "online/APIController.h"
+#include "online/RateUsController.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/RewardPanelController.h"
 #include "progression/TaskPanelController.h"
@@ -355,5 +356,6 @@ void MainMenuState::CheckTutDecorationEvent1001Tutorial() {
 }
 
 void MainMenuState::ShowRateUsPanel() {
-    ServiceCalls::Record("MainMenuState::ShowRateUsPanel");
+    // Five stars given once stop the suggestion for good.
+    RateUsController::Spawn(false);
 }

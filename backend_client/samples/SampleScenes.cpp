@@ -1,25 +1,25 @@
 #include "backend_client/samples/SampleScenes.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/inhouse_ads/AdInhouseController.h"
 #include "backend_client/inhouse_ads/AdViews.h"
 #include "backend_client/inhouse_ads/ZTRAdManager.h"
+#include "backend_client/samples/CallDemos.h"
+#include "backend_client/samples/SampleUi.h"
 #include "backend_client/services/ServerCalls.h"
 #include "backend_client/services/ZTRUser.h"
 #include "backend_client/session/ZTRCoreBase.h"
 #include "backend_client/transport/LogUtil.h"
 #include "engine/Application.h"
-#include "engine/Canvas.h"
-#include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
-#include "engine/Image.h"
 #include "engine/Preferences.h"
-#include "engine/RectTransform.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -27,71 +27,8 @@
 namespace ZTR::Samples {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 namespace ui = engine::art::ui;
-
-const Color kInk = Color::Bytes(0x3B, 0x2A, 0x1A);
-
-void PlayClick() {
-    engine::App().audio().PlayEffect("ui_click");
-}
-
-void LoadScene(const char* name) {
-    engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* shown = label.Get()) shown->text = text;
-}
-
-GameObject* MakeScreen(const char* title) {
-    GameObject* canvas = engine::CreateCanvas("SampleCanvas");
-    GameObject* back = engine::CreateStretchedUiObject("Background", canvas);
-    engine::AddImage(back, engine::art::kUiAtlas, ui::kBackground)->raycastTarget = false;
-    GameObject* panel = engine::CreateUiObject("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {980, 1780});
-    engine::AddImage(panel, engine::art::kUiAtlas, ui::kPanel, engine::Image::Type::Sliced)
-        ->raycastTarget = false;
-    GameObject* header = engine::CreateUiObject("Header", panel, {0.5f, 1}, {0, -40}, {760, 130});
-    engine::AddImage(header, engine::art::kUiAtlas, ui::kHeader, engine::Image::Type::Sliced)
-        ->raycastTarget = false;
-    auto* text = engine::CreateStretchedUiObject("Title", header)->AddComponent<engine::Text>();
-    text->text = title;
-    text->fontSize = 60;
-    text->bold = true;
-    text->color = Color::White();
-    text->outlineWidth = 3;
-    text->raycastTarget = false;
-    return panel;
-}
-
-engine::Text* AddLabel(GameObject* panel, const char* name, float y, float size = 38) {
-    auto* text = engine::CreateUiObject(name, panel, {0.5f, 1}, {0, y}, {880, 60})
-                     ->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->color = kInk;
-    text->alignment = engine::TextAnchor::MiddleLeft;
-    text->raycastTarget = false;
-    return text;
-}
-
-GameObject* AddButton(GameObject* panel, const char* name, const char* label, Vec2 position,
-                      const char* sprite, std::function<void()> onClick) {
-    GameObject* button = engine::CreateUiObject(name, panel, {0.5f, 0}, position, {600, 140});
-    engine::AddImage(button, engine::art::kUiAtlas, sprite, engine::Image::Type::Sliced);
-    auto* text = engine::CreateStretchedUiObject("Label", button)->AddComponent<engine::Text>();
-    text->text = label;
-    text->fontSize = 52;
-    text->bold = true;
-    text->color = Color::White();
-    text->outlineWidth = 3;
-    text->raycastTarget = false;
-    auto* control = button->AddComponent<engine::Button>();
-    control->onClick.Add(PlayClick, control);
-    control->onClick.Add(std::move(onClick), control);
-    return button;
-}
 
 // The in-house source and its event logger, once for the run.
 void EnsureInhouseSource() {
@@ -144,13 +81,7 @@ void BuildAdsScene(engine::Scene&) {
     AddButton(panel, "ShowVideo", "Video", {0, 520}, ui::kButtonBlue, [self] {
         if (self) self->ShowVideo();
     });
-    AddButton(panel, "Back", "Back", {0, 160}, ui::kButtonGrey, [] { LoadScene(kMainScene); });
-}
-
-// A demo without its own calls yet: a title and the way back.
-void BuildPlaceholderScene(const char* title) {
-    GameObject* panel = MakeScreen(title);
-    AddButton(panel, "Back", "Back", {0, 160}, ui::kButtonGrey, [] { LoadScene(kMainScene); });
+    AddBackButton(panel);
 }
 
 }  // namespace
@@ -158,10 +89,7 @@ void BuildPlaceholderScene(const char* title) {
 void RegisterSampleScenes(engine::World& world) {
     world.RegisterScene(kMainScene, BuildMainScene);
     world.RegisterScene(kAdsScene, BuildAdsScene);
-    world.RegisterScene(kLeaderboardScene,
-                        [](engine::Scene&) { BuildPlaceholderScene("Leaderboard"); });
-    world.RegisterScene(kNotificationScene,
-                        [](engine::Scene&) { BuildPlaceholderScene("Notification"); });
+    RegisterCallDemos(world);
 }
 
 // --- main demo ---
@@ -259,29 +187,56 @@ void MainSampleController::OnApiError(const std::string& url, int64_t status,
 
 // --- ads demo ---
 
+void TestAdsController::Start() {
+    StartRoutine(ShowPlayTime());
+}
+
+engine::Routine TestAdsController::ShowPlayTime() {
+    while (true) {
+        if (ZTRCoreBase* core = ZTRCoreBase::GetInstance()) {
+            SetText(textTime, "Play time: " + std::to_string(core->GetTotalTimePlay()) + " s");
+        }
+        co_await engine::WaitForSecondsRealtime(1);
+    }
+}
+
+namespace {
+
+// The play-time trackers leave out the time an ad covers the game.
+void PauseTrackers() {
+    if (ZTRCoreBase* core = ZTRCoreBase::GetInstance()) core->MarkPause();
+}
+
+void ResumeTrackers() {
+    if (ZTRCoreBase* core = ZTRCoreBase::GetInstance()) core->OnApplicationResume();
+}
+
+}  // namespace
+
 void TestAdsController::ShowInterstitial() {
     CustomAdsController* manager = CustomAdsController::Instance();
     if (!manager) return;
-    manager->ShowInterstitial([] { LogUtil::Log("Ad Interstitial show completed"); },
-                              [] { LogUtil::Log("Ad Interstitial closed"); });
+    PauseTrackers();
+    manager->ShowInterstitial(
+        [] { LogUtil::Log("Ad Interstitial completed"); },
+        [] {
+            LogUtil::Log("Ad Interstitial closed");
+            ResumeTrackers();
+            if (ZTRCoreBase* core = ZTRCoreBase::GetInstance()) {
+                LogUtil::Log("CurrentTime: " + std::to_string(core->GetTotalTimePlay()));
+            }
+        });
 }
 
 void TestAdsController::ShowVideo() {
     CustomAdsController* manager = CustomAdsController::Instance();
     if (!manager) return;
-    manager->ShowVideoAds([] { LogUtil::Log("Ad Video rewarded"); },
-                          [] { LogUtil::Log("Ad Video closed"); });
-}
-
-void TestAdsController::Update() {
-    ZTRCoreBase* core = ZTRCoreBase::GetInstance();
-    if (!core) return;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             core->GetServerUtcTime().time_since_epoch())
-                             .count();
-    SetText(textTime, "Server time: " + std::to_string(seconds % 86400 / 3600) + ":" +
-                          std::to_string(seconds % 3600 / 60 / 10) +
-                          std::to_string(seconds % 3600 / 60 % 10));
+    PauseTrackers();
+    manager->ShowVideoAds([] { LogUtil::Log("User received reward"); },
+                          [] {
+                              LogUtil::Log("Video Ad closed");
+                              ResumeTrackers();
+                          });
 }
 
 }  // namespace ZTR::Samples

@@ -6,6 +6,7 @@
 #include "backend_client/inhouse_ads/IAdsInterface.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -61,7 +62,10 @@ public:
     void ShowVideo();
 
 protected:
-    void Update() override;
+    void Start() override;
+
+private:
+    engine::Routine ShowPlayTime();
 };
 
 // Outside sources that never have an ad, so the manager falls back on the

@@ -145,6 +145,7 @@ void Application::Frame() {
     tweens_.BeginFrame(frame_);
 
     DrainJobs();
+    keyboard_.NextFrame();
     RunHooks(FramePhase::BeginFrame);
     world_.ProgressSceneOperations();
     world_.StartPending();

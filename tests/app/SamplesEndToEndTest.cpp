@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "FakeBackend.h"
 #include "ProgramRun.h"
+#include "Scenario.h"
 #include "TestWorld.h"
 #include "engine/ImageCodec.h"
 #include "engine/Storage.h"
@@ -90,6 +93,151 @@ TEST(SamplesEndToEnd, AnInhouseInterstitialIsShownCountedDownAndClosed) {
     auto picture = engine::ReadFile(shot);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(engine::ProbeImage(*picture));
+}
+
+// The scenario shipped for a person running the samples, read as the test
+// backend program reads it.
+nlohmann::json SamplesScenario() {
+    auto text =
+        engine::ReadFile(std::filesystem::path(TARNVALE_FIXTURES_DIR) / "backend" / "samples.json");
+    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+}
+
+std::filesystem::path WriteHostsOverlay(const TempDir& dir, const nlohmann::json& scenario,
+                                        const std::string& baseUrl) {
+    auto settings = engine::ReadFile(std::filesystem::path(TARNVALE_ASSETS_DIR) / "settings.json");
+    const auto path = dir.path() / "settings.json";
+    engine::WriteFileAtomic(
+        path,
+        testing_support::HostsOverlay(nlohmann::json::parse(*settings), scenario, baseUrl).dump());
+    return path;
+}
+
+TEST(SamplesEndToEnd, EveryOtherDemoRunsOnceAgainstTheSamplesScenario) {
+    struct Demo {
+        const char* scene;
+        const char* script;              // after a wait for the login
+        std::vector<const char*> lines;  // in the log
+        const char* request;             // received by the backend, or null
+    };
+    const Demo demos[] = {
+        {"ZTRSample",
+         "key Escape\nkey S\nwait 2\nkey E\npress EventSample\npress JsonCheck\nkey Backspace\n"
+         "key Return\nwait 5\n",
+         {"Platform: ", "Duration: ", "Write AdsLog"},
+         "/api/user/notification/claim/sample_notification_1"},
+        {"ZTRDurationSample",
+         "key S\nwait 3\nkey C\nkey E\nwait 1\n",
+         {"Start Quest: quest_1", "Done Quest: quest_1 - "},
+         nullptr},
+        {"TestEventBatch", "press Login\nwait 6\npress Send\nwait 2\n", {}, "/api/auth/sdk/login"},
+        {"TestSetting", "", {"Environment: 0", "Login ZTR Success"}, nullptr},
+        {"Test", "", {"deviceName: ", "processorCount: ", "systemMemorySize: "}, nullptr},
+        {"LeaderBoardScene", "wait 2\n", {}, "/api/leaderboard/global"},
+        {"TestNotification",
+         "press btnClaim\nwait 3\n",
+         {},
+         "/api/user/notification/claim/sample_notification"},
+        {"MailBoxLoading",
+         "press ShowMailBox\nwait 3\npress MailRow_gift\nwait 2\npress buttonSubmit\nwait 3\n",
+         {"A gift for you is claimed"},
+         "/api/mail/use/gift"},
+    };
+    const nlohmann::json scenario = SamplesScenario();
+    for (const Demo& demo : demos) {
+        SCOPED_TRACE(demo.scene);
+        FakeBackend backend;
+        std::string error;
+        ASSERT_TRUE(testing_support::LoadScenario(scenario, TARNVALE_FIXTURES_DIR, backend, error))
+            << error;
+        TempDir dir;
+        const auto settings = WriteHostsOverlay(dir, scenario, backend.baseUrl());
+        const auto script = dir.path() / "run.txt";
+        const auto shot = dir.path() / "demo.png";
+        // A generous wait for the configuration and the login, then the demo's own steps.
+        engine::WriteFileAtomic(script, std::string("wait 20\n") + demo.script + "screenshot " +
+                                            shot.string() + "\npress Back\nwait 2\nquit\n");
+        ProgramRun run =
+            RunCommand(Samples(dir, std::string("--scene ") + demo.scene + " --settings " +
+                                        settings.string() + " --script " + script.string()));
+        const std::string log = engine::ReadFile(dir.path() / "run.log").value_or("");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        for (const char* line : demo.lines) EXPECT_NE(log.find(line), std::string::npos) << line;
+        if (demo.request) EXPECT_GE(backend.receivedCount(demo.request), 1u) << demo.request;
+        // The back button leads to the main demo.
+        EXPECT_NE(log.find("summary scene=MainSampleScene"), std::string::npos) << log;
+        auto picture = engine::ReadFile(shot);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(engine::ProbeImage(*picture));
+    }
+}
+
+TEST(SamplesEndToEnd, TheTestBackendProgramServesTheSamplesUntilStopped) {
+    TempDir dir;
+    const auto overlay = dir.path() / "hosts.json";
+    const auto served = dir.path() / "backend.txt";
+    const auto script = dir.path() / "run.txt";
+    engine::WriteFileAtomic(script, "wait 20\nquit\n");
+    const std::string scenario =
+        (std::filesystem::path(TARNVALE_FIXTURES_DIR) / "backend" / "samples.json").string();
+    // The overlay appears once the server listens; the samples start then.
+    const std::string command =
+        std::string(TARNVALE_TEST_BACKEND_BINARY) + " " + scenario + " --settings-out " +
+        overlay.string() + " > " + served.string() + " 2>&1 & backend=$!; " +
+        "for i in $(seq 1200); do [ -f " + overlay.string() + " ] && break; sleep 0.1; done; " +
+        Samples(dir, "--settings " + overlay.string() + " --script " + script.string()) +
+        "; code=$?; kill -TERM $backend; wait $backend; exit $code";
+    ProgramRun run = RunCommand(command);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto hosts = nlohmann::json::parse(engine::ReadFile(overlay).value_or("null"));
+    const std::string base = hosts["backend_client"]["login_host"].get<std::string>();
+    EXPECT_TRUE(base.starts_with("http://127.0.0.1:")) << hosts;
+    EXPECT_EQ(hosts["backend_client"]["ads_host"], base);
+    EXPECT_EQ(hosts["ZTRSettings"]["appId"], "samples");
+    // The main demo logged in and filled the ad cache from the program's server.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "adinhouse" / "promo.png"));
+    const std::string said = engine::ReadFile(served).value_or("");
+    EXPECT_NE(said.find("listening on " + base), std::string::npos) << said;
+    EXPECT_NE(said.find("received "), std::string::npos) << said;
+}
+
+TEST(SamplesEndToEnd, AMalformedScenarioIsRefusedNamingTheRoute) {
+    struct Case {
+        const char* scenario;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([])", "\"routes\" list"},
+        {R"({"routes":[{"path":"/a"}]})", "route 0"},
+        {R"({"routes":[{"method":"GET","path":"/a"},{"method":"GET","path":"/b","answers":[]}]})",
+         "route 1"},
+        {R"({"routes":[{"method":"GET","path":"/a","file":"missing.bin"}]})", "cannot read"},
+        {R"({"routes":[{"method":"GET","path":"/a","png":{"width":5000,"height":2}}]})",
+         "width and height"},
+        {R"({"routes":[{"method":"GET","path":"/a","status":"x"}]})", "route 0"},
+    };
+    for (const Case& c : cases) {
+        FakeBackend backend;
+        std::string error;
+        EXPECT_FALSE(testing_support::LoadScenario(nlohmann::json::parse(c.scenario),
+                                                   TARNVALE_FIXTURES_DIR, backend, error))
+            << c.scenario;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.scenario << ": " << error;
+    }
+}
+
+TEST(SamplesEndToEnd, TheOverlayPointsEveryHostAtTheServerAndKeepsNothingElse) {
+    const nlohmann::json settings = {
+        {"signin", {{"graph_host", ""}, {"app_id", "x"}}},
+        {"backend_client", {{"login_host", "https://real"}, {"geo_lookup_host", ""}, {"port", 1}}},
+        {"save", {{"key", "secret"}}}};
+    const nlohmann::json scenario = {{"settings", {{"ZTRSettings", {{"appId", "${base}/app"}}}}}};
+    EXPECT_EQ(testing_support::HostsOverlay(settings, scenario, "http://127.0.0.1:9"),
+              (nlohmann::json{{"signin", {{"graph_host", "http://127.0.0.1:9"}}},
+                              {"backend_client",
+                               {{"login_host", "http://127.0.0.1:9"},
+                                {"geo_lookup_host", "http://127.0.0.1:9"}}},
+                              {"ZTRSettings", {{"appId", "http://127.0.0.1:9/app"}}}}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "PresentationFixture.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Gestures.h"
 #include "engine/ParticleBurst.h"
@@ -284,6 +286,49 @@ TEST_F(InputTest, RaycastsFindTheTopmostTargetThatCatchesTouches) {
     engine::GameObject* wide = Child("Wide", mask, {400, 100});
     EXPECT_EQ(events.Raycast({540, 1500}), wide);
     EXPECT_EQ(events.Raycast({700, 1500}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Records, each frame it updates, whether S was down.
+struct KeyWatcher : engine::Component {
+    std::vector<bool>* seen = nullptr;
+    void Update() override { seen->push_back(engine::App().keyboard().GetKeyDown(engine::Key::S)); }
+};
+
+TEST(Keyboard, APressBetweenFramesIsDownForTheWholeNextFrameOnly) {
+    testing_support::TestWorld world;
+    world.OpenEmptyScene();
+    std::vector<bool> seen;
+    engine::GameObject::Create("Watcher")->AddComponent<KeyWatcher>()->seen = &seen;
+    world.Frame();
+    world.app().keyboard().Press(engine::Key::S);
+    world.app().keyboard().Press(engine::Key::E);
+    world.Frames(2);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST(Keyboard, KeyNamesAreTheNamedKeysAndSingleLettersOfEitherCase) {
+    struct Case {
+        const char* name;
+        std::optional<engine::Key> key;
+    };
+    const Case cases[] = {
+        {"Escape", engine::Key::Escape},
+        {"Backspace", engine::Key::Backspace},
+        {"Return", engine::Key::Return},
+        {"Space", engine::Key::Space},
+        {"S", engine::Key::S},
+        {"e", engine::Key::E},
+        {"Z", engine::Key::Z},
+        {"", std::nullopt},
+        {"SS", std::nullopt},
+        {"1", std::nullopt},
+        {"escape", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::KeyFromName(c.name), c.key) << c.name;
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "backend_client/session/ZTRCore.h"
 #include "core/DataController.h"
 #include "core/ResourceHelper.h"
+#include "core/SaveFile.h"
 #include "core/ToolHelper.h"
+#include "engine/Animator.h"
+#include "engine/Color.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,6 +25,7 @@
 #include "engine/Localization.h"
 #include "engine/LocalizedText.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Storage.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -39,6 +43,7 @@
 #include "online/SettingPanelController.h"
 #include "platform/Device.h"
 #include "platform/Notifications.h"
+#include "progression/MainMenuState.h"
 
 using testing::ElementsAre;
 using testing_support::GameScene;
@@ -567,4 +572,143 @@ TEST_F(PanelFixture, ThePermissionPromptOpensTheAppsNotificationSettings) {
     EXPECT_TRUE(second->goEnergy->activeSelf());
     second->OnClickOK();
     EXPECT_TRUE(log.Contains("no settings screen"));
+}
+
+TEST_F(PanelFixture, TheCheatPanelResetsToAPresetPlayerAndEndsTheDiceEvent) {
+    data().LiveopsData().Event1001.EndTime = 1e9;
+    SettingPanelController* settings = SettingPanelController::Spawn();
+    w.Frame();
+    settings->OnClickResetLevel9();
+    settings->OnClickEndEvent1001();
+    EXPECT_EQ(data().Level(), 1) << "not a tester";
+    EXPECT_EQ(data().LiveopsData().Event1001.EndTime, 1e9);
+    engine::Object::Destroy(&settings->gameObject());
+
+    engine::GameObject::Create("Api")->AddComponent<APIController>()->isTester = true;
+    settings = SettingPanelController::Spawn();
+    w.Frame();
+    for (const char* name :
+         {"SettingsResetLevel6", "SettingsResetLevel91", "SettingsEndDiceEvent"}) {
+        EXPECT_NE(Button(name), nullptr) << name;
+    }
+    Press("SettingsEndDiceEvent");
+    ASSERT_NE(DataController::Instance(), nullptr);
+    EXPECT_EQ(DataController::Instance()->LiveopsData().Event1001.EndTime, 0);
+    ASSERT_TRUE(testing_support::ExistsOnceWritten(w.dataDir() / "data.dat"));
+    std::string error;
+    auto saved = SaveFile::Decode(*engine::ReadFile(w.dataDir() / "data.dat"), "BorwinLux", error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->LiveopsData.Event1001.EndTime, 0) << "saved before the restart";
+
+    struct Case {
+        const char* button;
+        int level;
+    };
+    for (const Case& c : {Case{"SettingsResetLevel6", 6}, Case{"SettingsResetLevel91", 91}}) {
+        settings = SettingPanelController::Spawn();
+        w.Frame();
+        Press(c.button);
+        ASSERT_NE(DataController::Instance(), nullptr);
+        EXPECT_EQ(DataController::Instance()->Level(), c.level) << c.button;
+    }
+}
+
+TEST_F(PanelFixture, TheStarsFlashUntilOneIsGivenThenShowWhatWasGiven) {
+    RateUsController* rate = RateUsController::Spawn(true);
+    ASSERT_NE(rate, nullptr);
+    w.Frame();
+    ASSERT_TRUE(rate->star);
+    EXPECT_EQ(rate->star->CurrentStateName(), "StarFlash");
+    const engine::Color unlit = rate->stars[4]->color;
+    bool swelled = false;
+    bool lit = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        w.Frame();
+        for (const auto& star : rate->stars) {
+            swelled |= star->gameObject().transform().localScale.x > 1.05f;
+            lit |= !(star->color == unlit);
+        }
+    }
+    EXPECT_TRUE(swelled);
+    EXPECT_TRUE(lit);
+
+    rate->OnClickStar(3);
+    EXPECT_EQ(rate->star->CurrentStateName(), "StarIdle");
+    for (int frame = 0; frame < 120; ++frame) {
+        w.Frame();
+        for (int i = 0; i < 5; ++i) {
+            const auto& star = rate->stars[i];
+            ASSERT_FLOAT_EQ(star->gameObject().transform().localScale.x, 1) << i;
+            ASSERT_EQ(star->color == rate->stars[0]->color, i < 3) << i;
+        }
+    }
+    EXPECT_FALSE(rate->stars[0]->color == unlit);
+    EXPECT_TRUE(rate->stars[3]->color == unlit);
+}
+
+TEST_F(PanelFixture, ALanguageSwitchRefreshesTheMenusEventsOnlyWhenTheMenuIsThere) {
+    for (bool withMenu : {false, true}) {
+        SCOPED_TRACE(withMenu);
+        const size_t before = testing_support::RecordedCalls("MainMenuState::CheckEvent");
+        MainMenuState* menu = nullptr;
+        if (withMenu) {
+            menu = engine::GameObject::Create("Menu")->AddComponent<MainMenuState>();
+            w.Frame();
+        }
+        LanguagesPanel::Spawn();
+        w.Frame();
+        Press(withMenu ? "Language_es" : "Language_fr");
+        EXPECT_EQ(testing_support::RecordedCalls("MainMenuState::CheckEvent") - before,
+                  withMenu ? 1u : 0u);
+        Press("LanguagesClose");
+        w.RunFor(1);
+        if (menu) engine::Object::Destroy(&menu->gameObject());
+    }
+}
+
+namespace {
+
+// The game's assets with four more languages, so the list outgrows its six
+// visible rows: de, en, es, fr, it, pt, ru.
+struct ManyLanguages {
+    ManyLanguages() {
+        const std::filesystem::path real = TARNVALE_ASSETS_DIR;
+        for (const auto& entry : std::filesystem::directory_iterator(real)) {
+            if (entry.path().filename() == "lang") continue;
+            std::filesystem::create_directory_symlink(entry.path(),
+                                                      assets.path() / entry.path().filename());
+        }
+        std::filesystem::copy(real / "lang", assets.path() / "lang",
+                              std::filesystem::copy_options::recursive);
+        for (const char* code : {"de", "it", "pt", "ru"}) {
+            std::filesystem::create_directories(assets.path() / "lang" / code);
+            engine::WriteFileAtomic(assets.path() / "lang" / code / "online.json",
+                                    R"({"txt_language": "Language"})");
+        }
+    }
+    testing_support::TempDir assets;
+};
+
+}  // namespace
+
+TEST(LanguagesList, ALanguagePastTheSixthRowOpensScrolledIntoView) {
+    ManyLanguages languages;
+    TestWorld w("2026-01-05T10:00:00", 0, languages.assets.path());
+    w.OpenEmptyScene();
+    w.Frame();
+    struct Case {
+        const char* code;
+        float offset;  // rows scrolled
+    };
+    for (const Case& c : {Case{"en", 0}, Case{"pt", 0}, Case{"ru", 1}}) {
+        ASSERT_TRUE(engine::Texts().SetLanguage(c.code));
+        LanguagesPanel* panel = LanguagesPanel::Spawn();
+        w.Frame();
+        ASSERT_EQ(panel->elements.size(), 7u);
+        ASSERT_TRUE(panel->tfContent);
+        EXPECT_FLOAT_EQ(panel->tfContent->contentPosition().y, 130 * c.offset) << c.code;
+        engine::Object::Destroy(&panel->gameObject());
+        w.Frame();
+    }
+    engine::Texts().SetLanguage("en");
 }

@@ -138,8 +138,10 @@ TEST_F(SkinPanel, CloseRestoresTheSavedSkinAndGoesBackWhereThePanelCameFrom) {
 TEST_F(SkinPanel, Piece113SuggestsRatingOnceThenClosesFollowTheCallBackRule) {
     OpenFor({0, 1, 0, -1}, 0);
     r.Press("SkinClose");
-    EXPECT_EQ(RecordedCalls("MainMenuState::ShowRateUsPanel"), 1u);
+    EXPECT_NE(r.Find("RateUsPanel"), nullptr) << "the rating popup opened";
     EXPECT_TRUE(r.data().IsDoneTutorial("ShowRateUsPrefab"));
+    r.Press("RateUsClose");
+    r.RunFor(1);
     for (bool callBack : {false, true}) {
         r.RunFor(0.2);
         r.Piece(113)->OnClickRenovateBtn({});
@@ -150,7 +152,7 @@ TEST_F(SkinPanel, Piece113SuggestsRatingOnceThenClosesFollowTheCallBackRule) {
         r.Press("SkinClose");
         EXPECT_FALSE(panel->callBackWhenClose);
     }
-    EXPECT_EQ(RecordedCalls("MainMenuState::ShowRateUsPanel"), 1u) << "level 1 is too early";
+    EXPECT_EQ(r.Find("RateUsPanel"), nullptr) << "level 1 is too early";
 }
 
 TEST_F(SkinPanel, PiecesWithAFollowUpRunTheirMenuHook) {

@@ -63,6 +63,7 @@ public:
     Settings& settings() { return settings_; }
     const AssetCatalog& assets() const { return assets_; }
     InputQueue& input() { return input_; }
+    Keyboard& keyboard() { return keyboard_; }
     RoutineScheduler& routines() { return world_.routines(); }
     TweenManager& tweens() { return tweens_; }
     Localization& localization() { return localization_; }
@@ -126,6 +127,7 @@ private:
     Settings settings_;
     AssetCatalog assets_;
     InputQueue input_;
+    Keyboard keyboard_;
     double startMonotonic_;
     double lastFrameMonotonic_;
     double time_ = 0;

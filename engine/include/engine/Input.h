@@ -1,6 +1,9 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -39,6 +42,59 @@ public:
     virtual void PressDown() = 0;
     // `click`: released over the object, so the press counts as a click.
     virtual void PressUp(bool click) = 0;
+};
+
+// Keys a component can read; the letters stand for themselves.
+enum class Key {
+    Escape,
+    Backspace,
+    Return,
+    Space,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+};
+
+// "Escape", "Backspace", "Return", "Space" or one letter (either case);
+// nothing for any other name.
+std::optional<Key> KeyFromName(std::string_view name);
+
+// Keys pressed outside a text field. A press made between two frames reads
+// as down for the whole of the next frame (GetKeyDown), like a tap.
+class Keyboard {
+public:
+    void Press(Key key) { pending_.insert(key); }
+    // Called at the start of each frame: the waiting presses become this
+    // frame's.
+    void NextFrame();
+    bool GetKeyDown(Key key) const { return down_.contains(key); }
+
+private:
+    std::set<Key> pending_;
+    std::set<Key> down_;
 };
 
 class GameObject;

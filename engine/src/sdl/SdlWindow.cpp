@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Application.h"
@@ -17,6 +19,24 @@ bool WithoutDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string_view name = driver ? driver : "";
     return name == "offscreen" || name == "dummy";
+}
+
+// The game's key for an SDL key code, or nothing for a key it does not read.
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        default:
+            if (code < SDLK_a || code > SDLK_z) return std::nullopt;
+            return KeyFromName(std::string(1, static_cast<char>(code)));
+    }
 }
 
 }  // namespace
@@ -132,7 +152,10 @@ void SdlWindow::PumpEvents(Application& app, TextInput& text) {
                 if (textInputOn_) text.Push({TextInputEvent::Type::Text, e.text.text});
                 break;
             case SDL_KEYDOWN:
-                if (!textInputOn_) break;
+                if (!textInputOn_) {
+                    if (auto key = KeyOf(e.key.keysym.sym)) app.keyboard().Press(*key);
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_BACKSPACE)
                     text.Push({TextInputEvent::Type::Backspace, {}});
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
