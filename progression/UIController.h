@@ -18,7 +18,7 @@ class Animator;
 class GameObject;
 }  // namespace engine
 struct GameTask;
-class IngameItemData;
+struct IngameItemData;
 class InfoDetailController;
 class InventoryPanelController;
 
