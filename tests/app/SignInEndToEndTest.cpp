@@ -23,6 +23,8 @@ std::string GoogleNode() {
 
 // A game on its own data folder, its cloud in `cloudDir`.
 struct CloudGame {
+    explicit CloudGame(std::filesystem::path cloud = {}) : cloudDir(std::move(cloud)) {}
+
     TempDir dir;
     std::filesystem::path cloudDir;
 
@@ -54,7 +56,7 @@ nlohmann::json Node(const std::filesystem::path& cloudDir) {
 
 TEST(SignInEndToEnd, TwoGamesShareTheCloudCopyOfTheFurtherOne) {
     TempDir cloud;
-    CloudGame first{.cloudDir = cloud.path()};
+    CloudGame first(cloud.path());
     first.StartFrom("data6.dat");
     ProgramRun linked = first.Run(
         "wait 8\nopen-panel login\nwait 1\nscreenshot login.png\npress LoginGoogle\nwait 3\n"
@@ -67,7 +69,7 @@ TEST(SignInEndToEnd, TwoGamesShareTheCloudCopyOfTheFurtherOne) {
     ASSERT_FALSE(node["DoneTasks"].empty());
     EXPECT_EQ(node["DoneTasks"], firstSave["DoneTasks"]);
 
-    CloudGame second{.cloudDir = cloud.path()};
+    CloudGame second(cloud.path());
     ProgramRun joined = second.Run(
         "wait 8\nopen-panel login\nwait 1\npress LoginGoogle\nwait 3\nscreenshot welcome.png\n"
         "press LoginContinue\nwait 4\n");
@@ -83,13 +85,14 @@ TEST(SignInEndToEnd, AnUnreadableCloudCopyLeavesTheSaveAndTheNodeAsTheyWere) {
     TempDir cloud;
     const std::string broken = R"({"Level": "high", "DoneTasks": 3})";
     ASSERT_TRUE(engine::WriteFileAtomic(cloud.path() / GoogleNode(), broken));
-    CloudGame third{.cloudDir = cloud.path()};
+    CloudGame third(cloud.path());
     third.StartFrom("data6.dat");
     ProgramRun run = third.Run(
         "wait 8\nopen-panel login\nwait 1\npress LoginGoogle\nwait 3\nscreenshot fail.png\n"
         "press LoginClose\nwait 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Can't read the saved progress"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the cloud copy is no whole record"), std::string::npos)
+        << run.output;
     EXPECT_EQ(engine::ReadFile(cloud.path() / GoogleNode()), broken);
     EXPECT_FALSE(std::filesystem::exists(third.dir.path() / "dataBeforeCloud.dat"));
     CloudGame preset;
