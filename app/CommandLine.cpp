@@ -20,7 +20,7 @@ std::string Usage() {
     return "usage: tarnvale [--headless] [--data-dir DIR] [--assets DIR] [--settings FILE]\n"
            "                [--remote-config FILE] [--seconds N] [--frames N] [--seed N]\n"
            "                [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE] [--screenshot FILE.png]\n"
-           "                [--log-file FILE]\n";
+           "                [--log-file FILE] [--cloud-dir DIR]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -41,7 +41,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             o.help = true;
         } else if (a == "--data-dir" || a == "--assets" || a == "--settings" ||
                    a == "--remote-config" || a == "--script" || a == "--screenshot" ||
-                   a == "--log-file") {
+                   a == "--log-file" || a == "--cloud-dir") {
             if (!value(v)) return false;
             if (v.empty()) {
                 error = a + " needs a non-empty path";
@@ -54,6 +54,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (a == "--script") o.script = v;
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--log-file") o.logFile = v;
+            if (a == "--cloud-dir") o.cloudDir = v;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return false;

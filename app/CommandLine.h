@@ -15,6 +15,8 @@ struct Options {
     std::filesystem::path assetsDir;  // empty: the built-in assets folder
     std::filesystem::path settings;
     std::filesystem::path remoteConfig;  // the remote configuration server's values
+    std::filesystem::path
+        cloudDir;  // the cloud database's folder; empty: "cloud" in the data folder
     std::optional<double> seconds;
     std::optional<long> frames;
     std::optional<uint64_t> seed;

@@ -3,6 +3,7 @@
 #include "AdsCommand.h"
 #include "Script.h"
 #include "ShopCommand.h"
+#include "SignInCommand.h"
 #include "StoreCommand.h"
 #include "backend_client/analytics/ZTRAnalytics.h"
 #include "backend_client/session/ZTRCoreBase.h"
@@ -289,7 +290,8 @@ void RegisterGameCommands() {
                  "open-panel knows event-popups, event-end, ranking, rush, ranking-end, collect, "
                  "collect-intro, achievement, "
                  "free-gift, daily-pack, offer, inventory-pack, settings, languages, rate-us, "
-                 "feedback, gift-code, profile, notification-permission, shop [TAB], relax-corner, "
+                 "feedback, gift-code, profile, login, logout, delete-account, "
+                 "notification-permission, shop [TAB], relax-corner, "
                  "remove-ads, remove-ads-popup, remove-ads-timer, before-ads and pack "
                  "PRODUCT_ID, not "
                  "'" +
@@ -320,6 +322,7 @@ void RegisterGameCommands() {
                   }});
     RegisterAdsCommand(commands);
     RegisterStoreCommands(commands);
+    RegisterSignInCommand(commands);
     if (DeveloperTools::kBuilt) {
         // Throws the event's dice showing the given faces; the pawn stays put.
         commands.Add("dice-throw",

@@ -17,6 +17,7 @@
 #include "engine/SdlWindow.h"
 #include "engine/Storage.h"
 #include "platform/Device.h"
+#include "platform/FirebaseDatabase.h"
 #include "platform/RemoteConfig.h"
 
 namespace app {
@@ -254,6 +255,8 @@ int Host::Run(const GameSetup& game) {
     if (!options_.remoteConfig.empty()) {
         platform::RemoteConfig::DefaultInstance().UseServerFile(options_.remoteConfig);
     }
+    if (!options_.cloudDir.empty())
+        platform::FirebaseDatabase::DefaultInstance().UseFolder(options_.cloudDir);
 
     RegisterEngineCommands();
     std::vector<ScriptLine> lines;

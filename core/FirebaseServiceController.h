@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/Manager.h"
 #include "engine/Routine.h"
 #include "platform/FirebaseApp.h"
+#include "platform/FirebaseDatabase.h"
 
 // The game's face of Firebase. Its configuration half returns the JSON text
 // of each tunable table: the remote value of the table's key when there is a
@@ -111,13 +113,42 @@ public:
     static void LogFirstIAPAdjust();
     static void LogAdsFull5();
     static void LogAdsFull10();
-    static void LogInGoogleSilently();
 
-    // --- cloud save ---
-    // The cloud copy of the live record: made when `force` is set or the
-    // player is logged in. Until the cloud save is built the request is
-    // recorded (without the record).
+    // --- sign-in and the cloud copy ---
+    // Set by the start-up once Firebase is available; missing before.
+    platform::FirebaseAuth* auth = nullptr;
+    platform::FirebaseDatabase* database = nullptr;
+
+    using MessageCallback = std::function<void(const std::string& message)>;
+    using SavedCallback = std::function<void(const std::string& message, bool isFirstTimeLoggedIn)>;
+    // Signs in to Firebase with a Facebook access token; either callback may
+    // be empty.
+    void SignInWithFBToken(const std::string& token, MessageCallback ok, MessageCallback fail);
+    // The cloud exchange after an interactive login: the player's node is
+    // read; a whole record with more done tasks replaces the live one (which
+    // is kept as "dataBeforeCloud.dat"), else the live record is uploaded.
+    // `ok` hears whether the node was empty (a first login of the account).
+    // A node that holds no whole record fails with "Can't read the saved
+    // progress" and changes nothing.
+    void SaveDataToDatabase(SavedCallback ok, MessageCallback fail);
+    // Uploads the live record to the signed-in user's node when `force` is
+    // set or the player is logged in. The node is read first: a readable
+    // record with more done tasks, or one that is no record, is never
+    // replaced, and the write lands only while the node still holds what was
+    // read. A failed upload stays pending for the next tick.
     static void PostData(bool force);
+    // Interactive Google login, then the cloud exchange.
+    void LoginGoogle();
+    // The start-up's silent Google login: Firebase only, nothing else changes.
+    static void LogInGoogleSilently();
+    void SignOutAuth();
+    // Removes the signed-in user's node, then wipes the device and restarts;
+    // a failure (or no signed-in user) shows a message and changes nothing.
+    void DeleteAccount();
+    // The end of the deletion once the node's removal has ended.
+    void ReloadAfterDeleteAcc(const platform::FirebaseDatabase::WriteOutcome& removal);
+    // True once a cloud record replaced the live one: the scenes must restart.
+    bool cloudRecordReplaced = false;
 
 protected:
     // Listens to push messaging and starts the dependency check, which

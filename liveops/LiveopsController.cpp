@@ -451,7 +451,7 @@ void LiveopsController::InitAvatar() {
     DataController* data = DataController::Instance();
     APIController* api = APIController::Instance();
     if (!data) return;
-    const bool facebook = AccountTransactionController::IsLoggedInFacebook();
+    const bool facebook = AccountTransactionController::IsLoggedInFB();
     data->UseFBAvatar() = facebook;
     if (!facebook || !api) return;
     if (!api->IsLoadedFBAvatar()) {

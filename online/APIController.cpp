@@ -356,7 +356,7 @@ void APIController::SyncOwnRow() {
         board.username = name;
         SendOwnProfile();
     }
-    const bool facebookPicture = AccountTransactionController::IsLoggedInFacebook() &&
+    const bool facebookPicture = AccountTransactionController::IsLoggedInFB() &&
                                  data->UseFBAvatar() && !data->FacebookID().empty();
     const std::string& picture = facebookPicture ? data->FacebookID() : data->PlayerAvatar();
     if (board.avatar != picture || (!facebookPicture && board.avatar == "default")) {

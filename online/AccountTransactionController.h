@@ -1,11 +1,16 @@
 #pragma once
 
-// Which account the player is logged in with.
+// Which account the player is logged in with: Facebook's state comes from its
+// SDK, Google's and Apple's from the preferences "LoginGoogle" and
+// "LoginApple".
 class AccountTransactionController {
 public:
-    // Logged in with Facebook, Apple or Google. Facebook sign-in is not built
-    // yet, so only the Apple and Google marks count.
-    static bool IsLoggedIn();
+    static bool IsLoggedInFB();
+    static bool IsLoggedInApple();
     static bool IsLoggedInGoogle();
-    static bool IsLoggedInFacebook();
+    // Facebook, Apple or Google.
+    static bool IsLoggedIn();
+    // Logs out of every linked account, then restarts the scenes.
+    static void LogOut();
+    static void SpawnLoginPanel();
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
@@ -14,8 +15,10 @@
 #include "engine/Uri.h"
 #include "liveops/LiveopsController.h"
 #include "online/APIController.h"
+#include "online/LoginPanelController.h"
 #include "online/PlayerName.h"
 #include "online/ProfilePicture.h"
+#include "platform/SignIn.h"
 
 namespace {
 
@@ -156,4 +159,62 @@ void FacebookController::GetFacebookProfile() {
     GraphGet(nullptr, "/me/picture?redirect=false&width=100&height=100", kMostJsonBytes,
              OnOwnPicture);
     GraphGet(nullptr, "/me?fields=id,name", kMostJsonBytes, OnOwnProfile);
+}
+
+void FacebookController::OnRegistration() {
+    if (!platform::FacebookSdk::IsInitialized()) {
+        platform::FacebookSdk::Init(InitCallback, OnGameHidden);
+        return;
+    }
+    ActivateAndSignIn();
+}
+
+void FacebookController::InitCallback() {
+    if (!platform::FacebookSdk::IsInitialized()) {
+        engine::log::Error("Failed to Initialize the Facebook SDK");
+        return;
+    }
+    ActivateAndSignIn();
+}
+
+void FacebookController::ActivateAndSignIn() {
+    platform::FacebookSdk::ActivateApp();
+    if (!platform::FacebookSdk::IsLoggedIn()) return;
+    if (FirebaseServiceController* firebase = FirebaseServiceController::Instance())
+        firebase->SignInWithFBToken(platform::FacebookSdk::AccessToken(), nullptr, nullptr);
+}
+
+void FacebookController::OnGameHidden(bool isGameShown) {
+    if (engine::Application* app = engine::Application::Current())
+        app->SetTimeScale(isGameShown ? 1 : 0);
+}
+
+void FacebookController::LoginWithFaceBook() {
+    platform::FacebookSdk::LogInWithReadPermissions({"public_profile"}, AuthCallback);
+}
+
+void FacebookController::AuthCallback(const platform::SignInResult& result) {
+    if (!platform::FacebookSdk::IsLoggedIn()) {
+        LoginPanelController::ShowFail(result.error);
+        return;
+    }
+    FirebaseServiceController* firebase = FirebaseServiceController::Instance();
+    if (!firebase) {
+        LoginPanelController::ShowFail("Firebase is not ready");
+        return;
+    }
+    firebase->SignInWithFBToken(
+        platform::FacebookSdk::AccessToken(),
+        [](const std::string&) {
+            if (FirebaseServiceController* firebase = FirebaseServiceController::Instance())
+                firebase->SaveDataToDatabase(LoginPanelController::ShowLinked,
+                                             LoginPanelController::ShowFail);
+        },
+        LoginPanelController::ShowFail);
+}
+
+void FacebookController::LogOutFacebook() {
+    platform::FacebookSdk::LogOut();
+    if (FirebaseServiceController* firebase = FirebaseServiceController::Instance())
+        firebase->SignOutAuth();
 }

@@ -6,15 +6,27 @@
 #include <optional>
 #include <string>
 
-namespace engine {
-class Component;
+#include "engine/Manager.h"
+
+namespace platform {
+struct SignInResult;
 }
 
-// The Facebook side of the player's account. Graph requests go over HTTP to
-// the host of the setting "signin"."graph_host"; with no host set (the
-// default) nothing is sent.
-class FacebookController {
+// The Facebook side of the player's account: the SDK's start, which signs a
+// returning player in to Firebase again, the login and the log-out. Graph
+// requests go over HTTP to the host of the setting "signin"."graph_host";
+// with no host set (the default) nothing is sent.
+class FacebookController : public engine::Manager<FacebookController> {
 public:
+    // The SDK's dialog covers the game: the game stands still until it is
+    // shown again.
+    static void OnGameHidden(bool isGameShown);
+    // The login with the read permission "public_profile", then Firebase and
+    // the cloud exchange; the outcome shows on the login panel.
+    static void LoginWithFaceBook();
+    // Logs out of Facebook and of Firebase.
+    static void LogOutFacebook();
+
     // A graph answer: the body, or what went wrong.
     struct GraphAnswer {
         std::string error;  // empty on success
@@ -41,4 +53,13 @@ public:
     // "profile_pic.png" and handed to the live-ops hub; the id and the name
     // go into the save record and to the backend.
     static void GetFacebookProfile();
+
+protected:
+    void OnRegistration() override;
+
+private:
+    static void InitCallback();
+    // Reports the activation and signs a logged-in player in to Firebase.
+    static void ActivateAndSignIn();
+    static void AuthCallback(const platform::SignInResult& result);
 };

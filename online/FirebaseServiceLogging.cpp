@@ -7,12 +7,10 @@
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/PlayerLevel.h"
-#include "core/ServiceCalls.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "online/APIController.h"
-#include "online/AccountTransactionController.h"
 #include "online/NotificationLoging.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseAnalytics.h"
@@ -223,13 +221,4 @@ void FirebaseServiceController::LogAdsFull5() {
 
 void FirebaseServiceController::LogAdsFull10() {
     TrackAttribution(AttributionToken("ads_full10_token"));
-}
-
-void FirebaseServiceController::PostData(bool force) {
-    if (!force && !AccountTransactionController::IsLoggedIn()) return;
-    ServiceCalls::Record("FirebaseServiceController::PostData", {{"force", force}});
-}
-
-void FirebaseServiceController::LogInGoogleSilently() {
-    ServiceCalls::Record("FirebaseServiceController::LogInGoogleSilently");
 }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "online/GiftCodePanel.h"
 #include "online/LanguagesPanel.h"
+#include "online/LoginPanelController.h"
 #include "online/NotificationPermissionPanelController.h"
 #include "online/PlayerProfilePanelController.h"
 #include "online/RateUsController.h"
@@ -21,6 +22,9 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"feedback", [] { FeedbackController::Spawn(); }},
         {"gift-code", [] { GiftCodePanel::Spawn(); }},
         {"profile", [] { PlayerProfilePanelController::Spawn(); }},
+        {"login", [] { LoginPanelController::Spawn(); }},
+        {"logout", [] { LogoutPanelController::Spawn(); }},
+        {"delete-account", [] { DeleteAccountPanel::Spawn(); }},
         {"notification-permission",
          [] {
              engine::GameObject::Create("NotificationPermissionPanel")

@@ -162,11 +162,11 @@ void PlayerProfilePanelController::OnClickFacebookBtn() {
     DataController* data = DataController::Instance();
     if (!api || !data) return;
     if (!AccountTransactionController::IsLoggedIn() &&
-        !AccountTransactionController::IsLoggedInFacebook()) {
+        !AccountTransactionController::IsLoggedInFB()) {
         LoginPanelController::Spawn();
         return;
     }
-    if (AccountTransactionController::IsLoggedInFacebook()) {
+    if (AccountTransactionController::IsLoggedInFB()) {
         data->UseFBAvatar() = true;
         ShowPicture(avatar.Get(), api->FBAvatar());
     } else {

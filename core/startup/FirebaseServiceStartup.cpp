@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "online/APIController.h"
 #include "online/AccountTransactionController.h"
+#include "platform/FirebaseAuth.h"
+#include "platform/FirebaseDatabase.h"
 #include "platform/RemoteConfig.h"
 
 void FirebaseServiceController::OnRegistration() {
@@ -34,6 +36,8 @@ void FirebaseServiceController::OnDependencies(
         return;
     }
     isFirebaseInited = true;
+    auth = &platform::FirebaseAuth::DefaultInstance();
+    database = &platform::FirebaseDatabase::DefaultInstance();
     engine::Ref<FirebaseServiceController> self(this);
     platform::RemoteConfig::DefaultInstance().FetchAsync(0)->OnCompleted(
         [self](engine::AsyncOperation& task) {

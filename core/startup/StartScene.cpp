@@ -32,6 +32,8 @@
 #include "monetization/shop/IAPSilentProcesser.h"
 #include "monetization/shop/IAPTransactionStatus.h"
 #include "online/APIController.h"
+#include "online/AppleSignInController.h"
+#include "online/FacebookController.h"
 #include "online/LanguagesPanel.h"
 #include "online/PushNotificationController.h"
 #include "platform/AttributionSdk.h"
@@ -119,6 +121,8 @@ void BuildStartScene() {
     // The ads controller's sources are the children of its object.
     GameObject::Create("MAXAds", managers)->AddComponent<MAXAdsController>();
     managers->AddComponent<APIController>();
+    managers->AddComponent<FacebookController>();
+    GameObject::Create("AppleSignIn", managers)->AddComponent<AppleSignInController>();
     managers->AddComponent<PushNotificationController>();
     managers->AddComponent<LiveopsController>();
     managers->AddComponent<InMobiPPSController>();

@@ -353,23 +353,30 @@ TEST_F(SaveFixture, AFailedWriteKeepsTheOldSave) {
 }
 
 TEST_F(SaveFixture, APendingCloudCopyWaitsForTheThrottleButIsNeverCancelled) {
+    ASSERT_TRUE(testing_support::SignInToCloud(w, *scene.firebase));
     engine::Prefs().SetInt("LoginGoogle", 1);
     data().SetGameData(Playing(5));
+    const size_t reads = testing_support::CloudReads();
     data().SaveData(true);
     data().SaveData(false);  // within the same second: the copy stays pending
-    w.RunFor(15.5);
-    EXPECT_EQ(RecordedCalls("FirebaseServiceController::PostData"), 0u);
+    w.RunFor(15.5 - 0.2);    // the sign-in took its time
+    EXPECT_EQ(testing_support::CloudReads(), reads);
     w.RunFor(1);
-    EXPECT_EQ(RecordedCalls("FirebaseServiceController::PostData"), 1u);
+    EXPECT_EQ(testing_support::CloudReads(), reads + 1);
 
     // 5 s after that copy: sent on the first tick more than 15 s after it.
     w.RunFor(5);
     data().SaveData(true);
     w.RunFor(10);
-    EXPECT_EQ(RecordedCalls("FirebaseServiceController::PostData"), 1u);
+    EXPECT_EQ(testing_support::CloudReads(), reads + 1);
     w.RunFor(1);
-    EXPECT_EQ(RecordedCalls("FirebaseServiceController::PostData"), 2u);
-    EXPECT_EQ(RecordedArguments("FirebaseServiceController::PostData")[1]["force"], false);
+    EXPECT_EQ(testing_support::CloudReads(), reads + 2);
+
+    // The tick's copy is not forced: without a linked account it is not sent.
+    engine::Prefs().SetInt("LoginGoogle", 0);
+    data().SaveData(true);
+    w.RunFor(17);
+    EXPECT_EQ(testing_support::CloudReads(), reads + 2);
 }
 
 TEST_F(SaveFixture, EnergyRegeneratesByWholePeriodsAndNeverFallsWhenTheClockGoesBack) {

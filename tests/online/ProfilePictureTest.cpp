@@ -22,6 +22,7 @@
 #include "online/APIController.h"
 #include "online/FacebookController.h"
 #include "online/ProfilePicture.h"
+#include "platform/SignIn.h"
 
 using testing_support::FakeBackend;
 using testing_support::GameScene;
@@ -129,14 +130,14 @@ TEST(GraphPictures, NothingIsSentWithoutAGraphHost) {
     g.w.app().settings().Overlay(nlohmann::json{{"signin", {{"graph_host", ""}}}});
     EXPECT_FALSE(FacebookController::GraphGet(nullptr, "/me", 100, [](const auto&) {}));
     g.api->LoadProfilePicture("100200300");
-    engine::Prefs().SetInt("LoginFacebook", 1);
+    platform::FacebookSdk::SetLoggedIn("player");
     g.hub->InitAvatar();
     EXPECT_EQ(g.w.app().http().inFlight(), 0u);
 }
 
 TEST(OwnProfilePicture, IsDownloadedKeptAsPngAndShown) {
     GraphWorld g;
-    engine::Prefs().SetInt("LoginFacebook", 1);
+    platform::FacebookSdk::SetLoggedIn("player");
     g.data().PlayerName() = "Guest";
     g.ScriptOwnProfile({{"data", {{"url", g.OwnPictureUrl()}}}}, Picture(Png(60, 40)),
                        {{"id", "10203040"}, {"name", "  Ann | Cook  "}});
@@ -185,7 +186,7 @@ TEST(OwnProfilePicture, BadAnswersKeepNothing) {
     for (const Case& c : cases) {
         GraphWorld g;
         LogCapture log;
-        engine::Prefs().SetInt("LoginFacebook", 1);
+        platform::FacebookSdk::SetLoggedIn("player");
         g.data().PlayerName() = "Guest";
         const nlohmann::json pictureData =
             c.pictureData.is_null() ? nlohmann::json{{"data", {{"url", g.OwnPictureUrl()}}}}
@@ -205,14 +206,14 @@ TEST(OwnProfilePicture, BadAnswersKeepNothing) {
 
 TEST(OwnProfilePicture, ABrokenKeptFileIsDroppedAndNoLoginMeansNoFacebookPicture) {
     GraphWorld g;
-    engine::Prefs().SetInt("LoginFacebook", 1);
+    platform::FacebookSdk::SetLoggedIn("player");
     g.data().FacebookID() = "10203040";
     ASSERT_TRUE(engine::WriteFileAtomic(profile_picture::OwnPictureFile(), "half a picture"));
     g.hub->InitAvatar();
     EXPECT_FALSE(g.api->IsLoadedFBAvatar());
     EXPECT_FALSE(std::filesystem::exists(profile_picture::OwnPictureFile()));
 
-    engine::Prefs().SetInt("LoginFacebook", 0);
+    platform::FacebookSdk::SetLoggedIn("");
     g.data().UseFBAvatar() = true;
     const size_t inFlight = g.w.app().http().inFlight();
     g.hub->InitAvatar();

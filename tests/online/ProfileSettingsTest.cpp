@@ -537,7 +537,7 @@ TEST_F(PanelFixture, TheProfilePanelKeepsOneChoiceAndSendsACleanNameOnClose) {
     w.Frame();
     EXPECT_TRUE(profile->goFBSelected->activeSelf());
     profile->OnClickFacebookBtn();
-    EXPECT_EQ(testing_support::RecordedCalls("LoginPanelController::Spawn"), 1u)
+    EXPECT_NE(w.world().FindActiveObject("LoginPanel"), nullptr)
         << "without an account the sign-in opens";
     profile->OnClickAvatarBtn(3);
     EXPECT_FALSE(data().UseFBAvatar());

@@ -165,12 +165,14 @@ TEST_F(RecordFixture, EnergySpendsAreReportedTogetherAtMostEvery15Seconds) {
 }
 
 TEST_F(RecordFixture, ACloudCopyNeedsALoginUnlessForced) {
+    ASSERT_TRUE(testing_support::SignInToCloud(w, *scene.firebase));
+    const size_t reads = testing_support::CloudReads();
     FirebaseServiceController::PostData(false);
-    EXPECT_EQ(RecordedCalls("FirebaseServiceController::PostData"), 0u);
+    EXPECT_EQ(testing_support::CloudReads(), reads);
     FirebaseServiceController::PostData(true);
     engine::Prefs().SetInt("LoginApple", 1);
     FirebaseServiceController::PostData(false);
-    EXPECT_EQ(RecordedCalls("FirebaseServiceController::PostData"), 2u);
+    EXPECT_EQ(testing_support::CloudReads(), reads + 2);
 }
 
 TEST_F(RecordFixture, TheRechargeNoticeFollowsTheFirstEmptyRechargingGenerator) {

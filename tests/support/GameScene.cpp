@@ -14,6 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "online/NotificationPermissionPanelController.h"
+#include "platform/FirebaseAuth.h"
+#include "platform/FirebaseDatabase.h"
+#include "platform/SignIn.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 
@@ -51,6 +54,25 @@ MessageCounter::MessageCounter(RuvoMessageType type) : type_(type) {
 
 MessageCounter::~MessageCounter() {
     if (MessageManager* bus = MessageManager::Instance()) bus->RemoveSubcriber(type_, this);
+}
+
+bool SignInToCloud(TestWorld& world, FirebaseServiceController& firebase,
+                   const std::string& account) {
+    firebase.auth = &platform::FirebaseAuth::DefaultInstance();
+    firebase.database = &platform::FirebaseDatabase::DefaultInstance();
+    bool done = false;
+    const auto google = platform::SignInProvider::Google;
+    firebase.auth->SignInWithCredential(
+        {google, platform::SignInDialogs::TokenOf(google, account), ""},
+        [&done](const platform::AuthOutcome& outcome) {
+            done = outcome.status == platform::TaskStatus::Completed;
+        });
+    for (int i = 0; i < 600 && !done; ++i) world.Frame();
+    return done;
+}
+
+size_t CloudReads() {
+    return platform::FirebaseDatabase::DefaultInstance().Calls().Count("get");
 }
 
 size_t RecordedCalls(const std::string& call) {

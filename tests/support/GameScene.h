@@ -53,6 +53,13 @@ private:
 size_t RecordedCalls(const std::string& call);
 std::vector<nlohmann::json> RecordedArguments(const std::string& call);
 
+// Gives `firebase` the Firebase stand-ins and signs `account` in with
+// Google; false when the sign-in did not end within a generous bound.
+bool SignInToCloud(TestWorld& world, FirebaseServiceController& firebase,
+                   const std::string& account = "ana@example.test");
+// How many times the cloud database stand-in was asked to read a node.
+size_t CloudReads();
+
 // The notification-permission prompts open in the active scene, oldest first.
 std::vector<NotificationPermissionPanelController*> PermissionPrompts();
 

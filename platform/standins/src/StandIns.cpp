@@ -6,10 +6,13 @@
 #include "platform/Device.h"
 #include "platform/FirebaseAnalytics.h"
 #include "platform/FirebaseApp.h"
+#include "platform/FirebaseAuth.h"
+#include "platform/FirebaseDatabase.h"
 #include "platform/Notifications.h"
 #include "platform/Permissions.h"
 #include "platform/PublisherSignals.h"
 #include "platform/RemoteConfig.h"
+#include "platform/SignIn.h"
 #include "platform/Store.h"
 
 namespace platform {
@@ -21,10 +24,13 @@ void ResetStandIns() {
     FirebaseAnalytics::Events().Clear();
     FirebaseAnalytics::UserProperties().Clear();
     FirebaseApp::Reset();
+    FirebaseAuth::DefaultInstance().Reset();
+    FirebaseDatabase::DefaultInstance().Reset();
     Notifications::Reset();
     Permissions::Reset();
     PublisherSignals::Reset();
     RemoteConfig::DefaultInstance().Reset();
+    SignInDialogs::Reset();
     Store::Reset();
     Device::SetNetworkReachability(Reachability::ViaLocalArea);
     Device::ResetActivities();

@@ -25,6 +25,7 @@
 #include "online/APIController.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
+#include "platform/SignIn.h"
 #include "progression/DailyTasksManager.h"
 
 using testing::ElementsAre;
@@ -148,9 +149,9 @@ TEST(LoadGateTest, AGoogleAccountSignsInSilentlyAfterTheFirstSecond) {
         if (google) engine::Prefs().SetInt("LoginGoogle", 1);
         GameStart start{w};
         w.RunFor(0.9);
-        EXPECT_EQ(RecordedCalls("FirebaseServiceController::LogInGoogleSilently"), 0u);
+        EXPECT_EQ(platform::SignInDialogs::Calls().Count("google_signin_silently"), 0u);
         w.RunFor(0.2);
-        EXPECT_EQ(RecordedCalls("FirebaseServiceController::LogInGoogleSilently"),
+        EXPECT_EQ(platform::SignInDialogs::Calls().Count("google_signin_silently"),
                   google ? 1u : 0u);
     }
 }
