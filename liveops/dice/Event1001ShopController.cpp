@@ -91,6 +91,7 @@ Event1001ShopItemController* BuildSlot(GameObject* row, Event1001ShopController&
     item->imgIcon = Picture(card, "Icon", dice_art::kAtlas, dice_art::kPiece, {0, 36}, {150, 150});
 
     GameObject* price = Ui("Cost", card, {0, -78}, {220, 60});
+    item->goPrice = price;
     Picture(price, "Point", dice_art::kAtlas, dice_art::kPoint, {-72, 0}, {60, 60});
     item->txtCost =
         AddLabel(Ui("Value", price, {24, 0}, {150, 60}), "", 44, kBrown, Color::Clear());
@@ -174,6 +175,9 @@ void Event1001ShopItemController::Init(const std::string& id, int value, bool is
     stage = stageIndex;
     slot = slotIndex;
     engine::SetActive(goLock, !isUnlock);
+    // A locked stage keeps what it sells a surprise.
+    if (Image* icon = imgIcon.Get()) icon->gameObject().SetActive(isUnlock);
+    engine::SetActive(goPrice, isUnlock);
     if (!isUnlock) {
         engine::SetActive(goBuy, false);
         engine::SetActive(goTick, false);

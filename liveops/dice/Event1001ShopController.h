@@ -33,6 +33,7 @@ public:
     engine::Ref<engine::GameObject> goBuy;
     engine::Ref<engine::GameObject> goLock;
     engine::Ref<engine::GameObject> goTick;
+    engine::Ref<engine::GameObject> goPrice;  // the cost with its point icon
     std::array<std::string, 2> acClicks = {"dice_shop_buy", "dice_shop_refuse"};
     std::string ID;
     int cost = 0;

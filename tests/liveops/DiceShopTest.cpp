@@ -293,7 +293,9 @@ TEST_F(ShopFixture, TheDicePurchaseSellsThreeTimesAZone) {
     panel->OnClickBuy();  // past the limit nothing is sold
     EXPECT_EQ(scene.data->Gem(), 400);
 
-    hub->ReSetEvent1001();  // the next zone offers it again
+    event().IsGetFreeDice = true;
+    hub->ReSetEvent1001();  // the next zone offers it again, and its free dice
+    EXPECT_FALSE(event().IsGetFreeDice);
     BuyDicePanelController* next = BuyDicePanelController::Spawn(10);
     w.Frame();
     EXPECT_TRUE(next->goBtnsBuy[0]->activeSelf());
