@@ -16,6 +16,7 @@
 #include "liveops/achievement/EventAchievementConfig.h"
 #include "liveops/collect/EventCollectConfig.h"
 #include "liveops/dice/Cell1001Config.h"
+#include "liveops/dice/Event1001ShopConfig.h"
 #include "monetization/ads/PlayerClassifyData.h"
 #include "monetization/offers/FreeGiftConfig.h"
 
@@ -425,6 +426,49 @@ std::string CheckBoard1001(std::string_view text) {
     return p.first();
 }
 
+// What a dice-shop slot may sell: an event-restaurant piece, a currency or
+// an item id, never a die (a granted die would be queued as a board item).
+void ShopItem(Problems& p, const std::string& where, const std::string& item) {
+    const int piece = shop1001::PieceOf(item);
+    const bool currency = item == "Coin" || item == "Gem" || item == "Energy";
+    const bool sellable = (piece >= shop1001::kFirstPiece && piece <= shop1001::kLastPiece) ||
+                          currency || (IsItemId(item) && item.rfind("1001_1_", 0) != 0);
+    p.Expect(sellable, where, Quoted(item) + " is neither an event piece, a currency nor an item");
+}
+
+// The dice shop: zones 1 to 5 once each, their stages numbered 1, 2, ... in
+// order, each with one cost per item.
+std::string CheckShop1001(std::string_view text) {
+    std::string error;
+    auto zones = json_record::Parse<std::vector<Event1001ShopZoneConfig>>(text, error);
+    if (!zones) return error;
+    Problems p;
+    std::set<int> seen;
+    for (size_t z = 0; z < zones->size(); ++z) {
+        const Event1001ShopZoneConfig& zone = (*zones)[z];
+        const std::string at = At("", z);
+        Within(p, Member(at, "Zone"), zone.Zone, 1, shop1001::kZones);
+        p.Expect(seen.insert(zone.Zone).second, Member(at, "Zone"),
+                 "zone " + std::to_string(zone.Zone) + " is listed twice");
+        for (size_t s = 0; s < zone.Stages.size(); ++s) {
+            const Event1001ShopStageConfig& stage = zone.Stages[s];
+            const std::string stageAt = At(Member(at, "Stages"), s);
+            Within(p, Member(stageAt, "Stage"), stage.Stage, static_cast<int>(s) + 1,
+                   static_cast<int>(s) + 1);
+            p.Expect(!stage.Items.empty(), Member(stageAt, "Items"), "has no slot");
+            p.Expect(stage.Items.size() == stage.Value.size(), Member(stageAt, "Value"),
+                     "needs one cost per item (" + std::to_string(stage.Items.size()) + ")");
+            for (size_t i = 0; i < stage.Items.size(); ++i) {
+                ShopItem(p, At(Member(stageAt, "Items"), i), stage.Items[i]);
+            }
+            for (size_t i = 0; i < stage.Value.size(); ++i) {
+                Within(p, At(Member(stageAt, "Value"), i), stage.Value[i], 0, shop1001::kMaxCost);
+            }
+        }
+    }
+    return p.first();
+}
+
 // A list of records, each checked at its index.
 template <class T>
 std::string CheckList(std::string_view text) {
@@ -504,7 +548,7 @@ const std::map<std::string, Checker, std::less<>>& Checkers() {
         {"event_achievement_config",
          [](std::string_view t) { return CheckWhole(t, CheckEventAchievement); }},
         {"board_1001_config", CheckBoard1001},
-        {"shop_1001_config", any},
+        {"shop_1001_config", CheckShop1001},
         {"multiplier_config", [](std::string_view t) { return CheckWhole(t, CheckMultipliers); }},
         {"Level_Priority_Config", list},
         {"Player_Classify_Data",

@@ -101,7 +101,9 @@ void LiveopsController::Init() {
         ReadConfig("event_achievement_config",
                    &FirebaseServiceController::GetEventAchievementConfig, EventAchievementConfig);
     InitAvatar();
+    event1001ShopZoneConfigs = shop1001::Load();
     UpdateShopConfig();
+    RestoreBoughtPiece1001();
     CheckEvent();
 }
 
@@ -441,10 +443,6 @@ void LiveopsController::OnClickEventCollectBtn() {
 }
 void LiveopsController::OnClickEventCollectBtnIntro() {
     ShowIntro(EventPopup::CollectIntroPlay, CollectEndTime, false, nullptr);
-}
-
-int LiveopsController::GetItem1001Focus() const {
-    return engine::Prefs().GetInt("last_buy_item1001", 1101);
 }
 
 void LiveopsController::InitAvatar() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Utils.h"
 #include "engine/Manager.h"
@@ -12,6 +13,7 @@
 #include "liveops/LiveopsConfig.h"
 #include "liveops/achievement/EventAchievementConfig.h"
 #include "liveops/collect/EventCollectConfig.h"
+#include "liveops/dice/Event1001ShopConfig.h"
 #include "online/FacebookController.h"
 
 // The live-ops hub: the weekly windows of the collect and achievement
@@ -55,7 +57,13 @@ public:
     float CollectMergePercent = 0;
 
     int Event1001DecorationID = 0;  // a bought event-restaurant piece to place; <= 0: none
-    int event1001EndPoint = 0;      // points of the dice-event zone that closed last
+    // The dice shop: every zone's configuration, the running zone's (none
+    // when it has no configuration) and the unbought slots of its current
+    // stage, item -> configured cost.
+    std::vector<Event1001ShopZoneConfig> event1001ShopZoneConfigs;
+    std::optional<Event1001ShopZoneConfig> Event1001ShopConfig;
+    std::vector<KeyValue> ListCurrentItem1001;
+    int event1001EndPoint = 0;  // points of the dice-event zone that closed last
     bool IsBackFromEvent1001 = false;
     int Event1001BackFocus = 0;
     std::string lastScene1001;  // the scene the dice event was entered from
@@ -133,8 +141,14 @@ public:
     // zone's points pay energy (a hundredth of them, 10 to 500) and become the
     // end panel's; the pawn, laps, points and wallet start again. Saves nothing.
     void ReSetEvent1001();
-    // Picks the dice shop's configuration of the running zone.
+    // Picks the dice shop's configuration of the running zone; a zone
+    // without one clears it (logged), so no earlier zone's stages sell again.
     void UpdateShopConfig();
+    // Rebuilds ListCurrentItem1001 from the current stage's unbought slots.
+    void UpdateLisCurrentItem1001();
+    // A piece bought in the dice shop whose placing was cut short (the run
+    // ended first) is placed at the next visit of the restaurant.
+    void RestoreBoughtPiece1001();
     // Some achievement mission has reached its count and is not claimed.
     bool CheckAchievementDone() const;
 
@@ -164,8 +178,8 @@ public:
     // from when `scene` is ""; the restaurant when that is not a scene.
     void OnClickBack1001Btn(const std::string& scene);
 
-    // The dice-event furniture piece to focus: until the dice shop exists,
-    // the stored "last_buy_item1001" (1101 when none).
+    // The dice-event furniture piece to focus: the first piece the current
+    // stage still sells, else the stored "last_buy_item1001" (1101 when none).
     int GetItem1001Focus() const;
 
 protected:

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "core/art/ItemIconArt.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
@@ -346,6 +347,55 @@ void PaintInfo(Painter& p) {
     p.Text("i", 64, true, {64, 66}, Color::White(), 3, kInk);
 }
 
+// A festival stall card: a striped awning over a cream counter board.
+void PaintStall(Painter& p) {
+    Outlined(p, sdf::RoundedBox({128, 180}, {116, 130}, 18),
+             Gradient(Color::Bytes(0xFF, 0xF8, 0xE8), Color::Bytes(0xF2, 0xDA, 0xB0), 60, 310));
+    Outlined(p, sdf::RoundedBox({128, 286}, {110, 20}, 8),
+             Gradient(Color::Bytes(0xC8, 0x84, 0x4A), Color::Bytes(0x8E, 0x54, 0x2C), 266, 306));
+    Sdf awning = sdf::Polygon({{8, 70}, {26, 12}, {230, 12}, {248, 70}});
+    Outlined(p, awning, Paint::Solid(Color::Bytes(0xE8, 0x3A, 0x4A)));
+    for (int i = 0; i < 5; ++i) {
+        const float x = 46.0f + i * 41;
+        p.Fill(sdf::Polygon({{x - 9, 12}, {x + 9, 12}, {x + 13, 70}, {x - 13, 70}}),
+               Paint::Solid(Color::Bytes(0xFF, 0xF4, 0xE4)));
+    }
+    for (int i = 0; i < 6; ++i) {
+        Outlined(
+            p, sdf::Circle({20.0f + i * 43, 72}, 14),
+            Paint::Solid(i % 2 ? Color::Bytes(0xFF, 0xF4, 0xE4) : Color::Bytes(0xE8, 0x3A, 0x4A)),
+            3);
+    }
+}
+
+void PaintTick(Painter& p) {
+    Outlined(p, sdf::Circle({64, 64}, 50),
+             Gradient(Color::Bytes(0x8C, 0xE8, 0x6A), Color::Bytes(0x2E, 0x9A, 0x3A), 14, 114));
+    p.Fill(sdf::Union(sdf::Segment({38, 66}, {56, 84}, 9), sdf::Segment({56, 84}, {92, 44}, 9)),
+           Paint::Solid(Color::White()));
+}
+
+void PaintLock(Painter& p) {
+    Outlined(p, sdf::Subtract(sdf::Circle({64, 52}, 30), sdf::Circle({64, 52}, 17)),
+             Paint::Solid(Color::Bytes(0xB8, 0xC0, 0xD0)));
+    Outlined(p, sdf::RoundedBox({64, 84}, {40, 30}, 8),
+             Gradient(Color::Bytes(0xFF, 0xD2, 0x5A), Color::Bytes(0xD8, 0x8A, 0x1C), 54, 114));
+    p.Fill(sdf::Union(sdf::Circle({64, 80}, 8), sdf::Segment({64, 80}, {64, 96}, 4)),
+           Paint::Solid(kInk));
+}
+
+// A bought festival piece when its own picture is not there: a lantern booth.
+void PaintPiece(Painter& p) {
+    Outlined(p, sdf::RoundedBox({64, 84}, {40, 30}, 6),
+             Gradient(Color::Bytes(0xC8, 0x84, 0x4A), Color::Bytes(0x8E, 0x54, 0x2C), 54, 114));
+    Outlined(p, sdf::Polygon({{14, 58}, {64, 16}, {114, 58}}),
+             Paint::Solid(Color::Bytes(0x3A, 0x8E, 0xD8)));
+    for (float x : {36.0f, 64.0f, 92.0f}) {
+        Outlined(p, sdf::Ellipse({x, 72}, {9, 12}), Paint::Solid(Color::Bytes(0xFF, 0xB0, 0x2A)),
+                 3);
+    }
+}
+
 EEvent1001Dice TypeOf(char digit) {
     return static_cast<EEvent1001Dice>(std::clamp(digit - '0', 1, 4));
 }
@@ -374,6 +424,8 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
         {kLevel, {128, 128, PaintLevel}},      {kArrow, {128, 128, PaintArrow}},
         {kTray, {512, 512, PaintTray}},        {kRays, {256, 256, PaintRays}},
         {kShopIcon, {128, 128, PaintShop}},    {kInfoIcon, {128, 128, PaintInfo}},
+        {kStall, {256, 320, PaintStall}},      {kTick, {128, 128, PaintTick}},
+        {kLock, {128, 128, PaintLock}},        {kPiece, {128, 128, PaintPiece}},
     };
     auto it = recipes.find(name);
     if (it == recipes.end()) return nullptr;
@@ -437,6 +489,17 @@ std::string RewardSprite(const std::string& rewardId) {
         return Die(TypeOf(rewardId.back()), 5);
     }
     return "";
+}
+
+std::shared_ptr<engine::Sprite> RewardIcon(const std::string& rewardId) {
+    const std::string own = RewardSprite(rewardId);
+    if (!own.empty()) return engine::SpriteAtlases::Find(kAtlas, own);
+    static const std::map<std::string, std::string> currencies = {
+        {"Energy", "icon_Energy"}, {"Coin", "icon_gold"}, {"Gem", "icon_Gem"}};
+    auto currency = currencies.find(rewardId);
+    return engine::SpriteAtlases::Find(art::ItemIconAtlas(), currency != currencies.end()
+                                                                 ? currency->second
+                                                                 : art::kItemIconPrefix + rewardId);
 }
 
 void Register() {

@@ -10,6 +10,7 @@
 // pawn, the festival backdrop of each zone, the chest with its lid, the
 // event's point and lap icons and the hint arrow.
 namespace engine {
+class Sprite;
 class Texture;
 }  // namespace engine
 
@@ -28,6 +29,10 @@ inline constexpr const char* kTray = "tray";
 inline constexpr const char* kRays = "rays";
 inline constexpr const char* kShopIcon = "shop";
 inline constexpr const char* kInfoIcon = "info";
+inline constexpr const char* kStall = "stall";  // a shop slot's card
+inline constexpr const char* kTick = "tick";    // a bought slot
+inline constexpr const char* kLock = "lock";    // a locked stage
+inline constexpr const char* kPiece = "piece";  // a festival piece without its own picture
 
 // A die of `type` showing `face` (1..6).
 std::string Die(EEvent1001Dice type, int face);
@@ -44,6 +49,10 @@ std::string Backdrop(int zone);
 // The sprite of an event item or currency of a reward: "Point_1001",
 // "Level_1001" and the dice "1001_1_n"; "" for others.
 std::string RewardSprite(const std::string& rewardId);
+
+// The picture of a reward: the event's own items, else the item icons
+// ("Coin", "Gem", "Energy" or an item id).
+std::shared_ptr<engine::Sprite> RewardIcon(const std::string& rewardId);
 
 // Registers the atlas (once).
 void Register();

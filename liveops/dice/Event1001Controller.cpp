@@ -9,7 +9,6 @@
 #include "core/MessageManager.h"
 #include "core/ScreenArt.h"
 #include "core/ServiceCalls.h"
-#include "core/art/ItemIconArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
@@ -23,10 +22,13 @@
 #include "engine/Tween.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/RewardTooltipController.h"
+#include "liveops/dice/BuyDicePanelController.h"
 #include "liveops/dice/DiceArt.h"
 #include "liveops/dice/DiceCameraController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Board.h"
+#include "liveops/dice/Event1001CheatPanelController.h"
+#include "liveops/dice/Event1001ShopController.h"
 #include "online/APIController.h"
 
 namespace {
@@ -55,18 +57,6 @@ int Index(EEvent1001Dice type) {
 
 std::string Text(const std::string& key, const std::string& fallback) {
     return engine::Texts().Has(key) ? engine::Texts().Get(key) : fallback;
-}
-
-// The picture of a reward: the event's own items, else the item icons.
-std::shared_ptr<engine::Sprite> RewardSprite(const std::string& itemId) {
-    const std::string own = dice_art::RewardSprite(itemId);
-    if (!own.empty()) return engine::SpriteAtlases::Find(dice_art::kAtlas, own);
-    static const std::map<std::string, std::string> currencies = {
-        {"Energy", "icon_Energy"}, {"Coin", "icon_gold"}, {"Gem", "icon_Gem"}};
-    auto currency = currencies.find(itemId);
-    return engine::SpriteAtlases::Find(art::ItemIconAtlas(), currency != currencies.end()
-                                                                 ? currency->second
-                                                                 : art::kItemIconPrefix + itemId);
 }
 
 nlohmann::json WorldPoint(Vec2 p) {
@@ -174,16 +164,15 @@ void Event1001Controller::CheckHasNextDice() {
 
 // --- buttons ---------------------------------------------------------------
 
-void Event1001Controller::OnClickNextDice() {
-    const int k = Index(CurrentDice);
-    auto show = [](engine::Ref<GameObject>& icon, bool on) {
-        if (GameObject* object = icon.Get()) object->SetActive(on);
-    };
-    show(goDices[k], false);
-    show(goDices[(k + 1) % MaxDiceID], true);
-    show(goNextDices[(k + 1) % MaxDiceID], false);
-    show(goNextDices[(k + 2) % MaxDiceID], true);
-    CurrentDice = listDice[(k + 1) % MaxDiceID];
+void Event1001Controller::SwitchDice(EEvent1001Dice type) {
+    for (int k = 0; k < MaxDiceID; ++k) {
+        engine::SetActive(goDices[k], false);
+        engine::SetActive(goNextDices[k], false);
+    }
+    const int k = Index(type);
+    engine::SetActive(goDices[k], true);
+    engine::SetActive(goNextDices[(k + 1) % MaxDiceID], true);
+    CurrentDice = type;
     UpdateTextResource();
     UpdateTextMultiplier();
     if (GameObject* icon = goNextDiceIcon.Get()) {
@@ -191,6 +180,10 @@ void Event1001Controller::OnClickNextDice() {
         engine::Tweens().RotateLocal(icon->transform(), -360, 1);
     }
     CheckHasNextDice();
+}
+
+void Event1001Controller::OnClickNextDice() {
+    SwitchDice(listDice[(Index(CurrentDice) + 1) % MaxDiceID]);
     if (GameObject* info = goDiceInfo.Get()) {
         info->SetActive(true);
         if (auto* text = info->GetComponentInChildren<engine::Text>()) {
@@ -237,11 +230,11 @@ void Event1001Controller::OnClickCantRoll() {
 }
 
 void Event1001Controller::OnClickShopBtn() {
-    ServiceCalls::Record("Event1001Controller::OnClickShopBtn");
+    Event1001ShopController::Spawn();
 }
 
 void Event1001Controller::OnClickBuyDice() {
-    ServiceCalls::Record("Event1001Controller::OnClickBuyDice");
+    BuyDicePanelController::Spawn(CostRollWhite());
 }
 
 void Event1001Controller::OnClickInfo(bool force) {
@@ -402,6 +395,7 @@ engine::Routine Event1001Controller::Move(dice_throw::Outcome outcome) {
     UpdateTextResource();
     UpdateTextLevel();
     CheckHasNextDice();
+    if (isTester) UpdateLog();
 }
 
 void Event1001Controller::OnOpenChest(const dice_throw::Outcome& outcome) {
@@ -411,7 +405,7 @@ void Event1001Controller::OnOpenChest(const dice_throw::Outcome& outcome) {
                           {"Items", {{{"Key", outcome.reward}, {"Value", outcome.rewardAmount}}}}});
     GameObject* popup = pfChestRewardPopup.Get();
     if (!popup) return;
-    if (imgChestReward) imgChestReward->sprite = RewardSprite(outcome.reward);
+    if (imgChestReward) imgChestReward->sprite = dice_art::RewardIcon(outcome.reward);
     if (txtChestReward) txtChestReward->text = "x" + std::to_string(outcome.rewardAmount);
     popup->SetActive(false);
     popup->SetActive(true);
@@ -436,6 +430,57 @@ void Event1001Controller::ShowRewardPopup(const std::string& itemId, int amount)
         PlaySfx(acPoint);
         Pulse(goDiceIcon.Get());
     });
+}
+
+// --- testers' tools -----------------------------------------------------------
+
+void Event1001Controller::OnClickCheatBtn() {
+    Event1001CheatPanelController::Spawn();
+}
+
+void Event1001Controller::InitLog() {
+    DataController* data = DataController::Instance();
+    const Event1001Data* event = Saved();
+    if (!data || !event) return;
+    logRoll = 0;
+    logDice = 0;
+    startPoint = event->Point;
+    startEnergy = data->Energy();
+    startGem = data->Gem();
+    startCoin = data->Gold();
+    UpdateLog();
+}
+
+void Event1001Controller::UpdateLog() {
+    DataController* data = DataController::Instance();
+    const Event1001Data* event = Saved();
+    if (!data || !event) return;
+    const std::string text =
+        engine::Cat("Roll: ", logRoll, "\nPoint: ", event->Point - startPoint, "\nDice: ", logDice,
+                    "\nGem: ", data->Gem() - startGem, "\nEnergy: ", data->Energy() - startEnergy,
+                    "\nCoin: ", data->Gold() - startCoin);
+    if (txtLog) txtLog->text = text;
+    if (std::find(listLog.begin(), listLog.end(), logRoll) != listLog.end()) {
+        engine::log::Info("GD Log - Event 1001: " + text);
+    }
+}
+
+void Event1001Controller::UpdateCheatStep() {
+    ShowPawnAt(currentStep());
+}
+
+void Event1001Controller::CheckGDMode() {
+    const Event1001Data* event = Saved();
+    if (!event) return;
+    EEvent1001Dice chosen = EEvent1001Dice::White;
+    for (EEvent1001Dice type :
+         {EEvent1001Dice::Yellow, EEvent1001Dice::Red, EEvent1001Dice::Green}) {
+        if (event->GetDiceAmount(type) > 0) {
+            chosen = type;
+            break;
+        }
+    }
+    if (chosen != CurrentDice) SwitchDice(chosen);
 }
 
 // --- auto-play ---------------------------------------------------------------
@@ -468,6 +513,7 @@ void Event1001Controller::OnStopAutoPlay() {
 engine::Routine Event1001Controller::AutoPlay() {
     while (true) {
         if (!IsRolling) {
+            if (IsGDMode) CheckGDMode();
             if (!CanRoll()) {
                 autoPlay_ = {};
                 OnStopAutoPlay();
@@ -515,12 +561,16 @@ void Event1001Controller::Start() {
     UpdateTextMultiplier();
     CheckHasNextDice();
     if (APIController* api = APIController::Instance()) isTester = api->isTester;
+    engine::SetActive(goCheat, isTester);
+    if (txtLog) txtLog->gameObject().SetActive(isTester);
+    if (isTester) InitLog();
 }
 
 void Event1001Controller::Handle(const Message& message) {
     if (message.type == RuvoMessageType::OnDataChange) {
         if (!IsRolling) ShowSaved();
         UpdateTextResource();
+        UpdateTextLevel();
     } else if (message.type == RuvoMessageType::OnLoadingCompleted) {
         ServiceCalls::Record("Event1001Controller::CheckTutorial");
     }
@@ -591,7 +641,7 @@ void Event1001Controller::FlyIn(const std::string& itemId, int count, Vec2 from,
     for (int i = 0; i < icons; ++i) {
         GameObject* icon = engine::CreateUiObject("Fly", layer, {0.5f, 0.5f}, {}, {84, 84});
         auto* image = icon->AddComponent<engine::Image>();
-        image->sprite = RewardSprite(itemId);
+        image->sprite = dice_art::RewardIcon(itemId);
         image->raycastTarget = false;
         const Vec2 scatter{(i % 3 - 1) * 40.0f, (i / 3) * 30.0f};
         icon->transform().SetPosition(from + scatter);

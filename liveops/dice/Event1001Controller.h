@@ -55,8 +55,18 @@ public:
     bool isTester = false;
     int CheatRoll1 = 0;  // forced faces of testers; 0: none
     int CheatRoll2 = 0;
-    int logRoll = 0;  // white throws and special dice won, for the testers' log
+    // The testers' balancing mode: auto-play spends special dice first.
+    bool IsGDMode = false;
+    // The testers' log: white throws and special dice won since it started,
+    // and the points, gems, energy and coins it started from.
+    int logRoll = 0;
     int logDice = 0;
+    int startPoint = 0;
+    int startGem = 0;
+    int startEnergy = 0;
+    int startCoin = 0;
+    // Throw counts at which the log is also written to the engine log.
+    static constexpr std::array<int, 7> listLog = {10, 30, 65, 105, 150, 200, 250};
 
     // Scene references.
     Event1001BoardController* board = nullptr;
@@ -92,6 +102,8 @@ public:
     engine::Ref<engine::GameObject> goDiceInfo;   // the dice info popup
     engine::Ref<engine::GameObject> goArrow;      // the special-dice hint arrow, when shown
     engine::Ref<engine::GameObject> goInterface;
+    engine::Ref<engine::GameObject> goCheat;             // testers' cheat button
+    engine::Text* txtLog = nullptr;                      // testers' log label
     engine::Ref<engine::GameObject> pfChestRewardPopup;  // the chest's reward popup
     engine::Image* imgChestReward = nullptr;
     engine::Text* txtChestReward = nullptr;
@@ -126,6 +138,15 @@ public:
     void OnClickClose();
     void OnAutoPlay();
     void OnStopAutoPlay();
+    // Testers' tools.
+    void OnClickCheatBtn();
+    void InitLog();
+    void UpdateLog();
+    // Puts the pawn on the cell of the saved step.
+    void UpdateCheatStep();
+    // Balancing mode: switches to the first special type still held (yellow,
+    // red, green), else back to white.
+    void CheckGDMode();
     // Shows the chest's reward popup for a throw's chest.
     void OnOpenChest(const dice_throw::Outcome& outcome);
     // Closes the chest's popup when one is open.
@@ -170,6 +191,8 @@ private:
     // A burst of confetti of `color` at the pawn.
     void Confetti(engine::Color color);
     void ShowPawnAt(int cell);
+    // Shows `type` as the current dice type, as a switch does.
+    void SwitchDice(EEvent1001Dice type);
     engine::Vec2 PawnWorldPosition() const;
     void ShowRewardPopup(const std::string& itemId, int amount);
     engine::Routine Move(dice_throw::Outcome outcome);

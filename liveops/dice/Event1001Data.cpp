@@ -30,6 +30,7 @@ void VisitEvent(Record& r, Visit&& visit) {
     visit("BuyDiceByGem", r.BuyDiceByGem);
     visit("ListShopZoneData", r.ListShopZoneData);
     visit("IsShowInfo", r.IsShowInfo);
+    visit("IsGetFreeDice", r.IsGetFreeDice);
 }
 
 template <class Dice>
@@ -96,6 +97,16 @@ Event1001ShopStageData& Event1001ShopZoneData::GetCurrentStage() {
     Event1001ShopStageData added;
     added.ID = Stage;
     return ListStageData.emplace_back(std::move(added));
+}
+
+bool Event1001ShopZoneData::IsBoughtSlot(int stage, int slot) const {
+    if (stage < Stage) return true;
+    if (stage > Stage) return false;
+    auto data = std::find_if(ListStageData.begin(), ListStageData.end(),
+                             [stage](const Event1001ShopStageData& s) { return s.ID == stage; });
+    if (data == ListStageData.end()) return false;
+    auto entry = FindSlot(data->ListBought, slot);
+    return entry != data->ListBought.end() && entry->Value;
 }
 
 Event1001ShopZoneData& Event1001Data::GetCurrentShopZoneData() {

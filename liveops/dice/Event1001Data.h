@@ -27,6 +27,9 @@ struct Event1001ShopZoneData {
 
     // The progress of the current stage, added when the zone has none yet.
     Event1001ShopStageData& GetCurrentStage();
+    // Whether `slot` of `stage` is bought (every slot of a passed stage);
+    // lists nothing.
+    bool IsBoughtSlot(int stage, int slot) const;
 };
 
 // The saved state of the dice-board event.
@@ -40,6 +43,7 @@ struct Event1001Data {
     int BuyDiceByGem = 0;
     std::vector<Event1001ShopZoneData> ListShopZoneData;
     bool IsShowInfo = false;
+    bool IsGetFreeDice = false;  // the zone's free first-visit dice were given
 
     // Adds `amount` dice of `type` (a negative amount spends them).
     void AddDice(EEvent1001Dice type, int amount);

@@ -4,15 +4,18 @@
 
 #include "core/AudioController.h"
 #include "core/DataController.h"
+#include "core/Numbers.h"
 #include "core/SceneController.h"
 #include "core/SceneNames.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/Utils.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Storage.h"
 #include "liveops/LiveopsController.h"
 #include "online/APIController.h"
+#include "restaurant/DecorationState.h"
 
 namespace {
 
@@ -60,14 +63,81 @@ void LiveopsController::ReSetEvent1001() {
     data->AddEnergy(std::clamp(event.Point / 100, 10, 500), true);
     event.Point = 0;
     event.IsShowInfo = false;
+    event.IsGetFreeDice = false;
     UpdateShopConfig();
     APIController::CounterLogEvent1001(EEvent1001Tracking::Start, 1);
 }
 
 void LiveopsController::UpdateShopConfig() {
     const Event1001Data* event = SavedEvent();
-    ServiceCalls::Record("LiveopsController::UpdateShopConfig",
-                         {{"Zone", event ? event->Zone : 0}});
+    const int zone = event ? event->Zone : 0;
+    auto config = std::find_if(event1001ShopZoneConfigs.begin(), event1001ShopZoneConfigs.end(),
+                               [zone](const Event1001ShopZoneConfig& c) { return c.Zone == zone; });
+    if (config == event1001ShopZoneConfigs.end()) {
+        if (zone >= 1 && zone <= kLastZone) {
+            engine::log::Warning(engine::Cat("dice-event zone ", zone,
+                                             " has no shop configuration; its shop sells nothing"));
+        }
+        Event1001ShopConfig.reset();
+        ListCurrentItem1001.clear();
+        return;
+    }
+    Event1001ShopConfig = *config;
+    UpdateLisCurrentItem1001();
+}
+
+void LiveopsController::UpdateLisCurrentItem1001() {
+    Event1001Data* event = SavedEvent();
+    if (!Event1001ShopConfig || !event) return;
+    ListCurrentItem1001.clear();
+    Event1001ShopStageData& current = event->GetCurrentStage();
+    for (const Event1001ShopStageConfig& stage : Event1001ShopConfig->Stages) {
+        if (stage.Stage != current.ID) continue;
+        for (size_t slot = 0; slot < stage.Items.size() && slot < stage.Value.size(); ++slot) {
+            if (!current.IsBought(static_cast<int>(slot))) {
+                ListCurrentItem1001.emplace_back(stage.Items[slot],
+                                                 std::to_string(stage.Value[slot]));
+            }
+        }
+    }
+}
+
+int LiveopsController::GetItem1001Focus() const {
+    for (const KeyValue& item : ListCurrentItem1001) {
+        if (auto piece = ParseInt(item.Key)) return *piece;
+    }
+    return engine::Prefs().GetInt("last_buy_item1001", 1101);
+}
+
+void LiveopsController::RestoreBoughtPiece1001() {
+    DataController* data = DataController::Instance();
+    if (!data || Event1001DecorationID > 0) return;
+    const Event1001Data& event = data->LiveopsData().Event1001;
+    const auto& pieces = data->GetGameData().decorationStates;
+    auto placed = [&pieces](int piece) {
+        auto state = std::find_if(pieces.begin(), pieces.end(),
+                                  [piece](const DecorationState& s) { return s.id == piece; });
+        return state != pieces.end() && state->Skin() >= 1;
+    };
+    for (const Event1001ShopZoneData& zone : event.ListShopZoneData) {
+        auto config =
+            std::find_if(event1001ShopZoneConfigs.begin(), event1001ShopZoneConfigs.end(),
+                         [&zone](const Event1001ShopZoneConfig& c) { return c.Zone == zone.ID; });
+        if (config == event1001ShopZoneConfigs.end()) continue;
+        for (const Event1001ShopStageConfig& stage : config->Stages) {
+            for (size_t slot = 0; slot < stage.Items.size(); ++slot) {
+                const int piece = shop1001::PieceOf(stage.Items[slot]);
+                if (piece <= 0 || placed(piece) ||
+                    !zone.IsBoughtSlot(stage.Stage, static_cast<int>(slot))) {
+                    continue;
+                }
+                engine::log::Info(engine::Cat("the bought dice-shop piece ", piece,
+                                              " was not placed yet; it is placed now"));
+                Event1001DecorationID = piece;
+                return;
+            }
+        }
+    }
 }
 
 void LiveopsController::CheckEvent1001() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AudioController.h"
+#include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
@@ -154,6 +155,16 @@ void BuildTopBar(GameObject* screen, Event1001Controller& play) {
                                    [&play] { play.OnClickShopBtn(); });
     Picture(shop, "Icon", dice_art::kShopIcon, {0, 6}, {116, 116});
     play.goShopButton = shop;
+
+    // Testers' tools: the cheat button and the log under it.
+    GameObject* cheat = PlateButton(screen, "BtnDiceCheat", {452, 580}, {124, 100},
+                                    ui::kButtonOrange, [&play] { play.OnClickCheatBtn(); });
+    Label(cheat, "Text", "GD", {0, 4}, {110, 80}, 44);
+    cheat->SetActive(false);
+    play.goCheat = cheat;
+    play.txtLog = Label(screen, "GDLog", "", {-300, 470}, {440, 300}, 30);
+    play.txtLog->alignment = engine::TextAnchor::UpperLeft;
+    play.txtLog->gameObject().SetActive(false);
 }
 
 void BuildDiceSwitcher(GameObject* screen, Event1001Controller& play) {
@@ -318,6 +329,8 @@ void BuildEvent1001Scene() {
     backdrop->raycastTarget = false;
 
     GameObject* managers = GameObject::Create("Event1001");
+    // The amount tables price the currency items the chest and the shop grant.
+    managers->AddComponent<ResourceHelper>();
     managers->AddComponent<UIController>()->IsInEvent1001 = true;
     auto* play = managers->AddComponent<Event1001Controller>();
     play->goBackdrop = &backdrop->gameObject();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -964,4 +965,60 @@ TEST(EndToEnd, TheFirstRunStoryLeadsFromTheRestaurantToTheFirstMergeAndIsNotShow
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("[LOG] tutorial-state timescale 1\n"), std::string::npos)
         << again.output;
+}
+
+TEST(EndToEnd, TheDiceShopSellsRewardsAndAPieceAndTheDicePurchaseSellsWhiteDice) {
+    testing_support::TempDir dir;
+    // Zone 1 with its first piece bought, 700 points and 300 gems.
+    MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
+        auto& event = record["LiveopsData"]["Event1001"];
+        event["Zone"] = 1;
+        event["Point"] = 700;
+        event["ListShopZoneData"] = nlohmann::json::parse(
+            R"([{"ID": 1, "Stage": 1, "ListStageData": [{"ID": 1,
+                 "ListBought": [{"Key": 0, "Value": true}]}]}])");
+        for (auto& c : record["collectibles"]) {
+            if (c["id"] == 2000000) c["amount"] = 300;
+        }
+    });
+    const auto script = dir.path() / "shop.txt";
+    std::ofstream(script) << "wait 5\nenter-dice-event\nwait 3\n"
+                             "press BtnDiceShop\nwait 1\n"
+                             "press ShopSlot_1_1\nwait 1\npress ShopSlot_1_2\nwait 1\n"
+                             "press ShopSlot_2_1\nwait 1\npress BtnShopClose\nwait 1\n"
+                             "press BtnDiceBuy\nwait 1\npress BtnBuyDice\nwait 2\n"
+                             "press BtnBuyDiceClose\nwait 1\n"
+                             "press BtnDiceShop\nwait 1\npress ShopSlot_2_0\nwait 6\nquit\n";
+    GameRun r = RunGame("--headless --seed 7 --script " + script.string() + " --data-dir " +
+                        dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration", 0), 0u) << r.output;
+
+    const nlohmann::json record = DecodeSave(dir.path() / "data.dat");
+    const nlohmann::json& event = record["LiveopsData"]["Event1001"];
+    EXPECT_EQ(event["Point"], 700 - 80 - 120 - 150 - 200);
+    EXPECT_EQ(event["BuyDiceByGem"], 1);
+    std::map<int, int> wallet;
+    for (const auto& entry : event["ListDice"]) wallet[entry["Key"]] = entry["Value"];
+    EXPECT_EQ(wallet[1], 120);
+    const nlohmann::json& zone = event["ListShopZoneData"][0];
+    EXPECT_EQ(zone["Stage"], 2);
+    std::set<int> bought;
+    for (const auto& stage : zone["ListStageData"]) {
+        if (stage["ID"] != 2) continue;
+        for (const auto& slot : stage["ListBought"]) {
+            if (slot["Value"] == true) bought.insert(slot["Key"].get<int>());
+        }
+    }
+    EXPECT_EQ(bought, (std::set<int>{0, 1}));
+    int gems = -1;
+    for (const auto& c : record["collectibles"]) {
+        if (c["id"] == 2000000) gems = c["amount"];
+    }
+    EXPECT_GT(gems, 300 - 120);  // the gems of slot 2_1 came in
+    auto prefs =
+        nlohmann::json::parse(*engine::ReadFile(dir.path() / "prefs.json"), nullptr, false);
+    ASSERT_TRUE(prefs.is_object());
+    EXPECT_EQ(prefs["last_buy_item1001"],
+              nlohmann::json::parse(R"({"type": "int", "value": 1102})"));
 }

@@ -3,6 +3,7 @@
 
 #include "GameScene.h"
 #include "TestWorld.h"
+#include "backend_client/session/ZTRCoreBase.h"
 #include "core/DataController.h"
 #include "core/RemoteConfigChecks.h"
 #include "core/SceneController.h"
@@ -60,6 +61,9 @@ namespace {
 
 struct ZoneFixture : testing::Test {
     ZoneFixture() {
+        // The analytics queue lives for the whole run: count from an empty one.
+        while (ZTR::ZTRCoreBase::requestQueue.TryDequeue()) {
+        }
         w.Frame();
         scene.data->SetGameData(GameData());
         scene.data->isInitData = true;

@@ -6,6 +6,7 @@
 #include "core/SaveFile.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Storage.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -13,6 +14,7 @@
 #include "liveops/dice/DiceButtonController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/Event1001Board.h"
+#include "liveops/dice/Event1001CheatPanelController.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "liveops/dice/Event1001Scene.h"
 
@@ -108,7 +110,7 @@ TEST_F(PlayFixture, AThrowTheWalletCannotPayIsRefused) {
 
     RollButton().PressDown();  // white: the dice purchase opens
     RollButton().PressUp(true);
-    EXPECT_EQ(RecordedCalls("Event1001Controller::OnClickBuyDice"), 1u);
+    EXPECT_TRUE(w.world().FindActiveObject("BuyDicePanel"));
 
     play->OnClickNextDice();  // yellow, none held: the arrow points at the switch
     RollButton().PressDown();
@@ -252,4 +254,112 @@ TEST_F(PlayFixture, LeavingTheSceneMidThrowEndsItQuietly) {
     w.RunFor(5);
     EXPECT_EQ(Event1001Controller::Instance(), nullptr);
     EXPECT_EQ(w.world().FindActiveObject("Block"), nullptr);
+}
+
+namespace {
+
+// The testers' panel opened over the dice scene.
+Event1001CheatPanelController* OpenCheats(TestWorld& w, Event1001Controller& play) {
+    play.OnClickCheatBtn();
+    w.Frame();
+    engine::GameObject* panel = w.world().FindActiveObject("Event1001CheatPanel");
+    return panel ? panel->GetComponent<Event1001CheatPanelController>() : nullptr;
+}
+
+}  // namespace
+
+TEST_F(PlayFixture, TheCheatsForceFacesOfAtMostSixAndRefuseNegativeOrBrokenNumbers) {
+    Open(0, 100);
+    Event1001CheatPanelController* cheats = OpenCheats(w, *play);
+    ASSERT_NE(cheats, nullptr);
+    cheats->ifRoll1->SetText("9");
+    cheats->ifAmount->SetText("50");
+    cheats->OnClickOK();
+    EXPECT_EQ(play->CheatRoll1, 6);
+    EXPECT_EQ(event().GetDiceAmount(EEvent1001Dice::White), 50);
+    w.RunFor(0.6);
+    EXPECT_FALSE(w.world().FindActiveObject("Event1001CheatPanel"));
+
+    for (const char* bad : {"-1", "two", "3.5"}) {
+        cheats = OpenCheats(w, *play);
+        ASSERT_NE(cheats, nullptr);
+        cheats->ifStep->SetText(bad);
+        cheats->ifPoint->SetText("500");
+        LogCapture log;
+        cheats->OnClickOK();
+        EXPECT_TRUE(log.Contains("no whole number")) << bad;
+        EXPECT_EQ(event().Step, 0) << bad;
+        EXPECT_EQ(event().Point, 0) << bad;  // nothing of a refused change is applied
+        w.RunFor(0.6);
+        EXPECT_TRUE(w.world().FindActiveObject("Event1001CheatPanel")) << bad;
+        cheats->OnClickClose();
+        w.RunFor(0.6);
+    }
+}
+
+TEST_F(PlayFixture, SwitchingBalancingOnRestartsTheLogAndSwitchingOffKeepsIt) {
+    Open(0, 0);
+    play->logRoll = 7;
+    Event1001CheatPanelController* cheats = OpenCheats(w, *play);
+    ASSERT_NE(cheats, nullptr);
+    cheats->OnClickGDMode(true);
+    EXPECT_EQ(cheats->ifAmount->text(), "2500");
+    cheats->OnClickOK();
+    EXPECT_TRUE(play->IsGDMode);
+    EXPECT_EQ(play->logRoll, 0);
+    EXPECT_EQ(play->CheatRoll1, 3);
+    EXPECT_EQ(event().GetDiceAmount(EEvent1001Dice::White), 2500);
+    w.RunFor(0.6);
+
+    play->logRoll = 4;
+    cheats = OpenCheats(w, *play);
+    ASSERT_NE(cheats, nullptr);
+    cheats->OnClickGDMode(false);
+    cheats->OnClickOK();
+    EXPECT_FALSE(play->IsGDMode);
+    EXPECT_EQ(play->logRoll, 4);
+}
+
+TEST_F(PlayFixture, BalancingAutoPlaySpendsTheSpecialDiceFirst) {
+    Open(0, 20);
+    event().SetDice(EEvent1001Dice::Yellow, 3);
+    event().SetDice(EEvent1001Dice::Green, 2);
+    play->IsGDMode = true;
+    // Each throw's type with the special dice held just before it (a lucky
+    // cell may add one on the way).
+    struct Throw {
+        EEvent1001Dice type;
+        int yellow, red, green;
+    };
+    std::vector<Throw> throws;
+    auto held = [this] {
+        return Throw{EEvent1001Dice::White, event().GetDiceAmount(EEvent1001Dice::Yellow),
+                     event().GetDiceAmount(EEvent1001Dice::Red),
+                     event().GetDiceAmount(EEvent1001Dice::Green)};
+    };
+    Throw before = held();
+    bool rolling = false;
+    play->OnAutoPlay();  // the first throw comes at once
+    for (int i = 0; i < 60 * 600 && play->IsAutoPlay; ++i) {
+        if (!play->IsRolling) {
+            before = held();
+        } else if (!rolling) {
+            before.type = play->LastThrow().dice;
+            throws.push_back(before);
+        }
+        rolling = play->IsRolling;
+        w.Frame();
+    }
+    ASSERT_FALSE(play->IsAutoPlay);
+    ASSERT_GE(throws.size(), 7u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(throws[i].type, EEvent1001Dice::Yellow) << i;
+    for (const Throw& t : throws) {
+        const EEvent1001Dice expected = t.yellow > 0  ? EEvent1001Dice::Yellow
+                                        : t.red > 0   ? EEvent1001Dice::Red
+                                        : t.green > 0 ? EEvent1001Dice::Green
+                                                      : EEvent1001Dice::White;
+        EXPECT_EQ(t.type, expected);
+    }
+    EXPECT_EQ(throws.back().type, EEvent1001Dice::White);
+    EXPECT_EQ(play->CurrentDice, EEvent1001Dice::White);
 }

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/dice/Event1001EndPanelController.h"
 #include "online/APIController.h"
 #include "progression/NewTaskUIController.h"
 
@@ -144,24 +145,33 @@ TEST_F(SavedHubFixture, TheEventsEndAsTheirSavedStateSays) {
 }
 
 TEST_F(SavedHubFixture, TheDiceEventEndPanelShowsTheLastZonesPoints) {
+    auto shownPoints = [&]() -> std::string {
+        engine::GameObject* panel = w.world().FindActiveObject("Event1001EndPanel");
+        if (!panel) return "none";
+        std::string points = panel->GetComponent<Event1001EndPanelController>()->txtPoint->text;
+        engine::Object::Destroy(panel);
+        w.Frame();
+        return points;
+    };
     int closed = 0;
     hub->ShowEndEvent1001([&] { ++closed; });
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(RecordedCalls("Event1001EndPanelController::Spawn"), 0u);
+    EXPECT_EQ(shownPoints(), "none");
 
     hub->event1001EndPoint = 2500;
     hub->ShowEndEvent1001([&] { ++closed; });
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(closed, 1);  // when the panel closes
     EXPECT_EQ(hub->event1001EndPoint, 0);
-    EXPECT_EQ(RecordedArguments("Event1001EndPanelController::Spawn")[0]["points"], 2500);
+    EXPECT_EQ(shownPoints(), "2500");
 
     hub->event1001EndPoint = 700;
     saved().Event1001.Zone = 5;
     EXPECT_FALSE(hub->ShowFinishEvent1001());
+    EXPECT_EQ(shownPoints(), "none");
     saved().Event1001.Zone = 6;
     EXPECT_TRUE(hub->ShowFinishEvent1001());
     EXPECT_FALSE(hub->ShowFinishEvent1001());  // the points are gone
-    EXPECT_EQ(RecordedCalls("Event1001EndPanelController::Spawn"), 2u);
+    EXPECT_EQ(shownPoints(), "700");
 }
 
 TEST_F(SavedHubFixture, TheRushCardShowsPointsRankAndTheClaimAtTheTarget) {

@@ -13,11 +13,11 @@
 #include "core/GlobalTimer.h"
 #include "core/SaveFile.h"
 #include "core/SceneController.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
+#include "liveops/LiveopsController.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/ads/InMobiPPSController.h"
 #include "monetization/ads/OpenAdsController.h"
@@ -28,7 +28,6 @@
 #include "platform/SignIn.h"
 #include "progression/DailyTasksManager.h"
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing_support::GameStart;
@@ -164,12 +163,8 @@ TEST(StartupLoadTest, TheManagersRegisterAtOnceAndStartInTheirOrder) {
     EXPECT_NE(game.data().postDataTimeStamp, 0);
     EXPECT_LE(game.data().postDataTimeStamp, GlobalTimer::Instance()->GetUnixTimeStampNow());
     EXPECT_EQ(engine::Prefs().GetInt("should_open_starter"), 1);
-    // The live-ops hub's start asks first for the dice shop of the running zone.
-    std::vector<std::string> started;
-    for (const auto& entry : ServiceCalls::Journal().entries()) {
-        if (entry.name == "LiveopsController::UpdateShopConfig") started.push_back(entry.name);
-    }
-    EXPECT_THAT(started, ElementsAre("LiveopsController::UpdateShopConfig"));
+    // The live-ops hub's start read the dice shop of every zone.
+    EXPECT_EQ(LiveopsController::Instance()->event1001ShopZoneConfigs.size(), 5u);
     // The ads controller's counters are loaded, so app-open ads may show.
     EXPECT_TRUE(OpenAdsController::Instance()->isInit);
     // The backend facade started: the player has an avatar.
