@@ -295,10 +295,11 @@ TEST_F(CollectFixture, ThePrizePanelsCountDownAndOpenAndCloseTheirRules) {
         EXPECT_TRUE(panel->infoPanel->activeSelf());
         press(std::string(c.prefix) + "InfoClose");
         EXPECT_FALSE(panel->infoPanel->activeSelf());
+        engine::Ref<EventPrizePanel> shown = panel;
         panel->OnHide();
         panel->OnHide();  // once
         w.RunFor(0.6);
-        EXPECT_FALSE(panel->IsAlive());
+        EXPECT_FALSE(shown);
     }
 }
 
