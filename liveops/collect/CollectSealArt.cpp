@@ -114,7 +114,9 @@ void PaintWeb(Painter& p, const Theme& theme) {
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
-    for (const auto& [skin, theme] : Themes()) {
+    for (const auto& entry : Themes()) {
+        const std::string& skin = entry.first;
+        const Theme& theme = entry.second;
         if (name == "box_" + skin) {
             return engine::PaintedSprite(name, kSize, kSize,
                                          [&theme](Painter& p) { PaintBox(p, theme); });

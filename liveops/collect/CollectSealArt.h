@@ -5,7 +5,7 @@
 #include <string>
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 // The collect board's sealed boxes and cobwebs, one look per weekly theme.
