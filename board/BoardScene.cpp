@@ -25,6 +25,8 @@
 #include "engine/Skeleton.h"
 #include "engine/Text.h"
 #include "liveops/achievement/FloatNotificationController.h"
+#include "monetization/offers/DailyPacks.h"
+#include "monetization/shop/StarterPackIcon.h"
 #include "progression/DailyMissionBtn.h"
 #include "progression/NewTaskUIController.h"
 #include "progression/TopBarController.h"
@@ -167,8 +169,11 @@ void BuildBoardScene(BoardTesterTools addTesterTools) {
     auto* state = stateObject->AddComponent<GamePlayState>();
     resources->GamePlayState = state;
     AddBackgrounds(screen, *state);
-    hub->AniTopRight =
-        TopBarController::Create(screen)->gameObject().GetComponent<engine::Animator>();
+    TopBarController* top = TopBarController::Create(screen);
+    hub->AniTopRight = top->gameObject().GetComponent<engine::Animator>();
+    // The board's pack offers icon only opens the offers; the daily packs
+    // icon shows as in the restaurant.
+    top->goStarterPackIcon = &StarterPackIcon::Spawn(&top->gameObject(), true)->gameObject();
 
     GameObject* boardObject = GameObject::Create("GamePlayController", screen);
     auto* board = boardObject->AddComponent<GamePlayController>();
@@ -179,6 +184,10 @@ void BuildBoardScene(BoardTesterTools addTesterTools) {
         InfoDetailController::Create(screen, {0, kShelfHeight + 40 + kInfoBarHeight / 2});
     AddOrderStrip(screen, *board);
     CreateIngameLuckyGift(screen, {-440, 700});
+    DailyOfferIcon::Spawn(screen, true)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({440, 700});
 
     if (addTesterTools) state->cheat = addTesterTools(screen);
     hub->goNotification = UIController::AddToast(screen, {0, kTrayPosition.y + 300});

@@ -5,22 +5,33 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardScreenArt.h"
 #include "board/GamePlayController.h"
 #include "core/DataController.h"
 #include "core/GlobalTimer.h"
 #include "core/MessageManager.h"
+#include "core/ScreenArt.h"
 #include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/Utils.h"
+#include "core/art/ItemIconArt.h"
 #include "engine/Application.h"
+#include "engine/Color.h"
+#include "engine/Controls.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/GeneratedArt.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Skeleton.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/achievement/AchievementBand.h"
 #include "online/APIController.h"
+#include "progression/ItemDoneTaskController.h"
 #include "progression/NewTaskUIController.h"
 
 namespace {
@@ -167,15 +178,83 @@ void EventMergeCollectTaskController::OnHidden(LiveopsController& hub) {
     hub.CollectMergePercent = 0;
 }
 
+EventMergeCollectTaskController* EventMergeCollectTaskController::Create(
+    engine::GameObject* cards) {
+    namespace ui = engine::art::ui;
+    const engine::Color ink = engine::Color::Bytes(0x5A, 0x33, 0x12);
+    engine::GameObject* root =
+        engine::CreateUiObject("EventCollectTask", cards, {0.5f, 0.5f}, {}, {240, 270});
+    root->SetActive(false);
+    engine::AddImage(root, engine::art::kUiAtlas, ui::kPanel, engine::Image::Type::Sliced)->color =
+        engine::Color::Bytes(0xFF, 0xEC, 0xB8);
+    auto* card = root->AddComponent<EventMergeCollectTaskController>();
+    root->AddComponent<engine::Button>()->onClick.Add([card] { card->OnClick(); }, card);
+    engine::AddImage(engine::CreateUiObject("Glow", root, {0.5f, 0.5f}, {0, 30}, {200, 200}),
+                     engine::art::kUiAtlas, ui::kGlow)
+        ->raycastTarget = false;
+    engine::Image* icon =
+        engine::AddImage(engine::CreateUiObject("Icon", root, {0.5f, 0.5f}, {0, 30}, {150, 150}),
+                         art::ItemIconAtlas(), "icon_QuestionMask");
+    icon->raycastTarget = false;
+    card->TfIcon = icon;
+
+    engine::GameObject* badge =
+        engine::CreateUiObject("Amount", root, {1, 1}, {-30, -30}, {72, 72});
+    engine::AddImage(badge, engine::art::kUiAtlas, ui::kBadge)->color =
+        engine::Color::Bytes(0xE8, 0x3C, 0x3C);
+    card->txtAmount = AddLabel(engine::CreateStretchedUiObject("Text", badge), "", 34,
+                               engine::Color::White(), engine::Color::Bytes(0x7A, 0x14, 0x14));
+    badge->SetActive(false);
+    card->goAmount = badge;
+
+    engine::GameObject* pill = engine::CreateUiObject("Time", root, {0.5f, 0}, {0, 40}, {210, 56});
+    engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    card->txtTime = AddLabel(engine::CreateStretchedUiObject("Text", pill), "", 32,
+                             engine::Color::White(), ink);
+
+    card->goHand = &board_screen_art::CreateHand(root, "Hand")->gameObject();
+    return card;
+}
+
 nlohmann::json EventMergeCollectTaskController::Contents(const LiveopsController&) const {
     const LiveopsData* saved = Saved();
     return {{"amount", saved ? saved->GameplayCollectData.ListItemInQueue.size() : 0}};
 }
 
-void EventMergeCollectTaskController::UpdateAmount() {
-    if (LiveopsController* hub = LiveopsController::Instance(); hub && IsShown(*hub)) {
-        ServiceCalls::Record("EventMergeCollectTaskController::UpdateAmount", Contents(*hub));
+void EventMergeCollectTaskController::OnShown(LiveopsController& hub) {
+    if (engine::Image* icon = TfIcon.Get()) {
+        icon->sprite = engine::SpriteAtlases::Find(art::ItemIconAtlas(),
+                                                   ItemDoneTaskController::IconOf(hub.CollectItem));
     }
+    UpdateAmount();
+    ShowTimeLeft(hub);
+    if (!hub.IsPassiveBtnCollect) return;
+    hub.IsPassiveBtnCollect = false;
+    if (!isShowCollectTut) return;
+    if (engine::GameObject* hand = goHand.Get()) {
+        hand->SetActive(true);
+        if (auto* skeleton = hand->GetComponent<engine::SkeletonAnimation>())
+            skeleton->SetAnimation("tap", true);
+    }
+    isPassiveTut = true;
+}
+
+void EventMergeCollectTaskController::Update() {
+    if (!isPassiveTut) return;
+    engine::EventSystem* input = engine::EventSystem::Current();
+    if (!input || !input->pointer(0)) return;
+    engine::SetActive(goHand, false);
+    isPassiveTut = false;
+}
+
+void EventMergeCollectTaskController::UpdateAmount() {
+    LiveopsController* hub = LiveopsController::Instance();
+    if (!hub || !IsShown(*hub)) return;
+    const LiveopsData* saved = Saved();
+    const size_t queued = saved ? saved->GameplayCollectData.ListItemInQueue.size() : 0;
+    engine::SetActive(goAmount, queued > 0);
+    if (engine::Text* amount = txtAmount.Get()) amount->text = std::to_string(queued);
 }
 
 void EventMergeCollectTaskController::OnAddPoint() {
@@ -197,13 +276,18 @@ void EventMergeCollectTaskController::OnClick() {
     if (LiveopsController* hub = LiveopsController::Instance()) hub->OnClickEventCollectBtn();
 }
 
+double EventMergeCollectTaskController::ShowTimeLeft(const LiveopsController& hub) {
+    const double left = Utils::ConvertToUnixTime(hub.CollectEndTime) -
+                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
+                                                 std::chrono::days(std::max(hub.CheatDay(), 0)));
+    if (engine::Text* time = txtTime.Get(); time && left >= 0)
+        time->text = ToolHelper::GetTextTime(left);
+    return left;
+}
+
 void EventMergeCollectTaskController::OnTick() {
     LiveopsController* hub = LiveopsController::Instance();
-    if (!hub) return;
-    const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
-                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
-                                                 std::chrono::days(std::max(hub->CheatDay(), 0)));
-    if (left >= 0) return;
+    if (!hub || ShowTimeLeft(*hub) >= 0) return;
     gameObject().SetActive(false);
     if (GamePlayController* board = GamePlayController::Instance()) board->OnEndEventCollect();
     hub->IsShowEndCollect = true;
@@ -211,6 +295,8 @@ void EventMergeCollectTaskController::OnTick() {
 
 void EventMergeCollectTaskController::OnEnable() {
     if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
+    const LiveopsData* saved = Saved();
+    isShowCollectTut = saved && saved->IsShowCollectTut;
 }
 
 void EventMergeCollectTaskController::OnDisable() {

@@ -8,9 +8,11 @@
 #include "core/Utils.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
+#include "engine/Object.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -108,10 +110,23 @@ protected:
 // The collect event's card: the number of event items waiting for the
 // collect board and the time left; while it is hidden collect items cannot
 // drop. When the window ends it hides, the main board's items are told and
-// the end popup is flagged.
+// the end popup is flagged. Coming from an event's intro popup, a player who
+// has seen the collect tutorial is pointed at it by a hand until the next
+// touch.
 class EventMergeCollectTaskController : public EventTaskCardController, public ITimer {
 public:
-    bool isAddPoint = false;  // the pulse runs
+    engine::Ref<engine::Text> txtTime;
+    engine::Ref<engine::Text> txtAmount;
+    engine::Ref<engine::GameObject> goAmount;  // the queue count badge
+    engine::Ref<engine::GameObject> goHand;    // the pointing hand
+    engine::Ref<engine::Image> TfIcon;         // the week's event item
+    bool isAddPoint = false;                   // the pulse runs
+    bool isShowCollectTut = false;             // copied when the card shows
+    bool isPassiveTut = false;                 // the hand points
+
+    // The card ("EventCollectTask") in the order strip's row of cards,
+    // hidden until the collect event runs.
+    static EventMergeCollectTaskController* Create(engine::GameObject* cards);
 
     // An event item has flown in: the card pulses and counts again.
     void OnAddPoint();
@@ -125,10 +140,17 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     const char* CardName() const override { return "EventMergeCollectTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
     void OnHidden(LiveopsController& hub) override;
+    void OnShown(LiveopsController& hub) override;
     nlohmann::json Contents(const LiveopsController& hub) const override;
+
+private:
+    // Shows the seconds left of the week, when there are any, and returns
+    // them.
+    double ShowTimeLeft(const LiveopsController& hub);
 };
 
 // Progress to the next achievement threshold until every threshold is

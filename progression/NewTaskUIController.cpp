@@ -72,6 +72,7 @@ NewTaskUIController* NewTaskUIController::Create(engine::GameObject* parent, eng
     scroll->content = content;
     orders->scrollRect = scroll;
     orders->TaskContainer = cards;
+    orders->EventCollectTask = EventMergeCollectTaskController::Create(cards);
 
     engine::Button* finishAll =
         AddLabelledButton(cards, "BtnFinishAll", engine::Texts().Get("txt_finish_all"),

@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/shop/ShopPanelController.h"
+#include "monetization/shop/StarterPackIcon.h"
 #include "progression/BuyEnergyController.h"
 #include "progression/CashExchangeController.h"
 #include "progression/CurveMove.h"
@@ -246,6 +247,9 @@ void TopBarController::Awake() {
 }
 
 void TopBarController::Start() {
+    // A bar without an offers icon of its own points at its screen's.
+    if (StarterPackIcon* offers = StarterPackIcon::Instance(); offers && !goStarterPackIcon)
+        goStarterPackIcon = &offers->gameObject();
     DataController* data = DataController::Instance();
     if (engine::Image* fill = TaskLevelProgress.Get(); fill && data) {
         fill->fillAmount = 1 - data->GetTaskLevelProgress();

@@ -235,6 +235,32 @@ void SetImageActive(const engine::Ref<engine::Image>& image, bool active) {
     if (engine::Image* shown = image.Get()) shown->gameObject().SetActive(active);
 }
 
+// The portrait and landscape templates of one view, built once.
+template <void (*Build)(GameObject&, bool)>
+std::shared_ptr<const engine::Prefab> Templates(const char* portraitName, const char* wideName,
+                                                bool landscape) {
+    static const auto portrait = std::make_shared<engine::Prefab>(
+        portraitName, [](GameObject& root) { Build(root, false); });
+    static const auto wide =
+        std::make_shared<engine::Prefab>(wideName, [](GameObject& root) { Build(root, true); });
+    return landscape ? wide : portrait;
+}
+
+// A copy of `view`, kept across scene changes, initialised with the
+// arguments and shown.
+template <class View, class... Arguments>
+View* SpawnView(const engine::Prefab& view, const char* what, Arguments&&... arguments) {
+    GameObject* copy = view.Instantiate(nullptr, false);
+    GameObject::DontDestroyOnLoad(copy);
+    auto* shown = copy->GetComponent<View>();
+    if (!shown)
+        throw std::runtime_error(std::string("the ") + what + " view template has no " + what +
+                                 " view");
+    shown->Init(std::forward<Arguments>(arguments)...);
+    copy->SetActive(true);
+    return shown;
+}
+
 }  // namespace
 
 // --- icon ---
@@ -293,22 +319,13 @@ void ZTRAdsIcon::OnClickAds() {
 // --- full-screen image ---
 
 std::shared_ptr<const engine::Prefab> ZTRInterstitialAds::DefaultTemplate(bool landscape) {
-    static const auto portrait = std::make_shared<engine::Prefab>(
-        "InterstitialAdsPortrait", [](GameObject& root) { BuildInterstitial(root, false); });
-    static const auto wide = std::make_shared<engine::Prefab>(
-        "InterstitialAdsLandscape", [](GameObject& root) { BuildInterstitial(root, true); });
-    return landscape ? wide : portrait;
+    return Templates<BuildInterstitial>("InterstitialAdsPortrait", "InterstitialAdsLandscape",
+                                        landscape);
 }
 
 ZTRInterstitialAds* ZTRInterstitialAds::Spawn(const engine::Prefab& view, const ZTRAdsData& adsData,
                                               std::function<void()> onClose) {
-    GameObject* copy = view.Instantiate(nullptr, false);
-    GameObject::DontDestroyOnLoad(copy);
-    auto* shown = copy->GetComponent<ZTRInterstitialAds>();
-    if (!shown) throw std::runtime_error("the image view template has no image view");
-    shown->Init(adsData, std::move(onClose));
-    copy->SetActive(true);
-    return shown;
+    return SpawnView<ZTRInterstitialAds>(view, "image", adsData, std::move(onClose));
 }
 
 void ZTRInterstitialAds::Init(const ZTRAdsData& data, std::function<void()> close) {
@@ -367,23 +384,14 @@ void ZTRInterstitialAds::OnClickClose() {
 // --- video ---
 
 std::shared_ptr<const engine::Prefab> ZTRVideoAds::DefaultTemplate(bool landscape) {
-    static const auto portrait = std::make_shared<engine::Prefab>(
-        "VideoAdsPortrait", [](GameObject& root) { BuildVideo(root, false); });
-    static const auto wide = std::make_shared<engine::Prefab>(
-        "VideoAdsLandscape", [](GameObject& root) { BuildVideo(root, true); });
-    return landscape ? wide : portrait;
+    return Templates<BuildVideo>("VideoAdsPortrait", "VideoAdsLandscape", landscape);
 }
 
 ZTRVideoAds* ZTRVideoAds::Spawn(const engine::Prefab& view, const ZTRAdsData& element,
                                 std::function<void()> onUserEarnedReward,
                                 std::function<void()> onClose) {
-    GameObject* copy = view.Instantiate(nullptr, false);
-    GameObject::DontDestroyOnLoad(copy);
-    auto* shown = copy->GetComponent<ZTRVideoAds>();
-    if (!shown) throw std::runtime_error("the video view template has no video view");
-    shown->Init(element, std::move(onUserEarnedReward), std::move(onClose));
-    copy->SetActive(true);
-    return shown;
+    return SpawnView<ZTRVideoAds>(view, "video", element, std::move(onUserEarnedReward),
+                                  std::move(onClose));
 }
 
 void ZTRVideoAds::Init(const ZTRAdsData& element, std::function<void()> reward,

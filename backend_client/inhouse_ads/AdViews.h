@@ -40,18 +40,25 @@ private:
     engine::Routine ShowAfterDelay();
 };
 
-// The full-screen image view: the medium over a dimmed backdrop, a countdown
-// ring and then a round close button.
-class ZTRInterstitialAds : public engine::Component {
+// What the full-screen views share: the ad shown, the countdown ring and
+// its text, the close button that shows when the countdown ends, and the
+// close callback.
+class ZTRFullScreenAds : public engine::Component {
 public:
     std::optional<ZTRAdsData> adsData;
-    engine::Ref<engine::Image> adsImage;
     engine::Ref<engine::GameObject> closeBtn;
     engine::Ref<engine::Text> countDownText;
     engine::Ref<engine::Image> countDownCircle;
     float eslapseTime = 0;
-    float waitTime = 5;
     std::function<void()> onClose;
+};
+
+// The full-screen image view: the medium over a dimmed backdrop, a countdown
+// ring and then a round close button.
+class ZTRInterstitialAds : public ZTRFullScreenAds {
+public:
+    engine::Ref<engine::Image> adsImage;
+    float waitTime = 5;
 
     // The view template for one orientation.
     static std::shared_ptr<const engine::Prefab> DefaultTemplate(bool landscape);
@@ -71,18 +78,12 @@ private:
 
 // The video view: the clip plays into a render target while a countdown runs;
 // when it ends the reward is earned and the close and install buttons show.
-class ZTRVideoAds : public engine::Component {
+class ZTRVideoAds : public ZTRFullScreenAds {
 public:
-    std::optional<ZTRAdsData> adsData;
     engine::Ref<engine::VideoPlayer> videoPlayer;
-    engine::Ref<engine::GameObject> closeBtn;
     engine::Ref<engine::GameObject> installBtn;
-    engine::Ref<engine::Text> countDownText;
-    engine::Ref<engine::Image> countDownCircle;
     std::shared_ptr<engine::RenderTexture> renderTexture;
-    std::function<void()> onClose;
     std::function<void()> onUserEarnedReward;
-    float eslapseTime = 0;
     float waitTime = 15;
     int width = 1920;
     int height = 1080;

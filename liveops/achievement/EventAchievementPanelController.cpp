@@ -298,6 +298,15 @@ EventAchievementPanelController* EventAchievementPanelController::Spawn() {
         ->raycastTarget = false;
     panel->goImgProgress = progress;
     panel->tfRewards = strip;
+    // A drag brings in the chests beyond the view.
+    auto* chests = view->AddComponent<engine::ScrollView>();
+    chests->horizontal = true;
+    chests->vertical = false;
+    chests->content = strip->GetComponent<engine::RectTransform>();
+    chests->onValueChanged.Add(
+        [panel, chests](Vec2) { panel->OnScrollValueChange(chests->normalizedPosition().x, 0); },
+        panel);
+    panel->chestsScroll = chests;
     // The last chest stays right of the strip whatever the strip shows.
     GameObject* lastHolder = engine::CreateUiObject("LastReward", window, {0.5f, 1},
                                                     {kBarViewWidth / 2 + 85, -540}, {150, 320});
@@ -342,17 +351,8 @@ EventAchievementPanelController* EventAchievementPanelController::Spawn() {
     }
     rect->sizeDelta = {0, panel->EventAchievementElements.size() * (kRowHeight + kRowSpacing)};
 
-    GameObject* info = engine::CreateUiObject("Info", window, {0.5f, 0.5f}, {}, {900, 600});
-    engine::AddImage(info, engine::art::kUiAtlas, ui::kPanel, engine::Image::Type::Sliced);
-    AddBodyText(info, "Text", texts.Get("txt_event_achievement_intro"), {0, 40}, {820, 400}, 40);
-    AddLabelledButton(info, "AchievementInfoClose", texts.Get("txt_event_got_it"), ui::kButtonGreen,
-                      {0, -220}, {300, 100})
-        ->onClick.Add([panel] { panel->OnClickInfo(false); }, panel);
-    info->SetActive(false);
-    panel->infoPanel = info;
-    AddLabelledButton(window, "AchievementInfo", "?", ui::kButtonBlue,
-                      {kWindowSize.x / 2 - 90, kWindowSize.y / 2 - 190}, {90, 90})
-        ->onClick.Add([panel] { panel->OnClickInfo(true); }, panel);
+    panel->AddInfoBox(window, "Achievement", "txt_event_achievement_intro",
+                      {kWindowSize.x / 2 - 90, kWindowSize.y / 2 - 190});
     engine::Button* cheat =
         AddLabelledButton(window, "AchievementCheat", "Cheat", ui::kButtonOrange,
                           {-330, -kWindowSize.y / 2 + 70}, {220, 90});
@@ -368,8 +368,7 @@ void EventAchievementPanelController::Start() {
     APIController* api = APIController::Instance();
     if (goCheat) goCheat->SetActive(api && api->isTester);
     UpdateData();
-    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
-    ShowCountdown();
+    EventPrizePanel::Start();
     LiveopsController* hub = LiveopsController::Instance();
     LiveopsData* saved = Saved();
     if (hub && saved && hub->IsInAchievementEvent && !saved->IsShowAchievementTut) {
@@ -380,8 +379,8 @@ void EventAchievementPanelController::Start() {
     }
 }
 
-void EventAchievementPanelController::OnDestroy() {
-    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
+DateTime EventAchievementPanelController::EndTime(const LiveopsController& hub) const {
+    return hub.AchievementEndTime;
 }
 
 void EventAchievementPanelController::UpdateData() {
@@ -410,9 +409,9 @@ void EventAchievementPanelController::UpdateData() {
         SetWidth(goImgPoint.Get(), kFullPointWidth, 50);
     }
     const int claimed = saved->AchievementThreshold;
-    if (tfRewards) {
-        tfRewards->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-            {-a * std::max(claimed - 1, 0) - 85, 0});
+    if (engine::ScrollView* chests = chestsScroll.Get()) {
+        chests->StopMovement();
+        chests->SetContentPosition({-a * std::max(claimed - 1, 0) - 85, 0});
     }
     OnScrollValueChange(n > 1 ? std::clamp(static_cast<float>(claimed) / (n - 1), 0.0f, 1.0f) : 0,
                         0);
@@ -448,21 +447,6 @@ void EventAchievementPanelController::OnClaimThreshold() {
                                    static_cast<int>(APIController::CounterEventGroup::Achievement));
 }
 
-void EventAchievementPanelController::OnClickPlay() {
-    if (MainMenuState* menu = MainMenuState::Current()) menu->OnClickStartBtn();
-    OnHide();
-}
-
-void EventAchievementPanelController::OnHide() {
-    if (hiding_) return;
-    hiding_ = true;
-    PlayDisappearAndDestroy(gameObject());
-}
-
-void EventAchievementPanelController::OnClickInfo(bool show) {
-    if (infoPanel) infoPanel->SetActive(show);
-}
-
 void EventAchievementPanelController::OnScrollValueChange(float x, float) {
     if (goArrows.size() < 2) return;
     const bool atStart = x <= 0.01f;
@@ -472,16 +456,4 @@ void EventAchievementPanelController::OnScrollValueChange(float x, float) {
 
 void EventAchievementPanelController::OnCheat() {
     for (EventAchievementElementController* row : EventAchievementElements) row->OnCheat();
-}
-
-void EventAchievementPanelController::OnTick() {
-    ShowCountdown();
-}
-
-void EventAchievementPanelController::ShowCountdown() {
-    LiveopsController* hub = LiveopsController::Instance();
-    if (!hub || !txtTime) return;
-    const double left = Utils::ConvertToUnixTime(hub->AchievementEndTime) -
-                        Utils::ConvertToUnixTime(ToolHelper::LocalNow());
-    if (left >= 0) txtTime->text = ToolHelper::GetTextTime(left);
 }

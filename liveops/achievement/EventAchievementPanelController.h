@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "core/ITimer.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "liveops/EventPrizePanel.h"
 #include "liveops/achievement/EventAchievementConfig.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class ScrollView;
 class SkeletonAnimation;
 class Text;
 }  // namespace engine
@@ -62,22 +63,21 @@ public:
 
 // The achievement event's panel: the mission rows, the bar of cumulative
 // event points with a chest per threshold, the countdown and the character.
-class EventAchievementPanelController : public engine::Component, public ITimer {
+class EventAchievementPanelController : public EventPrizePanel {
 public:
     static constexpr float kBarWidth = 1630;  // the track the chests sit on
     static constexpr float kFullPointWidth = 746;
     static constexpr float kPointWidth = 212.215f;
     static constexpr float kChestRowWidth = 1600;
 
-    engine::Ref<engine::Text> txtTime;
     engine::Ref<engine::Text> txtPoint;
     engine::Ref<engine::GameObject> tfRewards;
+    engine::Ref<engine::ScrollView> chestsScroll;  // drags `tfRewards`
     engine::Ref<engine::SkeletonAnimation> sgNPC;
     engine::Ref<engine::GameObject> goImgPoint;
     engine::Ref<engine::GameObject> goImgProgress;
     std::vector<EventAchievementElementController*> EventAchievementElements;
     engine::Ref<engine::GameObject> rowsContent;
-    engine::Ref<engine::GameObject> infoPanel;
     std::vector<engine::Ref<engine::GameObject>> goArrows;  // left, right
     engine::Ref<engine::GameObject> goCheat;
     std::vector<EventAchievementRewardController*> rewardThresholds;
@@ -87,21 +87,10 @@ public:
     void UpdateData();
     // Grants the next threshold once the points reach it, whatever was pressed.
     void OnClaimThreshold();
-    void OnClickPlay();
-    void OnHide();
-    void OnClickInfo(bool show);
     void OnScrollValueChange(float x, float y);
     void OnCheat();
 
-    void OnTick() override;
-    void OnAddTime(int) override {}
-    bool IsNull() const override { return IsDestroying() || !IsAlive(); }
-
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    void ShowCountdown();
-    bool hiding_ = false;
+    DateTime EndTime(const LiveopsController& hub) const override;
 };

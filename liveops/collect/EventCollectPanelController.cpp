@@ -194,18 +194,19 @@ EventCollectPanelController* EventCollectPanelController::Spawn() {
     fx->GetComponent<engine::Image>()->raycastTarget = false;
     fx->SetActive(false);
     panel->goFX = fx;
+    panel->AddInfoBox(window, "Collect", "txt_event_collect_intro",
+                      {kWindowSize.x / 2 - 100, -330});
     return panel;
 }
 
 void EventCollectPanelController::Start() {
-    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->SubcribeITimer(this);
-    ShowCountdown();
+    EventPrizePanel::Start();
     if (goClaim) goClaim->SetActive(false);
     StartRoutine(IReward(ClaimCollectThresholds(Thresholds())));
 }
 
-void EventCollectPanelController::OnDestroy() {
-    if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
+DateTime EventCollectPanelController::EndTime(const LiveopsController& hub) const {
+    return hub.CollectEndTime;
 }
 
 void EventCollectPanelController::ShowStep(int point, int level) {
@@ -319,31 +320,4 @@ void EventCollectPanelController::OnClickClaim() {
     const LiveopsData* saved = Saved();
     if (saved) ShowStep(saved->CollectPoint, saved->CollectThreshold);
     ShowClaimed();
-}
-
-void EventCollectPanelController::OnClickPlay() {
-    if (MainMenuState* menu = MainMenuState::Current()) menu->OnClickStartBtn();
-    OnHide();
-}
-
-void EventCollectPanelController::OnHide() {
-    if (hiding_) return;
-    hiding_ = true;
-    PlayDisappearAndDestroy(gameObject());
-}
-
-void EventCollectPanelController::OnClickInfo(bool show) {
-    if (infoPanel) infoPanel->SetActive(show);
-}
-
-void EventCollectPanelController::OnTick() {
-    ShowCountdown();
-}
-
-void EventCollectPanelController::ShowCountdown() {
-    LiveopsController* hub = LiveopsController::Instance();
-    if (!hub || !txtTime) return;
-    const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
-                        Utils::ConvertToUnixTime(ToolHelper::LocalNow());
-    if (left >= 0) txtTime->text = ToolHelper::GetTextTime(left);
 }

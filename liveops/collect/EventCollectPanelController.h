@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "core/ITimer.h"
 #include "core/KeyValue.h"
-#include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "liveops/EventPrizePanel.h"
 #include "liveops/RewardsThreshold.h"
 
 namespace engine {
@@ -34,14 +33,13 @@ CollectClaim ClaimCollectThresholds(const std::vector<RewardsThreshold>& steps);
 // bar of the current step, the current step's reward and the countdown. On
 // opening it claims what the points reach and then plays the bar through
 // the claimed steps, ending on the reward popup.
-class EventCollectPanelController : public engine::Component, public ITimer {
+class EventCollectPanelController : public EventPrizePanel {
 public:
     static constexpr float kTrackWidth = 781.42f;
     static constexpr float kPointWidth = 586.77f;
 
     engine::Ref<engine::Text> txtPoint;
     engine::Ref<engine::GameObject> tfRewards;
-    engine::Ref<engine::Text> txtTime;
     engine::Ref<engine::GameObject> imgPoint;
     engine::Ref<engine::GameObject> imgProgress;
     engine::Ref<DisplayItem> imgReward;
@@ -50,31 +48,21 @@ public:
     engine::Ref<engine::GameObject> goFX;
     engine::Ref<engine::SkeletonAnimation> sgNPC;
     engine::Ref<engine::Text> txtPlay;
-    engine::Ref<engine::GameObject> infoPanel;
 
     static EventCollectPanelController* Spawn();
 
     // Shows the granted rewards at once, ending the bar's animation.
     void OnClickClaim();
-    void OnClickPlay();
-    void OnHide();
-    void OnClickInfo(bool show);
-
-    void OnTick() override;
-    void OnAddTime(int) override {}
-    bool IsNull() const override { return IsDestroying() || !IsAlive(); }
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    DateTime EndTime(const LiveopsController& hub) const override;
 
 private:
     engine::Routine IReward(CollectClaim claim);
     void ShowStep(int point, int level);
     void ShowCompleted();
     void ShowClaimed();
-    void ShowCountdown();
 
     std::vector<KeyValue> pending_;  // granted, not shown yet
-    bool hiding_ = false;
 };

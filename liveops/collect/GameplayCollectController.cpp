@@ -1,7 +1,6 @@
 #include "liveops/collect/GameplayCollectController.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <sstream>
 
@@ -38,8 +37,10 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "liveops/EventCharacterArt.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/collect/CollectSealArt.h"
 #include "liveops/collect/EventCollectTaskController.h"
 #include "liveops/collect/ItemCollectController.h"
 #include "monetization/ads/AdsController.h"
@@ -92,11 +93,6 @@ void SetSize(GameObject* object, Vec2 size) {
     if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
 }
 
-std::shared_ptr<engine::Sprite> BoardPicture(const char* name) {
-    board_art::BoardTemplates();  // registers the board's atlas
-    return engine::SpriteAtlases::Find(board_art::kAtlas, name);
-}
-
 const std::shared_ptr<const engine::Prefab>& ItemTemplate() {
     static const std::shared_ptr<const engine::Prefab> item = board_art::MakeItemTemplate(
         "ItemCollect",
@@ -105,11 +101,11 @@ const std::shared_ptr<const engine::Prefab>& ItemTemplate() {
         },
         [](GameObject& o) -> ItemController* {
             auto* view = o.AddComponent<ItemCollectController>();
-            // Every theme seals with a box and cobwebs its items.
-            const std::array<std::shared_ptr<engine::Sprite>, 2> looks = {BoardPicture("carton_2"),
-                                                                          BoardPicture("cobweb")};
-            view->itemStatus6001 = view->itemStatus6002 = looks;
-            view->itemStatus6003 = view->itemStatus6004 = looks;
+            // Each week's theme seals and cobwebs its items in its own look.
+            view->itemStatus6001 = collect_seal_art::Looks(event_character_art::kSkins[0]);
+            view->itemStatus6002 = collect_seal_art::Looks(event_character_art::kSkins[1]);
+            view->itemStatus6003 = collect_seal_art::Looks(event_character_art::kSkins[2]);
+            view->itemStatus6004 = collect_seal_art::Looks(event_character_art::kSkins[3]);
             return view;
         });
     return item;
@@ -331,6 +327,12 @@ engine::Routine GameplayCollectController::InitGameBoard() {
     InitInGameData(saved.IIDOnBoard, saved.ListItemInQueue, noInventory_,
                    saved.CurrentUnlockItemLevel, data->GetGameData().ListInitItemIDs);
     if (isInit) co_return;
+    // The week's theme comes first: the views take its seals and cobwebs.
+    if (CollectID != hub->CollectID) {
+        CollectID = hub->CollectID;
+        maxLevel = std::max(GetCurrentUnlockItemLevel(CollectID), 1);
+        InitListCollectItem();
+    }
     ResetIndexDefault();
     ItemControllers.clear();
     IngameItemList setAside;
@@ -361,11 +363,6 @@ engine::Routine GameplayCollectController::InitGameBoard() {
     CurrentSelectedItem = nullptr;
     RerangeIHChildIndex();
     InitInQueueItem();
-    if (CollectID != hub->CollectID) {
-        CollectID = hub->CollectID;
-        maxLevel = std::max(GetCurrentUnlockItemLevel(CollectID), 1);
-        InitListCollectItem();
-    }
     if (engine::Image* back = imgProgressBG.Get()) {
         back->color = kThemeColours[std::clamp(hub->CollectIndex, 0, 3)];
     }

@@ -132,20 +132,7 @@ LeaderboardPanelController* LeaderboardPanelController::Spawn() {
     parts.close->onClick.Add([panel] { panel->OnClose(); }, panel);
     GameObject* window = parts.window;
 
-    GameObject* pill = engine::CreateUiObject("Timer", window, {0.5f, 1}, {0, -112}, {440, 84});
-    engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
-        ->raycastTarget = false;
-    engine::AddImage(engine::CreateUiObject("Clock", pill, {0, 0.5f}, {44, 0}, {76, 76}),
-                     engine::art::kUiAtlas, ui::kHourglass)
-        ->raycastTarget = false;
-    panel->txtCountDown = race_ui::AddLine(pill, "Time", {0.5f, 0.5f}, {30, 0}, {320, 80}, 44,
-                                           engine::Color::White());
-    panel->txtCountDown->bold = true;
-    panel->txtCountDown->text = texts.Get("txt_event_ended");
-
-    engine::Button* info =
-        AddLabelledButton(window, "RankingInfo", "i", ui::kButtonBlue, {-400, 730}, {100, 100});
-    info->onClick.Add([panel] { panel->OnClickInfo(!panel->infoPanel->activeSelf()); }, panel);
+    panel->txtCountDown = race_ui::AddTimerPill(window, -112, 84);
 
     GameObject* contents = engine::CreateStretchedUiObject("Contents", window);
     panel->goContents.emplace_back(contents);
@@ -196,31 +183,13 @@ LeaderboardPanelController* LeaderboardPanelController::Spawn() {
     block->SetActive(false);
     panel->goBlock = block;
 
-    GameObject* loading = engine::CreateStretchedUiObject("Loading", window);
-    AddBodyText(loading, "Text", texts.Get("txt_race_loading"), {0, 0}, {800, 120}, 50);
-    engine::AddImage(engine::CreateUiObject("Spinner", loading, {0.5f, 0.5f}, {0, 160}, {140, 140}),
-                     engine::art::kUiAtlas, ui::kHourglass)
-        ->raycastTarget = false;
-    loading->SetActive(false);
-    panel->goLoading = loading;
-
-    GameObject* infoBox =
-        engine::CreateUiObject("Info", window, {0.5f, 0.5f}, {0, 100}, {880, 700});
-    engine::AddImage(infoBox, engine::art::kUiAtlas, ui::kPanel, engine::Image::Type::Sliced);
-    AddBodyText(infoBox, "Text", texts.Get("txt_ranking_info"), {0, 60}, {780, 460}, 42);
-    engine::Button* infoClose = AddLabelledButton(infoBox, "RankingInfoClose", texts.Get("txt_ok"),
-                                                  ui::kButtonBlue, {0, -250}, {320, 120});
-    infoClose->onClick.Add([panel] { panel->OnClickInfo(false); }, panel);
-    infoBox->SetActive(false);
-    panel->infoPanel = infoBox;
-
-    GameObject* cheat = engine::CreateUiObject("Cheat", window, {0.5f, 0}, {0, 40}, {800, 110});
-    panel->ifScore = AddTextField(cheat, "CheatScore", "points", {-150, 0}, {420, 96});
-    engine::Button* post =
-        AddLabelledButton(cheat, "RankingCheat", "Post", ui::kButtonOrange, {250, 0}, {240, 100});
-    post->onClick.Add([panel] { panel->OnCheat(); }, panel);
-    cheat->SetActive(false);
-    panel->goCheat = cheat;
+    const race_ui::PanelBoxes boxes = race_ui::AddPanelBoxes(
+        window, "Ranking", "txt_ranking_info", [panel](bool show) { panel->OnClickInfo(show); },
+        [panel] { panel->OnCheat(); }, panel);
+    panel->goLoading = boxes.loading;
+    panel->infoPanel = boxes.info;
+    panel->goCheat = boxes.cheat;
+    panel->ifScore = boxes.score;
     return panel;
 }
 

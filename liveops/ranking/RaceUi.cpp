@@ -5,11 +5,15 @@
 #include "core/AudioController.h"
 #include "core/DataController.h"
 #include "core/SceneNames.h"
+#include "core/ui/Popup.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/GeneratedArt.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -93,6 +97,62 @@ engine::Routine CloseSoon(engine::GameObject& panel) {
 }
 
 }  // namespace
+
+engine::Text* AddTimerPill(engine::GameObject* window, float y, float height) {
+    namespace ui = engine::art::ui;
+    engine::GameObject* pill =
+        engine::CreateUiObject("Timer", window, {0.5f, 1}, {0, y}, {440, height});
+    engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    engine::AddImage(engine::CreateUiObject("Clock", pill, {0, 0.5f}, {44, 0}, {76, 76}),
+                     engine::art::kUiAtlas, ui::kHourglass)
+        ->raycastTarget = false;
+    engine::Text* time =
+        AddLine(pill, "Time", {0.5f, 0.5f}, {30, 0}, {320, 80}, 44, engine::Color::White());
+    time->bold = true;
+    time->text = engine::Texts().Get("txt_event_ended");
+    return time;
+}
+
+PanelBoxes AddPanelBoxes(engine::GameObject* window, const std::string& prefix,
+                         const std::string& infoKey, std::function<void(bool)> showInfo,
+                         std::function<void()> postScore, const engine::Object* owner) {
+    namespace ui = engine::art::ui;
+    auto& texts = engine::Texts();
+    PanelBoxes boxes;
+
+    engine::GameObject* loading = engine::CreateStretchedUiObject("Loading", window);
+    AddBodyText(loading, "Text", texts.Get("txt_race_loading"), {0, 0}, {800, 120}, 50);
+    engine::AddImage(engine::CreateUiObject("Spinner", loading, {0.5f, 0.5f}, {0, 160}, {140, 140}),
+                     engine::art::kUiAtlas, ui::kHourglass)
+        ->raycastTarget = false;
+    loading->SetActive(false);
+    boxes.loading = loading;
+
+    engine::GameObject* info =
+        engine::CreateUiObject("Info", window, {0.5f, 0.5f}, {0, 100}, {880, 700});
+    engine::AddImage(info, engine::art::kUiAtlas, ui::kPanel, engine::Image::Type::Sliced);
+    AddBodyText(info, "Text", texts.Get(infoKey), {0, 60}, {780, 460}, 42);
+    engine::Button* close = AddLabelledButton(info, prefix + "InfoClose", texts.Get("txt_ok"),
+                                              ui::kButtonBlue, {0, -250}, {320, 120});
+    close->onClick.Add([showInfo] { showInfo(false); }, owner);
+    info->SetActive(false);
+    boxes.info = info;
+    engine::Button* open =
+        AddLabelledButton(window, prefix + "Info", "i", ui::kButtonBlue, {-400, 730}, {100, 100});
+    engine::Ref<engine::GameObject> shown = info;
+    open->onClick.Add([showInfo, shown] { showInfo(shown && !shown->activeSelf()); }, owner);
+
+    engine::GameObject* cheat =
+        engine::CreateUiObject("Cheat", window, {0.5f, 0}, {0, 40}, {800, 110});
+    boxes.score = AddTextField(cheat, "CheatScore", "points", {-150, 0}, {420, 96});
+    engine::Button* post =
+        AddLabelledButton(cheat, prefix + "Cheat", "Post", ui::kButtonOrange, {250, 0}, {240, 100});
+    post->onClick.Add(std::move(postScore), owner);
+    cheat->SetActive(false);
+    boxes.cheat = cheat;
+    return boxes;
+}
 
 void DelayClose(engine::Component& panel) {
     panel.StartRoutine(CloseSoon(panel.gameObject()));

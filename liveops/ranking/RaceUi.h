@@ -13,6 +13,8 @@ namespace engine {
 class Component;
 class GameObject;
 class Image;
+class InputField;
+class Object;
 }  // namespace engine
 class APIController;
 struct LeaderboardData;
@@ -46,6 +48,26 @@ void SetPicture(engine::Image* image, const std::string& sprite);
 // The player's own portrait sprite.
 std::string PlayerAvatarSprite();
 const std::string& PlayerName();
+
+// The countdown pill at the top of a race panel's window, at `y` from the
+// top; its text starts as "txt_event_ended".
+engine::Text* AddTimerPill(engine::GameObject* window, float y, float height);
+
+// The boxes a race panel keeps over its window, all hidden: the notice shown
+// until the race's rows come, the rules box and the testers' score box.
+struct PanelBoxes {
+    engine::GameObject* loading = nullptr;
+    engine::GameObject* info = nullptr;
+    engine::GameObject* cheat = nullptr;
+    engine::InputField* score = nullptr;
+};
+// The boxes, with the window's rules button: `prefix` + "Info" toggles the
+// rules box (text `infoKey`), `prefix` + "InfoClose" closes it (both through
+// `showInfo`), `prefix` + "Cheat" posts the typed score. `owner` holds the
+// listeners.
+PanelBoxes AddPanelBoxes(engine::GameObject* window, const std::string& prefix,
+                         const std::string& infoKey, std::function<void(bool)> showInfo,
+                         std::function<void()> postScore, const engine::Object* owner);
 
 // Whole seconds from the server's now to `end` (UTC, server time).
 double ServerSecondsLeft(DateTime end);

@@ -73,19 +73,7 @@ EventRushPanelController* EventRushPanelController::Spawn(bool mainLook) {
     GameObject* window = parts.window;
     BuildThemes(window, mainLook);
 
-    GameObject* pill = engine::CreateUiObject("Timer", window, {0.5f, 1}, {0, -150}, {440, 90});
-    engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced)
-        ->raycastTarget = false;
-    engine::AddImage(engine::CreateUiObject("Clock", pill, {0, 0.5f}, {44, 0}, {76, 76}),
-                     engine::art::kUiAtlas, ui::kHourglass)
-        ->raycastTarget = false;
-    panel->txtTime = race_ui::AddLine(pill, "Time", {0.5f, 0.5f}, {30, 0}, {320, 80}, 44,
-                                      engine::Color::White());
-    panel->txtTime->bold = true;
-    panel->txtTime->text = texts.Get("txt_event_ended");
-    engine::Button* info =
-        AddLabelledButton(window, "RushInfo", "i", ui::kButtonBlue, {-400, 730}, {100, 100});
-    info->onClick.Add([panel] { panel->OnClickInfo(!panel->infoPanel->activeSelf()); }, panel);
+    panel->txtTime = race_ui::AddTimerPill(window, -150, 90);
 
     GameObject* group = engine::CreateStretchedUiObject("Lanes", window);
     panel->goGroup = group;
@@ -124,29 +112,15 @@ EventRushPanelController* EventRushPanelController::Spawn(bool mainLook) {
     claim->gameObject().SetActive(false);
     panel->goBtnClaim = &claim->gameObject();
 
-    GameObject* loading = engine::CreateStretchedUiObject("Loading", window);
-    AddBodyText(loading, "Text", texts.Get("txt_race_loading"), {0, 0}, {800, 120}, 50);
-    loading->SetActive(false);
-    panel->goLoading = loading;
-
-    GameObject* infoBox =
-        engine::CreateUiObject("Info", window, {0.5f, 0.5f}, {0, 100}, {880, 700});
-    engine::AddImage(infoBox, engine::art::kUiAtlas, ui::kPanel, engine::Image::Type::Sliced);
-    AddBodyText(infoBox, "Text", texts.Get("txt_rush_info"), {0, 60}, {780, 460}, 42);
-    engine::Button* infoClose = AddLabelledButton(infoBox, "RushInfoClose", texts.Get("txt_ok"),
-                                                  ui::kButtonBlue, {0, -250}, {320, 120});
-    infoClose->onClick.Add([panel] { panel->OnClickInfo(false); }, panel);
-    infoBox->SetActive(false);
-    panel->infoPanel = infoBox;
-
-    GameObject* cheat = engine::CreateUiObject("Cheat", window, {0.5f, 0}, {0, 40}, {800, 110});
-    panel->ifScore = AddTextField(cheat, "CheatScore", "points", {-150, 0}, {420, 96});
-    engine::Button* post =
-        AddLabelledButton(cheat, "RushCheat", "Post", ui::kButtonOrange, {250, 0}, {240, 100});
-    post->onClick.Add([panel] { panel->OnCheat(); }, panel);
-    panel->goCheat = cheat;
+    const race_ui::PanelBoxes boxes = race_ui::AddPanelBoxes(
+        window, "Rush", "txt_rush_info", [panel](bool show) { panel->OnClickInfo(show); },
+        [panel] { panel->OnCheat(); }, panel);
+    panel->goLoading = boxes.loading;
+    panel->infoPanel = boxes.info;
+    panel->goCheat = boxes.cheat;
+    panel->ifScore = boxes.score;
     APIController* api = APIController::Instance();
-    cheat->SetActive(api && api->isTester);
+    boxes.cheat->SetActive(api && api->isTester);
     return panel;
 }
 

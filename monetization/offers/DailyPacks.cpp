@@ -11,6 +11,7 @@
 #include "core/ToolHelper.h"
 #include "core/art/ItemIconArt.h"
 #include "core/ui/Popup.h"
+#include "engine/Animator.h"
 #include "engine/Color.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "monetization/shop/PackController.h"
 #include "monetization/shop/Packs.h"
 #include "platform/Store.h"
@@ -37,6 +39,9 @@ constexpr double kHalfDay = 43200;
 constexpr int kStripFirstStep = 14, kStripSecondStep = 22;
 constexpr int kIconFirstStep = 22, kIconSecondStep = 42;
 constexpr Vec2 kCardSize{290, 400};
+// A cell slides this far and this long into its place.
+constexpr float kSlideDistance = 120;
+constexpr double kSlideSeconds = 0.35;
 const Color kOutline = Color::Bytes(0x5A, 0x33, 0x12);
 const Color kBlueOutline = Color::Bytes(0x1B, 0x25, 0x45);
 
@@ -83,6 +88,15 @@ engine::Text* AddClock(GameObject* parent, Vec2 at, float width) {
         ->raycastTarget = false;
     return AddLabel(engine::CreateUiObject("Time", clock, {0.5f, 0.5f}, {20, 0}, {width - 80, 56}),
                     "", 34, Color::White(), kBlueOutline);
+}
+
+// A cell's animator: "scroll" while it slides into its place, then "idle".
+engine::Animator* AddCellAnimator(GameObject* card) {
+    auto* states = card->AddComponent<engine::Animator>();
+    states->AddState({"idle", 1, ""});
+    states->AddState({BoxElement::Scroll_Hash, static_cast<float>(kSlideSeconds), ""});
+    states->AddTransition({BoxElement::Scroll_Hash, "idle", {}, 1});
+    return states;
 }
 
 }  // namespace
@@ -181,9 +195,10 @@ StarterPackController* StarterPackController::Spawn(GameObject* parent, bool isP
                 continue;
             }
             GameObject* card = engine::CreateUiObject(
-                name, root, {0.5f, 0.5f},
-                {(static_cast<float>(pool) - 1) * (kCardSize.x + 20), -30}, kCardSize);
+                name, root, {0.5f, 0.5f}, BoxElement::PlaceOf(static_cast<float>(pool) / 2),
+                kCardSize);
             auto* box = card->AddComponent<BoxElement>();
+            box->animator = AddCellAnimator(card);
             auto* look = engine::AddImage(card, engine::art::kUiAtlas, ui::kPanel,
                                           engine::Image::Type::Sliced);
             look->color = Color::Bytes(0xFF, 0xF1, 0xD8);
@@ -217,6 +232,33 @@ StarterPackController* StarterPackController::Spawn(GameObject* parent, bool isP
         }
     }
     return strip;
+}
+
+engine::Vec2 BoxElement::PlaceOf(float position) {
+    return {(position * 2 - 1) * (kCardSize.x + 20), -30};
+}
+
+void BoxElement::UpdatePosition(float position) {
+    currentPosition = position;
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    const Vec2 place = PlaceOf(position);
+    engine::Tweens().KillOwner(this);
+    engine::Transform& shown = transform();
+    rect->SetAnchoredPosition(place);
+    rect->Apply();
+    const Vec2 target = shown.localPosition;
+    rect->SetAnchoredPosition({place.x + kSlideDistance, place.y});
+    rect->Apply();
+    shown.localScale = {0.85f, 0.85f};
+    // Later places follow a little later, so the row sweeps in.
+    const double delay = position * 0.1;
+    engine::Tweens()
+        .MoveLocal(shown, target, kSlideSeconds)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::OutBack)
+        .SetOwner(this);
+    engine::Tweens().Scale(shown, 1.0f, kSlideSeconds).SetDelay(delay).SetOwner(this);
+    if (engine::Animator* states = animator.Get()) states->Play(Scroll_Hash);
 }
 
 std::array<std::vector<std::string>, 3> StarterPackController::PoolNames() const {
@@ -267,8 +309,7 @@ engine::Routine StarterPackController::Init() {
         }
         BoxElement* cell = it->Get();
         cell->gameObject().SetActive(true);
-        cell->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-            {(static_cast<float>(slot) - 1) * (kCardSize.x + 20), -30});
+        cell->UpdatePosition(static_cast<float>(slot) / 2);
         engine::SetActive(cell->boughtMark, IsBought(box));
         cell->Index = static_cast<int>(slot);
         cell->context = &context;

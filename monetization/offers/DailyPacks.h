@@ -10,11 +10,13 @@
 #include "core/KeyValue.h"
 #include "core/Message.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Text;
@@ -63,11 +65,20 @@ struct Context {
 // A cell of the strip: one box, a pack card that opens its pack panel.
 class BoxElement : public engine::Component {
 public:
+    // The animator's state a cell enters as it takes its place.
+    static inline const std::string Scroll_Hash = "scroll";
+
+    engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Button> button;
     int Index = -1;
     Context* context = nullptr;
-    float currentPosition = 0;
+    float currentPosition = 0;  // 0 the strip's first place, 1 its last
     engine::Ref<engine::GameObject> boughtMark;
+
+    // The cell's place along the strip: it slides in to it.
+    void UpdatePosition(float position);
+    // Where a cell at `position` sits in the strip.
+    static engine::Vec2 PlaceOf(float position);
 };
 
 // The daily pack strip: the day's three boxes out of three pools, larger

@@ -96,6 +96,10 @@ StarterPackIcon* StarterPackIcon::Spawn(GameObject* parent, bool isInMergePlay) 
     root->SetActive(false);
     auto* icon = root->AddComponent<StarterPackIcon>();
     icon->isInMergePlay = isInMergePlay;
+    if (isInMergePlay) {
+        root->SetActive(true);
+        return icon;
+    }
     engine::Ref<StarterPackIcon> self = icon;
 
     engine::Button* starter =
@@ -142,7 +146,13 @@ StarterPackIcon* StarterPackIcon::Spawn(GameObject* parent, bool isInMergePlay) 
     return icon;
 }
 
-void StarterPackIcon::OnRegistration() {
+void StarterPackIcon::Awake() {
+    if (StarterPackIcon* other = Instance(); other && other != this && !other->IsDestroying()) {
+        engine::log::Warning("a second pack offers icon on '" + gameObject().name() + "' removed");
+        Object::Destroy(&gameObject());
+        return;
+    }
+    TakeInstancePlace();
     if (MessageManager* bus = MessageManager::Instance())
         bus->AddSubcriber(RuvoMessageType::OnDataChange, this);
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/Message.h"
-#include "engine/Manager.h"
+#include "core/SceneInstance.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -29,8 +30,11 @@ struct ProgressPackEntry {
 // that decides which runs: the starter packs from level 4 until one is
 // bought, then the level progress packs of "config/ProgressPackConfig", the
 // inventory packs when the inventory is full, and the mini cards other
-// panels place.
-class StarterPackIcon : public engine::Manager<StarterPackIcon>, public IMessageHandle {
+// panels place. Each screen has its copy: the one of a scene that replaces
+// another takes the place, a second one in the same screen removes itself.
+class StarterPackIcon : public engine::Component,
+                        public IMessageHandle,
+                        public SceneInstance<StarterPackIcon> {
 public:
     static constexpr const char* SHOULD_OPEN_STARTER = "should_open_starter";
 
@@ -57,7 +61,8 @@ public:
 
     // The icon under `parent`: the starter pack button ("StarterPackIcon")
     // with its sale label and clock, and one button per progress pack
-    // ("ProgressPack_" + number).
+    // ("ProgressPack_" + number). The board screen's copy (`isInMergePlay`)
+    // shows nothing and only opens the offers.
     static StarterPackIcon* Spawn(engine::GameObject* parent, bool isInMergePlay);
 
     // A starter pack is on offer: neither is bought and the player's level
@@ -100,7 +105,7 @@ public:
     static bool IsBuyProgressPack(const std::string& productId);
 
 protected:
-    void OnRegistration() override;
+    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 

@@ -350,19 +350,26 @@ TEST(InfoBarTest, AnExpensiveBubbleFreedByAnAdBecomesACheaperLevel) {
     EXPECT_TRUE(b.bar().isAdsUnlockLuckyGift);
 }
 
-TEST(InfoBarTest, TooFewGemsOpenTheGemShopAndSpendNothing) {
-    InfoBar b(6);
-    b.TutorialsDone();
-    auto bubble = b.s.Put("3_1_3", {2, 2}, ITEM_STATUS::DOUBLE_BUBBLE);
-    b.s.Open();
-    b.s.data().SetGem(3);
-    b.Select({2, 2});
-    b.bar().OnBtnUnlockClick();
-    EXPECT_EQ(bubble->ITEM_STATUS, ITEM_STATUS::DOUBLE_BUBBLE);
-    EXPECT_EQ(b.s.data().Gem(), 3);
-    const auto shops = testing_support::RecordedArguments("ShopPanelController::Spawn");
-    ASSERT_EQ(shops.size(), 1u);
-    EXPECT_EQ(shops[0]["focusRegion"], "GemsShop");
+TEST(InfoBarTest, TooFewGemsOpenTheRunningPackOfferOrTheGemShopAndSpendNothing) {
+    for (const bool offerRuns : {true, false}) {
+        SCOPED_TRACE(offerRuns ? "a starter pack on offer" : "no pack on offer");
+        InfoBar b(6);
+        b.TutorialsDone();
+        // Either starter pack bought ends the offers at this level.
+        if (!offerRuns) b.s.data().AddListIAP("halvex.tarnvale.starter1");
+        auto bubble = b.s.Put("3_1_3", {2, 2}, ITEM_STATUS::DOUBLE_BUBBLE);
+        b.s.Open();
+        b.s.data().SetGem(3);
+        b.Select({2, 2});
+        b.bar().OnBtnUnlockClick();
+        b.s.w.Frame();
+        EXPECT_EQ(bubble->ITEM_STATUS, ITEM_STATUS::DOUBLE_BUBBLE);
+        EXPECT_EQ(b.s.data().Gem(), 3);
+        const auto shops = testing_support::RecordedArguments("ShopPanelController::Spawn");
+        EXPECT_EQ(b.s.w.world().FindActiveObject("PackPanel") != nullptr, offerRuns);
+        ASSERT_EQ(shops.size(), offerRuns ? 0u : 1u);
+        if (!offerRuns) EXPECT_EQ(shops[0]["focusRegion"], "GemsShop");
+    }
 }
 
 TEST(InfoBarTest, ALuckyGiftFreedByItsAdRollsOnTheAdTable) {

@@ -15,8 +15,10 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "monetization/ads/AdsController.h"
+#include "monetization/offers/DailyPacks.h"
 #include "monetization/offers/FreeGiftConfig.h"
 #include "monetization/shop/StarterPackIcon.h"
+#include "progression/TopBarController.h"
 #include "progression/UIController.h"
 
 using testing_support::MessageCounter;
@@ -37,7 +39,6 @@ struct InventoryScreen : BoardScreen {
         ItemDataBase secondBoard = kinds::Chain("8_1_1", 8, 1, "");
         secondBoard.BoardConfig = 1;
         kinds.push_back(secondBoard);
-        engine::GameObject::Create("Offers")->AddComponent<StarterPackIcon>();
     }
 
     InventoryHolder& holder() { return *board().BtnInventory->GetComponent<InventoryHolder>(); }
@@ -111,6 +112,19 @@ TEST(InventoryDropTest, TheButtonTakesPlainItemsAndRefusesTheRest) {
         }
         EXPECT_FALSE(s.holder().effect->activeSelf());
     }
+}
+
+TEST(InventoryPanelTest, TheBoardScreenBringsItsOwnOfferIcons) {
+    InventoryScreen s;
+    s.record().Level = 6;
+    s.Open();
+    StarterPackIcon* offers = StarterPackIcon::Instance();
+    ASSERT_TRUE(offers);
+    EXPECT_TRUE(offers->isInMergePlay);
+    EXPECT_EQ(TopBarController::Instance()->goStarterPackIcon.Get(), &offers->gameObject());
+    auto* daily = s.w.world().FindActiveObject("DailyOfferIconRoot");
+    ASSERT_TRUE(daily);
+    EXPECT_TRUE(daily->GetComponent<DailyOfferIcon>()->isInGameMerge);
 }
 
 TEST(InventoryPanelTest, CellsSlotsAndNewTags) {

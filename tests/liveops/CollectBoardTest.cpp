@@ -4,6 +4,8 @@
 #include <chrono>
 #include "BoardScreen.h"
 
+#include "board/BaseItemController.h"
+#include "board/EffectItemController.h"
 #include "board/IHolder.h"
 #include "core/ResourceHelper.h"
 #include "core/ToolHelper.h"
@@ -13,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/collect/CollectSealArt.h"
 #include "liveops/collect/GameplayCollectController.h"
 #include "liveops/collect/ItemCollectController.h"
 
@@ -302,4 +305,33 @@ TEST_F(CollectBoardTest, AWeeklyResetClosesTheBoardFirst) {
     s.w.Frame();
     EXPECT_EQ(GameplayCollectController::instance(), nullptr);
     EXPECT_EQ(s.w.world().FindActiveObject("GameplayCollect"), nullptr);
+}
+
+TEST(CollectBoardLookTest, EachWeeksThemeSealsAndCobwebsItsItemsInItsOwnLook) {
+    struct Case {
+        int collectId;
+        const char* skin;
+    };
+    for (const Case& c : {Case{6001, "cat"}, Case{6003, "gem"}, Case{6004, "butterfly"}}) {
+        SCOPED_TRACE(c.skin);
+        CollectBoard t;
+        t.s.live->CollectID = c.collectId;
+        t.s.live->CollectIndex = c.collectId - 6001;
+        t.Put("1_1_2", {1, 1}, ITEM_STATUS::SEAL_CARTON);
+        t.Put("1_1_2", {2, 1}, ITEM_STATUS::COBWEBBED);
+        t.Open();
+        const auto looks = collect_seal_art::Looks(c.skin);
+        for (const auto& [at, look] : {std::pair{Point(1, 1), looks[0]}, {Point(2, 1), looks[1]}}) {
+            auto* view = dynamic_cast<BaseItemController*>(t.board->GetItemHolder(at)->GetIItem());
+            ASSERT_TRUE(view && view->EffectItemController);
+            engine::GameObject* overlay =
+                view->EffectItemController
+                    ->ItemsEffect[static_cast<size_t>(ITEM_EFFECT::goImgEffect)]
+                    .Get();
+            ASSERT_TRUE(overlay);
+            EXPECT_EQ(overlay->GetComponent<engine::Image>()->sprite, look) << at.ToString();
+        }
+    }
+    EXPECT_NE(collect_seal_art::Looks("cat")[0], collect_seal_art::Looks("flower")[0]);
+    EXPECT_EQ(collect_seal_art::Looks("no such theme")[1], collect_seal_art::Looks("cat")[1]);
 }

@@ -10,10 +10,13 @@
 #include "core/DataController.h"
 #include "core/SaveFile.h"
 #include "core/ToolHelper.h"
+#include "engine/Camera.h"
+#include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Storage.h"
+#include "engine/Text.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/achievement/AchievementBand.h"
@@ -153,6 +156,24 @@ TEST_F(EventFixture, ChestsOpenInOrderOnlyWithEnoughPointsUpToTheLast) {
     EXPECT_TRUE(panel->rewardThresholds[0]->goTick->activeSelf());
 }
 
+TEST_F(EventFixture, DraggingTheChestStripBringsInTheChestsBeyondTheView) {
+    saved().IsShowAchievementTut = true;  // no first-visit rules
+    auto* panel = EventAchievementPanelController::Spawn();
+    w.Frames(2);
+    auto* strip = panel->tfRewards->GetComponent<engine::RectTransform>();
+    const float before = strip->anchoredPosition().x;
+    engine::GameObject* view = panel->tfRewards->parent();
+    const engine::Vec2 at = engine::WorldToScreenPoint(*view, view->transform().Position());
+    w.Drag(at, at - engine::Vec2{400, 0}, 8);
+    w.RunFor(1);
+    EXPECT_LT(strip->anchoredPosition().x, before - 100);
+    EXPECT_TRUE(panel->goArrows[0]->activeSelf());
+    // Whatever the drag left, the next update brings the next chest back.
+    panel->UpdateData();
+    w.Frame();
+    EXPECT_FLOAT_EQ(strip->anchoredPosition().x, before);
+}
+
 namespace {
 
 struct CollectFixture : EventFixture {
@@ -226,19 +247,88 @@ TEST_F(CollectFixture, AKillDuringTheBarAnimationLosesNothing) {
 TEST_F(CollectFixture, TheCollectCardCountsTheQueueAndEndsWithTheWindow) {
     hub->IsInCollectEvent = true;
     hub->CollectEndTime = ToolHelper::LocalNow() + std::chrono::seconds(2);
-    auto* card =
-        engine::GameObject::Create("Collect")->AddComponent<EventMergeCollectTaskController>();
+    auto* card = EventMergeCollectTaskController::Create(engine::GameObject::Create("Cards"));
+    card->UpdateData();
+    EXPECT_FALSE(card->goAmount->activeSelf());
     saved().GameplayCollectData.AddItemInQueue(
         std::make_shared<IngameItemData>("6001_1_1", Point()));
-    card->UpdateData();
     card->OnAddPoint();
-    EXPECT_EQ(testing_support::RecordedArguments("EventMergeCollectTaskController::UpdateAmount")
-                  .back()["amount"],
-              1);
+    EXPECT_TRUE(card->goAmount->activeSelf());
+    EXPECT_EQ(card->txtAmount->text, "1");
     card->OnTick();
     EXPECT_TRUE(card->gameObject().activeSelf());
+    EXPECT_THAT(card->txtTime->text, testing::AnyOf("00:01", "00:02"));
     w.clock().Advance(3);
     card->OnTick();
     EXPECT_FALSE(card->gameObject().activeSelf());
     EXPECT_TRUE(hub->IsShowEndCollect);
+}
+
+TEST_F(CollectFixture, ThePrizePanelsCountDownAndOpenAndCloseTheirRules) {
+    hub->CollectEndTime = ToolHelper::LocalNow() + std::chrono::seconds(7230);
+    hub->AchievementEndTime = ToolHelper::LocalNow() + std::chrono::seconds(3690);
+    saved().IsShowAchievementTut = true;  // no first-visit rules
+    struct Case {
+        const char* prefix;
+        EventPrizePanel* (*spawn)();
+        const char* timeLeft;
+    };
+    for (const Case& c : {
+             Case{"Collect",
+                  []() -> EventPrizePanel* { return EventCollectPanelController::Spawn(); },
+                  "2h 0m"},
+             Case{"Achievement",
+                  []() -> EventPrizePanel* { return EventAchievementPanelController::Spawn(); },
+                  "1h 1m"},
+         }) {
+        SCOPED_TRACE(c.prefix);
+        EventPrizePanel* panel = c.spawn();
+        w.Frame();
+        EXPECT_EQ(panel->txtTime->text, c.timeLeft);
+        auto press = [&](const std::string& name) {
+            engine::GameObject* button = panel->gameObject().FindInSubtree(name, true);
+            ASSERT_TRUE(button) << name;
+            button->GetComponent<engine::Button>()->onClick.Invoke();
+        };
+        EXPECT_FALSE(panel->infoPanel->activeSelf());
+        press(std::string(c.prefix) + "Info");
+        EXPECT_TRUE(panel->infoPanel->activeSelf());
+        press(std::string(c.prefix) + "InfoClose");
+        EXPECT_FALSE(panel->infoPanel->activeSelf());
+        engine::Ref<EventPrizePanel> shown = panel;
+        panel->OnHide();
+        panel->OnHide();  // once
+        w.RunFor(0.6);
+        EXPECT_FALSE(shown);
+    }
+}
+
+TEST_F(CollectFixture, FromAnIntroPopupTheCollectCardPointsAHandUntilTheNextTouch) {
+    hub->IsInCollectEvent = true;
+    hub->CollectEndTime = ToolHelper::LocalNow() + std::chrono::hours(5);
+    struct Case {
+        const char* what;
+        bool fromIntro, tutorialShown, hand;
+    };
+    for (const Case& c : {
+             Case{"from the intro, tutorial seen", true, true, true},
+             Case{"from the intro, tutorial not seen", true, false, false},
+             Case{"not from the intro", false, true, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        hub->IsPassiveBtnCollect = c.fromIntro;
+        saved().IsShowCollectTut = c.tutorialShown;
+        auto* card = EventMergeCollectTaskController::Create(engine::GameObject::Create("Cards"));
+        card->UpdateData();
+        EXPECT_EQ(card->goHand->activeSelf(), c.hand);
+        EXPECT_EQ(card->isPassiveTut, c.hand);
+        EXPECT_FALSE(hub->IsPassiveBtnCollect);
+        w.Frames(3);
+        EXPECT_EQ(card->goHand->activeSelf(), c.hand);  // it waits for a touch
+        w.Tap({540, 1700});
+        EXPECT_FALSE(card->goHand->activeSelf());
+        EXPECT_FALSE(card->isPassiveTut);
+        engine::Object::Destroy(&card->gameObject());
+        w.Frame();
+    }
 }

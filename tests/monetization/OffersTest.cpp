@@ -9,6 +9,7 @@
 #include "core/GlobalTimer.h"
 #include "core/ResourceHelper.h"
 #include "core/ToolHelper.h"
+#include "engine/Animator.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -472,4 +473,29 @@ TEST_F(PlayerOffers, TheDailyPackPopupShowsTheDaysBoxesAsPackCards) {
     buy->onClick.Invoke();
     w.Frame();
     EXPECT_TRUE(Shown("PackPanel"));
+}
+
+TEST_F(PlayerOffers, TheStripsCardsSlideIntoTheirPlacesInBoxOrder) {
+    record().Level = 10;
+    DailyPackPanelController::Spawn();
+    w.RunFor(0.1);
+    auto* strip = Find("DailyPackStrip")->GetComponent<StarterPackController>();
+    ASSERT_EQ(strip->packsActive.size(), 3u);
+    for (size_t slot = 0; slot < 3; ++slot) {
+        BoxElement& cell = *strip->packsActive[slot];
+        EXPECT_EQ(cell.Index, static_cast<int>(slot));
+        EXPECT_FLOAT_EQ(cell.currentPosition, static_cast<float>(slot) / 2);
+        EXPECT_EQ(cell.animator->CurrentStateName(), BoxElement::Scroll_Hash);
+        // The last card is still on its way when the first has nearly arrived.
+        EXPECT_GT(cell.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition().x,
+                  BoxElement::PlaceOf(cell.currentPosition).x + 1);
+    }
+    w.RunFor(1);
+    for (const auto& cell : strip->packsActive) {
+        const engine::Vec2 at =
+            cell->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+        EXPECT_NEAR(at.x, BoxElement::PlaceOf(cell->currentPosition).x, 0.5f);
+        EXPECT_NEAR(cell->transform().localScale.x, 1, 1e-3);
+        EXPECT_EQ(cell->animator->CurrentStateName(), "idle");
+    }
 }

@@ -8,6 +8,7 @@
 #include "TestWorld.h"
 #include "core/DataController.h"
 #include "core/GlobalTimer.h"
+#include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
 #include "core/ToolHelper.h"
 #include "core/ui/CallbackWhenClose.h"
@@ -278,6 +279,34 @@ TEST_F(TimedPackFixture, InventoryPacksAreOfferedOncePerCooldownAndTheFourthWhen
     icon->SpawnInventoryPack();
     w.Frame();
     EXPECT_EQ(OpenPanelId(), "halvex.tarnvale.inventory4");
+}
+
+TEST_F(TimedPackFixture, EachScreenHasItsOwnOffersIconAndTheBoardsOnlyOpensTheOffers) {
+    record().Level = 8;
+    StarterPackIcon* menu = Icon();
+    // A second copy on the same screen removes itself.
+    StarterPackIcon* extra = StarterPackIcon::Spawn(engine::GameObject::Create("Extra"), false);
+    EXPECT_EQ(StarterPackIcon::Instance(), menu);
+    EXPECT_TRUE(extra->gameObject().IsDestroying());
+    EXPECT_TRUE(menu->StarterpackBtn->activeSelf());
+    // The board replaces the menu: its copy takes the place while the menu's
+    // is still going.
+    engine::Object::Destroy(&menu->gameObject());
+    StarterPackIcon* board = StarterPackIcon::Spawn(engine::GameObject::Create("Board"), true);
+    EXPECT_EQ(StarterPackIcon::Instance(), board);
+    w.Frame();
+    EXPECT_EQ(StarterPackIcon::Instance(), board);
+    EXPECT_FALSE(board->StarterpackBtn);
+    EXPECT_TRUE(board->gameObject().children().empty());
+    MessageManager::Send(Message(RuvoMessageType::OnDataChange));
+    w.Frame();
+    EXPECT_EQ(board->packLifeTime, 0);  // no clock runs on the board
+    board->SpawnInventoryPack();
+    w.Frame();
+    EXPECT_EQ(OpenPanelId(), "halvex.tarnvale.inventory1");
+    board->OnClickOpen();
+    w.Frame();
+    EXPECT_EQ(OpenPanelId(), kStarter1);
 }
 
 TEST_F(TimedPackFixture, TheStarterPackOpensByItselfOncePerRun) {
