@@ -10,10 +10,12 @@
 #include "core/presentation/VertexRevealAnimation.h"
 #include "core/ui/BasePanel.h"
 #include "engine/Animator.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Prefab.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/StateMachine.h"
 #include "engine/Text.h"
@@ -273,6 +275,27 @@ TEST_F(Tutorials, ATutorialHoldsThePanelStackWhileAStepWaits) {
     engine::Object::Destroy(second);
     w.Frame();
     EXPECT_FALSE(BasePanel::IsShowing(PanelType::Tutorial));
+}
+
+TEST_F(Tutorials, AStepsButtonStandsOverTheControlItPointsAtAndFollowsIt) {
+    GameObject* canvas = engine::CreateStretchedUiObject("Screen", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* control =
+        engine::CreateUiObject("TargetControl", canvas, {0, 0}, {300, 400}, {100, 100});
+    GameObject* tutorial = Make({{{"kind", "Greeting"},
+                                  {"tap", "button"},
+                                  {"button", {{"at", {10, 10}}, {"over", "TargetControl"}}}}});
+    GameObject* button = tutorial->FindInSubtree("TutorialButton");
+    ASSERT_TRUE(button);
+    w.Frames(2);
+    EXPECT_LT((button->transform().Position() - control->transform().Position()).Length(), 1);
+    control->transform().SetPosition(control->transform().Position() + engine::Vec2{50, 0});
+    w.Frames(2);
+    EXPECT_LT((button->transform().Position() - control->transform().Position()).Length(), 1);
+    control->SetActive(false);
+    const engine::Vec2 kept = button->transform().Position();
+    w.Frames(2);
+    EXPECT_EQ(button->transform().Position(), kept) << "a hidden control leaves it where it was";
 }
 
 TEST_F(Tutorials, TheSkinStepPreviewsItsSkinAndForwardersWithoutTargetsDoNothing) {

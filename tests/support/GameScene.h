@@ -52,6 +52,8 @@ private:
 // arguments of each time.
 size_t RecordedCalls(const std::string& call);
 std::vector<nlohmann::json> RecordedArguments(const std::string& call);
+// How many tutorials of done-key `key` run in the loaded scenes.
+size_t LiveTutorialsOf(const std::string& key);
 
 // The notification-permission prompts open in the active scene, oldest first.
 std::vector<NotificationPermissionPanelController*> PermissionPrompts();
