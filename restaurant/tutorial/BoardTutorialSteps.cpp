@@ -7,20 +7,29 @@
 #include "board/GamePlayState.h"
 #include "board/IHolder.h"
 #include "board/IItem.h"
+#include "board/InfoDetailController.h"
 #include "board/InventoryHolder.h"
+#include "board/InventoryItemController.h"
+#include "board/InventoryPanelController.h"
 #include "board/ItemDataBase.h"
 #include "board/ItemInQueueController.h"
 #include "core/DataController.h"
 #include "core/FirebaseServiceController.h"
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
+#include "core/ui/DisplayItem.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Skeleton.h"
 #include "engine/Tween.h"
+#include "liveops/LiveopsController.h"
 #include "online/APIController.h"
+#include "progression/NewTaskUIController.h"
+#include "progression/NewTaskUIItemController.h"
 #include "progression/RewardPanelController.h"
+#include "progression/UIController.h"
+#include "restaurant/tutorial/RestaurantTutorialSteps.h"
 #include "restaurant/tutorial/TutorialScene.h"
 #include "restaurant/tutorial/TutorialSteps.h"
 
@@ -78,8 +87,36 @@ engine::Routine NextOnceRewardPanelGone(engine::State* step) {
     step->Next();
 }
 
+// The item view still lies on the board (it may have merged or gone since
+// a step found it).
+bool OnBoard(IItem* item) {
+    GamePlayController* board = GamePlayController::Instance();
+    return item && board &&
+           std::find(board->ItemControllers.begin(), board->ItemControllers.end(), item) !=
+               board->ItemControllers.end();
+}
+
 void SelectItem(IItem* item) {
-    if (item) item->OnSelectItem(true);
+    if (OnBoard(item)) item->OnSelectItem(true);
+}
+
+IItem* ItemOnBoard(const std::string& itemId, ITEM_STATUS status) {
+    GamePlayController* board = GamePlayController::Instance();
+    return board ? board->GetItemControllerByItemID(itemId, status) : nullptr;
+}
+
+// Shows the markers on the item, or hides them all without one.
+void ShowMarkersOn(const std::vector<engine::Ref<engine::GameObject>>& markers, IItem* item) {
+    engine::GameObject* object = ObjectOf(item);
+    for (auto& marker : markers) {
+        engine::SetActive(marker, object != nullptr);
+        if (object && marker.Get()) marker->transform().SetPosition(object->transform().Position());
+    }
+}
+
+InfoDetailController* InfoBar() {
+    UIController* hub = UIController::Instance();
+    return hub ? hub->InfoDetailController : nullptr;
 }
 
 engine::GameObject* InventoryButton() {
@@ -109,6 +146,11 @@ void RaiseCell(IHolder* cell, bool raise) {
 void IgnoreBoardHints(bool ignore) {
     ResourceHelper* resources = ResourceHelper::Instance();
     if (resources && resources->GamePlayState) resources->GamePlayState->IgnoreLoopTutorial(ignore);
+}
+
+void DestroyTutorial(engine::Component& onStep) {
+    auto* machine = onStep.gameObject().GetComponentInParent<engine::StateMachine>();
+    engine::Object::Destroy(machine ? &machine->gameObject() : &onStep.gameObject());
 }
 
 void EndDialogStep(engine::Component& onStep) {
@@ -309,27 +351,62 @@ void MergeItemFocusTutorial::OnClickItem() {
     if (activeHolder) SelectItem(activeHolder->GetIItem());
 }
 
+void BubbleItemFocusTutorial::Start() {
+    GamePlayController* board = GamePlayController::Instance();
+    if (!board || board->ItemHolders.empty()) {
+        EndDialogStep(*this);
+        return;
+    }
+    StartRoutine(Begin());
+}
+
+engine::Routine BubbleItemFocusTutorial::Begin() {
+    co_await engine::NextFrame();
+    GamePlayController* board = GamePlayController::Instance();
+    if (!board) co_return;
+    auto bubble =
+        std::find_if(board->ItemHolders.begin(), board->ItemHolders.end(), [](IHolder* cell) {
+            auto item = cell->GetChildIngameItemData();
+            return item && item->ITEM_STATUS == ITEM_STATUS::DOUBLE_BUBBLE;
+        });
+    if (bubble == board->ItemHolders.end()) co_return;
+    activeHolder = *bubble;
+    PlaceMarkers({focusFrame.Get(), iteractBtn.Get()}, activeHolder->GetPosition());
+}
+
+void BubbleItemFocusTutorial::OnClickItem() {
+    if (activeHolder) SelectItem(activeHolder->GetIItem());
+}
+
 void TapHereTutorial::Start() {
     StartRoutine(Begin());
 }
 
 engine::Routine TapHereTutorial::Begin() {
-    GamePlayController* board = GamePlayController::Instance();
-    it = board ? board->GetItemControllerByItemID(ItemID, ITEM_STATUS::NONE) : nullptr;
+    it = ItemOnBoard(TargetItem(), ITEM_STATUS::NONE);
     co_await engine::WaitForSeconds(0.5);
     IgnoreBoardHints(true);
-    engine::GameObject* item = ObjectOf(it);
-    for (auto& marker : tfResetPosition) {
-        engine::SetActive(marker, item != nullptr);
-        if (item && marker.Get()) marker->transform().SetPosition(item->transform().Position());
-    }
-    if (!item && ItemID == kBoardSwitchItem) gameObject().SetActive(false);
+    if (!OnBoard(it)) it = nullptr;
+    ShowMarkersOn(tfResetPosition, it);
+    if (!it) OnItemMissing();
+}
+
+void TapHereTutorial::OnItemMissing() {
+    if (ItemID == kBoardSwitchItem) gameObject().SetActive(false);
 }
 
 void TapHereTutorial::OnClickOnItem() {
-    if (!ObjectOf(it)) return;
     SelectItem(it);
     SelectItem(it);
+}
+
+std::string EventTapHereTutorial::TargetItem() const {
+    LiveopsController* live = LiveopsController::Instance();
+    return ItemID == kCollectItem && live ? live->CollectItem : ItemID;
+}
+
+void EventTapHereTutorial::OnItemMissing() {
+    EndDialogStep(*this);
 }
 
 void TapHereTutorial::ResetIgnoreLoopTutorial() {
@@ -364,4 +441,95 @@ void QueueItemTutorial::OnClickQueueItem2() {
     if (ItemInQueueController* queue = board ? board->goInQueue.Get() : nullptr) queue->OnClick();
     EndDialogStep(*this);
     IgnoreBoardHints(false);
+}
+
+void BreakDoubleBubbleTutorial::Start() {
+    StartRoutine(Begin());
+}
+
+engine::Routine BreakDoubleBubbleTutorial::Begin() {
+    it = ItemOnBoard(ItemID, ITEM_STATUS::DOUBLE_BUBBLE);
+    co_await engine::WaitForSeconds(0.5);
+    IgnoreBoardHints(true);
+    if (!OnBoard(it)) {
+        it = nullptr;
+        IgnoreBoardHints(false);
+        DestroyTutorial(*this);
+        co_return;
+    }
+    ShowMarkersOn(tfResetPosition, it);
+}
+
+void BreakDoubleBubbleTutorial::OnSelectBubleClick() {
+    if (selected_ || !OnBoard(it)) return;
+    selected_ = true;
+    SelectItem(it);
+}
+
+void BreakDoubleBubbleTutorial::OnBtnUnlockBubleClick() {
+    if (InfoDetailController* bar = InfoBar()) bar->OnBtnUnlockClick();
+    EndDialogStep(*this);
+    if (DataController* data = DataController::Instance()) data->AddDoneTutorial(kDoneKey);
+}
+
+void GetItemFromInventoryTutorial::Start() {
+    DataController* data = DataController::Instance();
+    if (isGetItemFromInventoryTutorial) {
+        if (!data || data->GetGameData().IIDInInventory.empty()) {
+            DestroyTutorial(*this);
+            return;
+        }
+        IgnoreBoardHints(true);
+    }
+    StartRoutine(PlaceMarkersOnButton());
+}
+
+engine::Routine GetItemFromInventoryTutorial::PlaceMarkersOnButton() {
+    co_await engine::NextFrame();  // the markers' layer is laid out by then
+    if (engine::GameObject* button = InventoryButton()) {
+        std::vector<engine::GameObject*> markers;
+        for (auto& marker : tranforms) markers.push_back(marker.Get());
+        PlaceMarkers(markers, button->transform().Position());
+    }
+}
+
+void GetItemFromInventoryTutorial::OnBtnInventoryClick() {
+    engine::GameObject* button = InventoryButton();
+    if (auto* holder = button ? button->GetComponent<InventoryHolder>() : nullptr) {
+        holder->OnPointerClick();
+    }
+    EndDialogStep(*this);
+    if (isGetItemFromInventoryTutorial)
+        FirebaseServiceController::LogUserGuideByStep("12_takeitem_level2");
+}
+
+void GetItemFromInventoryTutorial::OnItemClick() {
+    auto* panel = FindInLoadedScenes<InventoryPanelController>();
+    if (panel && !panel->inventoryItemControllers.empty()) {
+        panel->inventoryItemControllers.front()->OnItemClick();
+    }
+    EndDialogStep(*this);
+    IgnoreBoardHints(false);
+}
+
+void GetItemFromInventoryTutorial::OnBtnUnlockChestClick() {
+    if (InfoDetailController* bar = InfoBar()) bar->OnBtnBtnOpenChestClick();
+    EndDialogStep(*this);
+}
+
+void ShowOrderInfoController::Start() {
+    IgnoreBoardHints(true);
+}
+
+void ShowOrderInfoController::OnShowOrderClick() {
+    GamePlayController* board = GamePlayController::Instance();
+    NewTaskUIController* strip = board ? board->NewTaskUIController : nullptr;
+    NewTaskUIItemController* first =
+        strip && !strip->taskItemControllers.empty() ? strip->taskItemControllers.front() : nullptr;
+    if (first && !first->TaskRequireItems.empty()) {
+        if (DisplayItem* icon = first->TaskRequireItems.front().Get())
+            PressObject(&icon->gameObject());
+    }
+    IgnoreBoardHints(false);
+    FirebaseServiceController::LogUserGuideByStep("13_taporder_level2");
 }

@@ -126,6 +126,23 @@ private:
     engine::Routine Begin(std::vector<IHolder*> cells);
 };
 
+// On a dialog step: frames the first double bubble of the board and selects
+// it on its tap button; on a board without cells the step ends.
+class BubbleItemFocusTutorial : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> focusFrame;
+    engine::Ref<engine::GameObject> iteractBtn;
+    IHolder* activeHolder = nullptr;
+
+    void OnClickItem();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine Begin();
+};
+
 // On a dialog step: points the markers at `ItemID` after 0.5 s of game time;
 // its button uses the item (two taps). Without the item the markers hide
 // (and, for the board-switch item "901_10_1", the whole component's object).
@@ -141,9 +158,75 @@ public:
 
 protected:
     void Start() override;
+    // The item pointed at.
+    virtual std::string TargetItem() const { return ItemID; }
+    // The item is not on the board (the markers are hidden already).
+    virtual void OnItemMissing();
 
 private:
     engine::Routine Begin();
+};
+
+// The tap-here step of the live events: "2001_4_1" stands for the running
+// collect event's item, and without the item the dialog step ends.
+class EventTapHereTutorial : public TapHereTutorial {
+public:
+    static constexpr const char* kCollectItem = "2001_4_1";
+
+protected:
+    std::string TargetItem() const override;
+    void OnItemMissing() override;
+};
+
+// On a dialog step: points the markers at the double bubble `ItemID` after
+// 0.5 s of game time; its buttons select the bubble and open it, which marks
+// "tutorialDoubBubble" done. Without the bubble the whole tutorial goes.
+class BreakDoubleBubbleTutorial : public engine::Component {
+public:
+    static constexpr const char* kDoneKey = "tutorialDoubBubble";
+    std::string ItemID;
+    std::vector<engine::Ref<engine::GameObject>> tfResetPosition;
+    IItem* it = nullptr;
+
+    void OnSelectBubleClick();
+    void OnBtnUnlockBubleClick();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine Begin();
+    bool selected_ = false;
+};
+
+// On a dialog step: the markers stand on the inventory button; the buttons
+// open the inventory, take out its first item and open a chest. As the
+// take-out tutorial (`isGetItemFromInventoryTutorial`) it goes away at once
+// when the inventory is empty.
+class GetItemFromInventoryTutorial : public engine::Component {
+public:
+    bool isGetItemFromInventoryTutorial = false;
+    std::vector<engine::Ref<engine::GameObject>> tranforms;
+
+    void OnBtnInventoryClick();
+    void OnItemClick();
+    void OnBtnUnlockChestClick();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine PlaceMarkersOnButton();
+};
+
+// On a dialog step: its button opens what the first order's first required
+// item is made from.
+class ShowOrderInfoController : public engine::Component {
+public:
+    void OnShowOrderClick();
+
+protected:
+    void Start() override;
 };
 
 // On a dialog step: takes the item queue's head onto the board; the step
@@ -161,5 +244,7 @@ protected:
 
 // The step's own dialog tap, when the step has one.
 void EndDialogStep(engine::Component& onStep);
+// Destroys the whole tutorial the component belongs to.
+void DestroyTutorial(engine::Component& onStep);
 // Suppresses the board's idle hand hint (or lets it show again).
 void IgnoreBoardHints(bool ignore);

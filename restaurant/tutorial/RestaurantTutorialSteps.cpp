@@ -10,11 +10,22 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "liveops/EventTaskCards.h"
+#include "liveops/LiveopsController.h"
+#include "liveops/collect/GameplayCollectController.h"
+#include "monetization/shop/DailyOfferElement.h"
+#include "monetization/shop/ShopPanelController.h"
+#include "progression/DailyMissionPanelController.h"
 #include "progression/NewTaskUIController.h"
 #include "progression/NewTaskUIItemController.h"
+#include "progression/TaskDetailPanel.h"
+#include "progression/TaskPanelController.h"
+#include "progression/TopBarController.h"
 #include "restaurant/CameraFurnitureFocus.h"
 #include "restaurant/CharacterAI.h"
+#include "restaurant/DecorationItem.h"
 #include "restaurant/tutorial/BoardTutorialSteps.h"
+#include "restaurant/tutorial/TutorialScene.h"
 
 namespace {
 
@@ -29,11 +40,16 @@ constexpr const char* kOpenChestButton = "BtnOpenChest";
 constexpr const char* kUnlockButton = "btnUnlock";
 constexpr const char* kBoardTaskButton = "BtnTask";
 constexpr const char* kInventoryButton = "BtnInventory";
+// The shop's tab of items, where the daily supplies are.
+constexpr int kItemsTab = 2;
 
 }  // namespace
 
 bool PressControl(const std::string& name) {
-    engine::GameObject* object = engine::App().world().FindActiveObject(name);
+    return PressObject(engine::App().world().FindActiveObject(name));
+}
+
+bool PressObject(engine::GameObject* object) {
     engine::IPressable* control = object ? engine::FindPressable(*object) : nullptr;
     if (!control || !control->CanPress()) return false;
     control->PressDown();
@@ -92,11 +108,7 @@ void InstructionServeTutorial::OnBtnGoClick() {
     NewTaskUIController* strip = board ? board->NewTaskUIController : nullptr;
     if (!strip || strip->taskItemControllers.empty()) return;
     NewTaskUIItemController* first = strip->taskItemControllers.front();
-    engine::GameObject* finish = first ? first->BtnFinish.Get() : nullptr;
-    if (engine::IPressable* control = finish ? engine::FindPressable(*finish) : nullptr) {
-        control->PressDown();
-        control->PressUp(true);
-    }
+    PressObject(first ? first->BtnFinish.Get() : nullptr);
 }
 
 void MainMenuTutorial::Start() {
@@ -155,4 +167,105 @@ void MergeGamePlayTutorial::OnClickTaskBtn() {
 
 void MergeGamePlayTutorial::OnClickInventoryBtn() {
     PressControl(kInventoryButton);
+}
+
+void RenovateBtnTutorial::Start() {
+    decorationItems.clear();
+    for (DecorationItem* piece : FindAllInLoadedScenes<DecorationItem>()) {
+        decorationItems.emplace_back(piece);
+    }
+}
+
+void RenovateBtnTutorial::OnClickRenovate() {
+    for (auto& piece : decorationItems) {
+        if (!piece.Get() || piece->id != furnitureId) continue;
+        piece->OnClickRenovateBtn(engine::Finger{});
+        return;
+    }
+}
+
+void DecorationSkinTutorial::OnClickSkin() {
+    MessageManager::Send(
+        Message(RuvoMessageType::OnChangeFurnitureSkin, {furnitureId, skin, false, false}));
+}
+
+void TaskPanelTutorial::OnClickFinishTask() {
+    auto* list = FindInLoadedScenes<TaskPanelController>();
+    TaskItemController* row = list ? list->GetTaskItemController(taskId) : nullptr;
+    PressObject(row ? row->BtnFinish.Get() : nullptr);
+}
+
+void TaskPanelTutorial::OnTaskDetailClickFinish() {
+    auto* detail = FindInLoadedScenes<TaskDetailPanel>();
+    PressObject(detail ? detail->claimBtn.Get() : nullptr);
+}
+
+void TaskPanelTutorial::OnClickCloseTaskPanel() {
+    if (auto* list = FindInLoadedScenes<TaskPanelController>()) list->OnHide();
+}
+
+void ShopTutorial::OnClickBtnShop() {
+    if (TopBarController* bar = TopBarController::Instance()) bar->OnClickOpenShop("");
+}
+
+void ShopTutorial::OnClickFreeSupply() {
+    engine::GameObject* box = engine::App().world().FindActiveObject(kFreeBox);
+    if (auto* offer = box ? box->GetComponent<DailyOfferElement>() : nullptr) {
+        offer->OnClickFreeBtn();
+    }
+}
+
+void ShopTutorial::OnTabClick() {
+    if (ShopPanelController* shop = ShopPanelController::Instance()) shop->OnTabClick(kItemsTab);
+}
+
+void DailyMissionTutorial::OnClickDailyBtn() {
+    DailyMissionPanelController::Spawn();
+}
+
+void EventCardTutorial::Start() {
+    StartRoutine(PlaceOnCard());
+}
+
+engine::Routine EventCardTutorial::PlaceOnCard() {
+    // The board screen moves the card to its place as it creates the
+    // tutorial; the strip lays it out by the next frame.
+    co_await engine::NextFrame();
+    GamePlayController* board = GamePlayController::Instance();
+    NewTaskUIController* strip = board ? board->NewTaskUIController : nullptr;
+    engine::Component* card = strip ? Card(*strip) : nullptr;
+    for (auto& marker : tfResetPosition) {
+        if (!marker.Get()) continue;
+        marker->SetActive(true);
+        if (card) marker->transform().SetPosition(card->gameObject().transform().Position());
+    }
+}
+
+void EventCollectTutorial::OnClick() {
+    if (LiveopsController* live = LiveopsController::Instance()) live->OnClickEventCollectBtn();
+}
+
+void EventCollectTutorial::OnClickItemInQueue() {
+    auto* collect = Tarnvale::Liveops::Collect::GameplayCollectController::instance();
+    if (auto* queue = collect ? collect->itemInQueue.Get() : nullptr) queue->OnClick();
+}
+
+engine::Component* EventCollectTutorial::Card(NewTaskUIController& strip) const {
+    return strip.EventCollectTask;
+}
+
+void EventLeaderboardTutorial::OnClick() {
+    if (LiveopsController* live = LiveopsController::Instance()) live->OnClickEventLBBtn();
+}
+
+engine::Component* EventLeaderboardTutorial::Card(NewTaskUIController& strip) const {
+    return strip.EventLBTask;
+}
+
+void EventRushTutorial::OnClick() {
+    if (LiveopsController* live = LiveopsController::Instance()) live->OnClickEventRushBtn();
+}
+
+engine::Component* EventRushTutorial::Card(NewTaskUIController& strip) const {
+    return strip.EventRushTask;
 }

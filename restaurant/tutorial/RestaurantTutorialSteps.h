@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -10,6 +11,8 @@
 namespace engine {
 class GameObject;
 }
+class DecorationItem;
+class NewTaskUIController;
 
 // The restaurant, menu and event pieces of the tutorials: set-up pieces act
 // once when their step first shows; forwarders press the real control for
@@ -18,6 +21,9 @@ class GameObject;
 // Presses the active control named `name` as a tap would; false when there
 // is none that can be pressed now.
 bool PressControl(const std::string& name);
+// Presses the control on `object` as a tap would; false when it has none
+// that can be pressed now.
+bool PressObject(engine::GameObject* object);
 
 // Turns the camera and the character to the furniture piece (and drops any
 // preview on it).
@@ -138,4 +144,98 @@ class MergeGamePlayTutorial : public engine::Component {
 public:
     void OnClickTaskBtn();
     void OnClickInventoryBtn();
+};
+
+// Its button opens the skin panel of furniture `furnitureId` through the
+// piece's renovate bubble; the pieces are those of the scene at its start.
+class RenovateBtnTutorial : public engine::Component {
+public:
+    int furnitureId = 0;
+    std::vector<engine::Ref<DecorationItem>> decorationItems;
+
+    void OnClickRenovate();
+
+protected:
+    void Start() override;
+};
+
+// Its button previews skin `skin` on furniture `furnitureId`.
+class DecorationSkinTutorial : public engine::Component {
+public:
+    int furnitureId = 0;
+    int skin = 0;
+
+    void OnClickSkin();
+};
+
+// The open task list's row of `taskId`, its close button, and the open
+// task detail's claim button.
+class TaskPanelTutorial : public engine::Component {
+public:
+    std::string taskId;
+
+    void OnClickFinishTask();
+    void OnTaskDetailClickFinish();
+    void OnClickCloseTaskPanel();
+};
+
+// The top bar's shop button, the free energy chest of the shop's daily
+// supplies, and the shop's third tab.
+class ShopTutorial : public engine::Component {
+public:
+    // The daily supply the tutorial gives away.
+    static constexpr const char* kFreeBox = "DailyOfferRow_Ad_EnergyChest";
+
+    void OnClickBtnShop();
+    void OnClickFreeSupply();
+    void OnTabClick();
+};
+
+// Opens the daily missions.
+class DailyMissionTutorial : public engine::Component {
+public:
+    void OnClickDailyBtn();
+};
+
+// The markers of a live event's tutorial stand on the event's card of the
+// order strip (after the card has moved to its place); its button presses
+// the event's own button.
+class EventCardTutorial : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::GameObject>> tfResetPosition;
+
+    virtual void OnClick() = 0;
+
+protected:
+    void Start() override;
+    virtual engine::Component* Card(NewTaskUIController& strip) const = 0;
+
+private:
+    engine::Routine PlaceOnCard();
+};
+
+class EventCollectTutorial : public EventCardTutorial {
+public:
+    void OnClick() override;
+    // The collect board's item queue, when the board is open.
+    void OnClickItemInQueue();
+
+protected:
+    engine::Component* Card(NewTaskUIController& strip) const override;
+};
+
+class EventLeaderboardTutorial : public EventCardTutorial {
+public:
+    void OnClick() override;
+
+protected:
+    engine::Component* Card(NewTaskUIController& strip) const override;
+};
+
+class EventRushTutorial : public EventCardTutorial {
+public:
+    void OnClick() override;
+
+protected:
+    engine::Component* Card(NewTaskUIController& strip) const override;
 };

@@ -6,6 +6,7 @@
 
 #include "core/AudioController.h"
 #include "core/presentation/VertexRevealAnimation.h"
+#include "core/ui/BasePanel.h"
 #include "core/ui/Popup.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
@@ -134,18 +135,40 @@ engine::Button* AddTapButton(GameObject* parent, const std::string& name, Vec2 a
     return button;
 }
 
-// A tap target over a board item with a hand tapping on it.
+// Keeps its object over the active control named `control` (where the
+// template's point put it while there is none).
+class FollowControl : public engine::Component {
+public:
+    std::string control;
+
+protected:
+    void LateUpdate() override {
+        if (!target_.Get() || !target_->activeInHierarchy()) {
+            target_ = engine::App().world().FindActiveObject(control);
+        }
+        if (GameObject* target = target_.Get()) {
+            gameObject().transform().SetPosition(target->transform().Position());
+        }
+    }
+
+private:
+    engine::Ref<GameObject> target_;
+};
+
+// A tap target over a board item with a hand tapping on it; with
+// `endsStep` the tap also ends the dialog step the part sits on.
 template <class Part>
-GameObject* AddItemTap(GameObject* layer, Part* part, void (Part::*tap)()) {
+GameObject* AddItemTap(GameObject* layer, Part* part, void (Part::*tap)(), bool endsStep = false) {
     engine::Button* button = AddTapButton(layer, "TutorialItemButton", {540, 960}, {200, 200});
     engine::Ref<engine::SkeletonAnimation> hand = AddHand(&button->gameObject());
     hand->gameObject().SetActive(true);
     hand->SetAnimation("press", false);
     hand->AddAnimation("idle", true, 0);
     button->onClick.Add(
-        [part, tap] {
+        [part, tap, endsStep] {
             PlaySfx("sfx_tutorial_tap");
             (part->*tap)();
+            if (endsStep) EndDialogStep(*part);
         },
         part);
     return &button->gameObject();
@@ -155,7 +178,7 @@ GameObject* AddItemTap(GameObject* layer, Part* part, void (Part::*tap)()) {
 
 using Operation = std::function<void(GameObject& step)>;
 
-template <class Part, void (Part::*Op)()>
+template <class Part, auto Op>
 Operation On() {
     return [](GameObject& step) {
         if (Part* part = step.GetComponent<Part>()) (part->*Op)();
@@ -204,6 +227,44 @@ const std::map<std::string, Operation>& Operations() {
          On<MergeGamePlayTutorial, &MergeGamePlayTutorial::OnClickTaskBtn>()},
         {"MergeGamePlayTutorial.OnClickInventoryBtn",
          On<MergeGamePlayTutorial, &MergeGamePlayTutorial::OnClickInventoryBtn>()},
+        {"BubbleItemFocusTutorial.OnClickItem",
+         On<BubbleItemFocusTutorial, &BubbleItemFocusTutorial::OnClickItem>()},
+        {"EventTapHereTutorial.OnClickOnItem",
+         On<EventTapHereTutorial, &EventTapHereTutorial::OnClickOnItem>()},
+        {"BreakDoubleBubbleTutorial.OnSelectBubleClick",
+         On<BreakDoubleBubbleTutorial, &BreakDoubleBubbleTutorial::OnSelectBubleClick>()},
+        {"BreakDoubleBubbleTutorial.OnBtnUnlockBubleClick",
+         On<BreakDoubleBubbleTutorial, &BreakDoubleBubbleTutorial::OnBtnUnlockBubleClick>()},
+        {"GetItemFromInventoryTutorial.OnBtnInventoryClick",
+         On<GetItemFromInventoryTutorial, &GetItemFromInventoryTutorial::OnBtnInventoryClick>()},
+        {"GetItemFromInventoryTutorial.OnItemClick",
+         On<GetItemFromInventoryTutorial, &GetItemFromInventoryTutorial::OnItemClick>()},
+        {"GetItemFromInventoryTutorial.OnBtnUnlockChestClick",
+         On<GetItemFromInventoryTutorial, &GetItemFromInventoryTutorial::OnBtnUnlockChestClick>()},
+        {"ShowOrderInfoController.OnShowOrderClick",
+         On<ShowOrderInfoController, &ShowOrderInfoController::OnShowOrderClick>()},
+        {"RenovateBtnTutorial.OnClickRenovate",
+         On<RenovateBtnTutorial, &RenovateBtnTutorial::OnClickRenovate>()},
+        {"DecorationSkinTutorial.OnClickSkin",
+         On<DecorationSkinTutorial, &DecorationSkinTutorial::OnClickSkin>()},
+        {"TaskPanelTutorial.OnClickFinishTask",
+         On<TaskPanelTutorial, &TaskPanelTutorial::OnClickFinishTask>()},
+        {"TaskPanelTutorial.OnTaskDetailClickFinish",
+         On<TaskPanelTutorial, &TaskPanelTutorial::OnTaskDetailClickFinish>()},
+        {"TaskPanelTutorial.OnClickCloseTaskPanel",
+         On<TaskPanelTutorial, &TaskPanelTutorial::OnClickCloseTaskPanel>()},
+        {"ShopTutorial.OnClickBtnShop", On<ShopTutorial, &ShopTutorial::OnClickBtnShop>()},
+        {"ShopTutorial.OnClickFreeSupply", On<ShopTutorial, &ShopTutorial::OnClickFreeSupply>()},
+        {"ShopTutorial.OnTabClick", On<ShopTutorial, &ShopTutorial::OnTabClick>()},
+        {"DailyMissionTutorial.OnClickDailyBtn",
+         On<DailyMissionTutorial, &DailyMissionTutorial::OnClickDailyBtn>()},
+        {"EventCollectTutorial.OnClick",
+         On<EventCollectTutorial, &EventCollectTutorial::OnClick>()},
+        {"EventCollectTutorial.OnClickItemInQueue",
+         On<EventCollectTutorial, &EventCollectTutorial::OnClickItemInQueue>()},
+        {"EventLeaderboardTutorial.OnClick",
+         On<EventLeaderboardTutorial, &EventLeaderboardTutorial::OnClick>()},
+        {"EventRushTutorial.OnClick", On<EventRushTutorial, &EventRushTutorial::OnClick>()},
     };
     return ops;
 }
@@ -214,6 +275,19 @@ struct PartKind {
     std::vector<Field> fields;
     std::function<void(const Build&, const Fields&)> build;
 };
+
+// A live event's tutorial: a frame and a tap on the event's card.
+template <class Part>
+PartKind EventCardPart() {
+    return {{}, [](const Build& b, const Fields&) {
+                auto* part = b.step.AddComponent<Part>();
+                GameObject* layer = AddPointerLayer(&b.step, "Pointer");
+                part->tfResetPosition = {AddFrame(layer, {540, 960}, {240, 240}),
+                                         AddItemTap(layer, static_cast<EventCardTutorial*>(part),
+                                                    &EventCardTutorial::OnClick)};
+                for (auto& marker : part->tfResetPosition) marker->SetActive(false);
+            }};
+}
 
 const std::map<std::string, PartKind>& Parts() {
     static const std::map<std::string, PartKind> parts = {
@@ -248,11 +322,81 @@ const std::map<std::string, PartKind>& Parts() {
               auto* part = b.step.AddComponent<TapHereTutorial>();
               part->ItemID = f.Get<std::string>("ItemID", "");
               GameObject* layer = AddPointerLayer(&b.step, "Pointer");
-              part->tfResetPosition = {AddFrame(layer, {540, 960}, {220, 220}),
-                                       AddItemTap(layer, part, &TapHereTutorial::OnClickOnItem)};
+              GameObject* tap = AddItemTap(layer, part, &TapHereTutorial::OnClickOnItem, true);
+              tap->GetComponent<engine::Button>()->onClick.Add(
+                  [part] { part->ResetIgnoreLoopTutorial(); }, part);
+              part->tfResetPosition = {AddFrame(layer, {540, 960}, {220, 220}), tap};
           }}},
         {"QueueItemTutorial",
          {{}, [](const Build& b, const Fields&) { b.step.AddComponent<QueueItemTutorial>(); }}},
+        {"BubbleItemFocusTutorial",
+         {{},
+          [](const Build& b, const Fields&) {
+              auto* part = b.step.AddComponent<BubbleItemFocusTutorial>();
+              GameObject* layer = AddPointerLayer(&b.step, "Pointer");
+              part->focusFrame = AddFrame(layer, {540, 960}, {220, 220});
+              part->iteractBtn = AddItemTap(layer, part, &BubbleItemFocusTutorial::OnClickItem);
+          }}},
+        {"EventTapHereTutorial",
+         {{{"ItemID", Type::Text}},
+          [](const Build& b, const Fields& f) {
+              auto* part = b.step.AddComponent<EventTapHereTutorial>();
+              part->ItemID = f.Get<std::string>("ItemID", "");
+              GameObject* layer = AddPointerLayer(&b.step, "Pointer");
+              part->tfResetPosition = {AddFrame(layer, {540, 960}, {220, 220}),
+                                       AddItemTap(layer, static_cast<TapHereTutorial*>(part),
+                                                  &TapHereTutorial::OnClickOnItem, true)};
+          }}},
+        {"BreakDoubleBubbleTutorial",
+         {{{"ItemID", Type::Text}},
+          [](const Build& b, const Fields& f) {
+              auto* part = b.step.AddComponent<BreakDoubleBubbleTutorial>();
+              part->ItemID = f.Get<std::string>("ItemID", "");
+              GameObject* layer = AddPointerLayer(&b.step, "Pointer");
+              part->tfResetPosition = {
+                  AddFrame(layer, {540, 960}, {220, 220}),
+                  AddItemTap(layer, part, &BreakDoubleBubbleTutorial::OnSelectBubleClick)};
+          }}},
+        {"GetItemFromInventoryTutorial",
+         {{{"isGetItemFromInventoryTutorial", Type::Bool}},
+          [](const Build& b, const Fields& f) {
+              auto* part = b.step.AddComponent<GetItemFromInventoryTutorial>();
+              part->isGetItemFromInventoryTutorial = f.Get("isGetItemFromInventoryTutorial", false);
+              // The take-out step points at the inventory button; later
+              // steps only forward their taps.
+              if (!part->isGetItemFromInventoryTutorial) return;
+              GameObject* layer = AddPointerLayer(&b.step, "Pointer");
+              part->tranforms = {
+                  AddFrame(layer, {540, 960}, {200, 200}),
+                  AddItemTap(layer, part, &GetItemFromInventoryTutorial::OnBtnInventoryClick)};
+          }}},
+        {"ShowOrderInfoController",
+         {{},
+          [](const Build& b, const Fields&) { b.step.AddComponent<ShowOrderInfoController>(); }}},
+        {"RenovateBtnTutorial",
+         {{{"furnitureId", Type::Int}},
+          [](const Build& b, const Fields& f) {
+              b.step.AddComponent<RenovateBtnTutorial>()->furnitureId = f.Get("furnitureId", 0);
+          }}},
+        {"DecorationSkinTutorial",
+         {{{"furnitureId", Type::Int}, {"skin", Type::Int}},
+          [](const Build& b, const Fields& f) {
+              auto* part = b.step.AddComponent<DecorationSkinTutorial>();
+              part->furnitureId = f.Get("furnitureId", 0);
+              part->skin = f.Get("skin", 0);
+          }}},
+        {"TaskPanelTutorial",
+         {{{"taskId", Type::Text}},
+          [](const Build& b, const Fields& f) {
+              b.step.AddComponent<TaskPanelTutorial>()->taskId = f.Get<std::string>("taskId", "");
+          }}},
+        {"ShopTutorial",
+         {{}, [](const Build& b, const Fields&) { b.step.AddComponent<ShopTutorial>(); }}},
+        {"DailyMissionTutorial",
+         {{}, [](const Build& b, const Fields&) { b.step.AddComponent<DailyMissionTutorial>(); }}},
+        {"EventCollectTutorial", EventCardPart<EventCollectTutorial>()},
+        {"EventLeaderboardTutorial", EventCardPart<EventLeaderboardTutorial>()},
+        {"EventRushTutorial", EventCardPart<EventRushTutorial>()},
         {"FocusFurnitureTutorial",
          {{{"funitureId", Type::Int}},
           [](const Build& b, const Fields& f) {
@@ -306,6 +450,33 @@ const std::map<std::string, PartKind>& Parts() {
     };
     return parts;
 }
+
+// The tutorial on the panel stack, as a panel of kind Tutorial, while one of
+// its steps waits; a last step that only waits has nothing left to show.
+class TutorialPanel : public BasePanel {
+protected:
+    void LateUpdate() override {
+        auto* machine = gameObject().GetComponent<engine::StateMachine>();
+        engine::State* step = machine ? machine->current() : nullptr;
+        const bool last = machine && machine->currentIndex() + 1 == int(machine->states().size());
+        const bool waiting = step && step->gameObject().activeSelf() &&
+                             !(last && dynamic_cast<TimeDelayTutorialState*>(step));
+        if (waiting == shown_) return;
+        shown_ = waiting;
+        if (waiting) {
+            OnShow(::PanelType::Tutorial);
+        } else {
+            OnHide();
+        }
+    }
+    void OnDisable() override {
+        if (shown_) OnHide();
+        shown_ = false;
+    }
+
+private:
+    bool shown_ = false;
+};
 
 // ---- the dialog views every tutorial carries ----
 
@@ -473,9 +644,15 @@ void AddDialogChildren(DialogTutorialState& step, const Fields& f) {
     if (f.Has("button")) {
         Fields button(f.Raw("button"));
         const Vec2 at = button.Point("at");
-        AddFrame(layer, at, button.Point("size", {220, 220}) + Vec2{40, 40});
+        GameObject* frame = AddFrame(layer, at, button.Point("size", {220, 220}) + Vec2{40, 40});
         engine::Button* tap = AddTapButton(layer, button.Get<std::string>("name", "TutorialButton"),
                                            at, button.Point("size", {220, 220}));
+        if (button.Has("over")) {
+            for (GameObject* follower : {frame, &tap->gameObject()}) {
+                follower->AddComponent<FollowControl>()->control =
+                    button.Get<std::string>("over", "");
+            }
+        }
         const auto presses = button.Get<std::vector<std::string>>("press", {});
         const bool next = button.Get("next", true);
         tap->onClick.Add(
@@ -659,6 +836,7 @@ void CheckFields(const json& j, const std::vector<Field>& known, const std::stri
         if (field->type == Type::Object && it.key() == "button") {
             CheckFields(*it,
                         {{"at", Type::Point},
+                         {"over", Type::Text},
                          {"size", Type::Point},
                          {"name", Type::Text},
                          {"press", Type::Ops},
@@ -781,6 +959,7 @@ std::shared_ptr<const engine::Prefab> TutorialTemplates::Parse(const std::string
         root.AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
         auto* machine = root.AddComponent<engine::StateMachine>();
         machine->initialState = tutorial.value("start", 0);
+        root.AddComponent<TutorialPanel>();
         AddDialogViews(root);
         int index = 0;
         for (const json& entry : tutorial["steps"]) {

@@ -16,9 +16,11 @@ class Prefab;
 // page, a wait or a board step), its fields, and optional "parts": the
 // pieces set on the step (focus messages, board pointers, forwarders). A
 // dialog step goes on at a tap anywhere, or ("tap": "button") only through
-// its button placed over the control it points at ("tap": "button"), or
-// only through the controls raised above it ("tap": "raised"); a tap first
-// runs the step's (or button's) "press" operations.
+// its button placed over the control it points at (at a point, or "over"
+// the active control of that name, following it), or only through the
+// controls raised above it ("tap": "raised"); a tap first runs the step's
+// (or button's) "press" operations. A tutorial holds the panel stack while
+// one of its steps waits.
 class TutorialTemplates {
 public:
     static constexpr int kSortingOrder = 150;  // above popups, below the raised targets

@@ -6,6 +6,7 @@
 #include "board/BoardMessages.h"
 #include "board/IHolder.h"
 #include "board/InventoryHolder.h"
+#include "board/InventoryPanelController.h"
 #include "board/ItemInQueueController.h"
 #include "core/MessageManager.h"
 #include "engine/Canvas.h"
@@ -14,8 +15,10 @@
 #include "engine/Skeleton.h"
 #include "engine/StateMachine.h"
 #include "engine/Time.h"
+#include "liveops/LiveopsController.h"
 #include "platform/FirebaseAnalytics.h"
 #include "restaurant/tutorial/BoardTutorialSteps.h"
+#include "restaurant/tutorial/TutorialScene.h"
 #include "restaurant/tutorial/TutorialTemplates.h"
 
 namespace {
@@ -174,6 +177,126 @@ TEST(BoardTutorialTest, TheQueueStepTakesTheItemOnTheFirstTapAndEndsOnTheSecond)
     step->OnClickQueueItem();
     t.s.w.Frames(2);
     EXPECT_EQ(machine->currentIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog step carrying `part`, then a long wait.
+json OnDialog(const json& part, const json& step = json::object()) {
+    json dialog = {{"kind", "Greeting"}, {"shouldPauseGame", false}, {"parts", {part}}};
+    dialog.update(step);
+    return json::array({dialog, {{"kind", "TimeDelay"}, {"delay", 100.0}}});
+}
+
+template <class Part>
+Part* PartOn(engine::StateMachine* machine) {
+    return machine->states()[0]->gameObject().GetComponent<Part>();
+}
+
+TEST(BoardTutorialTest, TheBubbleFocusFramesTheFirstDoubleBubbleAndSelectsIt) {
+    BoardTutorial t;
+    t.s.Put("1_1_1", {1, 1});
+    t.s.Put("2_1_1", {5, 2}, ITEM_STATUS::DOUBLE_BUBBLE);
+    t.s.Put("1_1_1", {6, 4}, ITEM_STATUS::DOUBLE_BUBBLE);
+    t.s.Open();
+    engine::StateMachine* machine = t.Make(OnDialog({{"kind", "BubbleItemFocusTutorial"}}));
+    auto* focus = PartOn<BubbleItemFocusTutorial>(machine);
+    ASSERT_TRUE(focus->activeHolder);
+    const Point first = focus->activeHolder->GetPoint();
+    EXPECT_EQ(t.s.At(first)->ITEM_STATUS, ITEM_STATUS::DOUBLE_BUBBLE);
+    EXPECT_LT((focus->focusFrame->transform().Position() - t.Cell(first)->GetPosition()).Length(),
+              1);
+    focus->OnClickItem();
+    EXPECT_EQ(t.s.board().CurrentSelectedItem, focus->activeHolder->GetIItem());
+    EXPECT_EQ(machine->currentIndex(), 0) << "selecting does not end the step";
+}
+
+TEST(BoardTutorialTest, TheEventTapHereFindsTheCollectItemAndEndsItsStepWithoutIt) {
+    BoardTutorial t;
+    t.s.Put("2_1_1", {4, 3});
+    t.s.Open();
+    t.s.live->CollectItem = "2_1_1";
+    engine::StateMachine* found = t.Make(OnDialog(
+        {{"kind", "EventTapHereTutorial"}, {"ItemID", EventTapHereTutorial::kCollectItem}}));
+    t.s.w.RunFor(0.6);
+    auto* tap = PartOn<EventTapHereTutorial>(found);
+    ASSERT_TRUE(tap->it);
+    EXPECT_TRUE(tap->tfResetPosition[0]->activeSelf());
+    EXPECT_EQ(found->currentIndex(), 0);
+
+    t.s.live->CollectItem = "2_1_2";
+    engine::StateMachine* missing = t.Make(OnDialog(
+        {{"kind", "EventTapHereTutorial"}, {"ItemID", EventTapHereTutorial::kCollectItem}}));
+    t.s.w.RunFor(0.6);
+    EXPECT_FALSE(PartOn<EventTapHereTutorial>(missing)->tfResetPosition[0]->activeSelf());
+    t.s.w.RunFor(0.5);
+    EXPECT_EQ(missing->currentIndex(), 1) << "its dialog step ends";
+}
+
+TEST(BoardTutorialTest, TheDoubleBubbleStepOpensTheBubbleAndMarksItsKeyOrGoesWithoutOne) {
+    BoardTutorial t;
+    t.s.Put("1_1_1", {2, 2}, ITEM_STATUS::DOUBLE_BUBBLE);
+    t.s.Open();
+    engine::StateMachine* absent =
+        t.Make(OnDialog({{"kind", "BreakDoubleBubbleTutorial"}, {"ItemID", "2_1_1"}}));
+    engine::Ref<engine::GameObject> gone = &absent->gameObject();
+    t.s.w.RunFor(0.6);
+    EXPECT_FALSE(gone.Get()) << "no such bubble: the whole tutorial goes";
+
+    engine::StateMachine* machine =
+        t.Make(OnDialog({{"kind", "BreakDoubleBubbleTutorial"}, {"ItemID", "1_1_1"}}));
+    t.s.w.RunFor(0.6);
+    auto* bubble = PartOn<BreakDoubleBubbleTutorial>(machine);
+    ASSERT_TRUE(bubble->it);
+    EXPECT_TRUE(bubble->tfResetPosition[0]->activeSelf());
+    bubble->OnSelectBubleClick();
+    EXPECT_EQ(t.s.board().CurrentSelectedItem, bubble->it);
+    EXPECT_FALSE(t.s.data().IsDoneTutorial(BreakDoubleBubbleTutorial::kDoneKey));
+    bubble->OnBtnUnlockBubleClick();
+    t.s.Settle();
+    EXPECT_TRUE(t.s.data().IsDoneTutorial(BreakDoubleBubbleTutorial::kDoneKey));
+    EXPECT_EQ(t.s.At({2, 2})->ITEM_STATUS, ITEM_STATUS::NONE) << "freed while the key was absent";
+    EXPECT_EQ(machine->currentIndex(), 1);
+}
+
+TEST(BoardTutorialTest, TheTakeOutTutorialGoesWithAnEmptyInventoryAndOpensItOtherwise) {
+    BoardTutorial t;
+    t.s.Put("2_1_1", {4, 3});
+    t.s.Open();
+    const json part = {{"kind", "GetItemFromInventoryTutorial"},
+                       {"isGetItemFromInventoryTutorial", true}};
+    auto prefab = TutorialTemplates::Parse("test", json{{"steps", OnDialog(part)}}.dump());
+    ASSERT_TRUE(prefab);
+    engine::Ref<engine::GameObject> empty = prefab->Instantiate();
+    t.s.w.Frames(3);
+    EXPECT_FALSE(empty.Get()) << "nothing to take out: the tutorial goes at its start";
+
+    t.s.record().IIDInInventory.push_back(
+        std::make_shared<IngameItemData>("1_1_1", Point(999, 999)));
+    platform::FirebaseAnalytics::Events().Clear();
+    engine::StateMachine* machine = t.Make(OnDialog(part));
+    auto* take = PartOn<GetItemFromInventoryTutorial>(machine);
+    const engine::Vec2 button = t.s.board().BtnInventory->transform().Position();
+    for (auto& marker : take->tranforms) {
+        EXPECT_LT((marker->transform().Position() - button).Length(), 1);
+    }
+    take->OnBtnInventoryClick();
+    t.s.w.RunFor(0.5);
+    EXPECT_TRUE(FindInLoadedScenes<InventoryPanelController>()) << "the panel shows";
+    EXPECT_EQ(t.GuideSteps("12_takeitem_level2"), 1u);
+    EXPECT_EQ(machine->currentIndex(), 1);
+}
+
+TEST(BoardTutorialTest, TheOrderInfoStepOpensTheFirstRequiredItemsChain) {
+    BoardTutorial t;
+    t.s.Put("2_1_1", {4, 3});
+    t.s.Open();
+    platform::FirebaseAnalytics::Events().Clear();
+    engine::StateMachine* machine = t.Make(OnDialog({{"kind", "ShowOrderInfoController"}}));
+    PartOn<ShowOrderInfoController>(machine)->OnShowOrderClick();  // with or without a card
+    EXPECT_EQ(t.GuideSteps("13_taporder_level2"), 1u);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST(InfoBarTest, TheFirstEmptyGeneratorRechargesFreeForOneStackThenForGems) {
     ASSERT_TRUE(InfoBar::Shown(b.bar().btnRechargeOrSpeedUp));
     EXPECT_EQ(b.Price(b.bar().txtSpeedUpCost), "Free");
     EXPECT_TRUE(b.s.data().IsDoneTutorial("tutorialRecharge"));
-    EXPECT_EQ(RecordedCalls("Tutorial::Create"), 1u);
+    EXPECT_EQ(testing_support::LiveTutorialsOf("tutorialRecharge"), 1u);
     b.s.w.RunFor(1.1);  // the tick keeps the tutorial's price
     EXPECT_EQ(b.Price(b.bar().txtSpeedUpCost), "Free");
     b.bar().OnClickBtnRechargeOrBtnSpeedUp();

@@ -15,8 +15,8 @@
 #include "progression/PanelLevelController.h"
 
 using testing::ElementsAre;
+using testing_support::LiveTutorialsOf;
 using testing_support::MessageCounter;
-using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 
 namespace {
@@ -143,10 +143,7 @@ TEST_F(LevelLoop, TheFirstPieceShowsTheSecondStoryOnceAndABadFurnitureIsOnlyLogg
         ASSERT_TRUE(Complete());
     }
     EXPECT_EQ(data().Level(), 4);
-    int stories = 0;
-    for (const auto& args : RecordedArguments("Tutorial::Create"))
-        stories += args["key"] == "Story_2";
-    EXPECT_EQ(stories, 1);
+    EXPECT_EQ(LiveTutorialsOf("Story_2"), 1u);
     EXPECT_TRUE(data().IsDoneTutorial("Story_2"));
 }
 

@@ -12,7 +12,7 @@
 #include "progression/TaskPanelController.h"
 
 using testing::ElementsAre;
-using testing_support::RecordedArguments;
+using testing_support::LiveTutorialsOf;
 
 namespace {
 
@@ -134,10 +134,7 @@ TEST_F(TaskList, TheClaimTakesTheItemsGrantsTheRewardsAndShowsTheFollowUpOnce) {
     EXPECT_EQ(data().Gem(), 23);
     EXPECT_EQ(data().CountItemInQueue(), 2);
     EXPECT_TRUE(data().IsDoneTutorial("13000000"));
-    int followUps = 0;
-    for (const auto& args : RecordedArguments("Tutorial::Create"))
-        followUps += args["key"] == "13000000";
-    EXPECT_EQ(followUps, 1);
+    EXPECT_EQ(LiveTutorialsOf("13000000"), 1u);
     w.RunFor(1);
     EXPECT_FALSE(w.world().FindActiveObject("TaskDetailCanvas")) << "the claim closes the popup";
 }

@@ -8,16 +8,20 @@
 #include "TestWorld.h"
 #include "core/MessageManager.h"
 #include "core/presentation/VertexRevealAnimation.h"
+#include "core/ui/BasePanel.h"
 #include "engine/Animator.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Prefab.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/StateMachine.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "platform/FirebaseAnalytics.h"
+#include "restaurant/tutorial/RestaurantTutorialSteps.h"
 #include "restaurant/tutorial/TutorialDialogs.h"
 #include "restaurant/tutorial/TutorialSteps.h"
 #include "restaurant/tutorial/TutorialTemplates.h"
@@ -251,11 +255,89 @@ TEST_F(Tutorials, ATemplateThatDoesNotParseOrIsNotSoundIsLoggedAndCreatesNothing
     EXPECT_EQ(log.Count(engine::log::Level::Error), 5);
 }
 
+TEST_F(Tutorials, ATutorialHoldsThePanelStackWhileAStepWaits) {
+    GameObject* tutorial =
+        Make({{{"kind", "Greeting"}, {"key", "k"}}, {{"kind", "TimeDelay"}, {"delay", 0.0}}});
+    w.Frame();
+    EXPECT_TRUE(BasePanel::IsShowing(PanelType::Tutorial));
+    auto* other = GameObject::Create("Other")->AddComponent<BasePanel>();
+    other->OnShow(PanelType::RateUsController);
+    EXPECT_FALSE(BasePanel::IsShowing(PanelType::RateUsController)) << "no panel over a tutorial";
+    TapAnywhere();
+    w.Frames(3);
+    EXPECT_EQ(Machine(tutorial)->currentIndex(), 1);
+    EXPECT_FALSE(BasePanel::IsShowing(PanelType::Tutorial)) << "nothing is left to wait for";
+    engine::Object::Destroy(&other->gameObject());
+
+    GameObject* second = Make({{{"kind", "Greeting"}}});
+    w.Frame();
+    ASSERT_TRUE(BasePanel::IsShowing(PanelType::Tutorial));
+    engine::Object::Destroy(second);
+    w.Frame();
+    EXPECT_FALSE(BasePanel::IsShowing(PanelType::Tutorial));
+}
+
+TEST_F(Tutorials, AStepsButtonStandsOverTheControlItPointsAtAndFollowsIt) {
+    GameObject* canvas = engine::CreateStretchedUiObject("Screen", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* control =
+        engine::CreateUiObject("TargetControl", canvas, {0, 0}, {300, 400}, {100, 100});
+    GameObject* tutorial = Make({{{"kind", "Greeting"},
+                                  {"tap", "button"},
+                                  {"button", {{"at", {10, 10}}, {"over", "TargetControl"}}}}});
+    GameObject* button = tutorial->FindInSubtree("TutorialButton");
+    ASSERT_TRUE(button);
+    w.Frames(2);
+    EXPECT_LT((button->transform().Position() - control->transform().Position()).Length(), 1);
+    control->transform().SetPosition(control->transform().Position() + engine::Vec2{50, 0});
+    w.Frames(2);
+    EXPECT_LT((button->transform().Position() - control->transform().Position()).Length(), 1);
+    control->SetActive(false);
+    const engine::Vec2 kept = button->transform().Position();
+    w.Frames(2);
+    EXPECT_EQ(button->transform().Position(), kept) << "a hidden control leaves it where it was";
+}
+
+TEST_F(Tutorials, TheSkinStepPreviewsItsSkinAndForwardersWithoutTargetsDoNothing) {
+    MessageLog skins(RuvoMessageType::OnChangeFurnitureSkin);
+    GameObject* tutorial =
+        Make({{{"kind", "Greeting"},
+               {"parts",
+                {{{"kind", "DecorationSkinTutorial"}, {"furnitureId", 115}, {"skin", 1}},
+                 {{"kind", "RenovateBtnTutorial"}, {"furnitureId", 115}},
+                 {{"kind", "TaskPanelTutorial"}, {"taskId", "0_1_1"}},
+                 {{"kind", "ShopTutorial"}},
+                 {{"kind", "EventCollectTutorial"}},
+                 {{"kind", "EventLeaderboardTutorial"}},
+                 {{"kind", "EventRushTutorial"}}}}}});
+    Step<DecorationSkinTutorial>(tutorial, 0)->OnClickSkin();
+    ASSERT_EQ(skins.messages.size(), 1u);
+    EXPECT_EQ(skins.messages[0].Get<int>(0), 115);
+    EXPECT_EQ(skins.messages[0].Get<int>(1), 1);
+    EXPECT_EQ(skins.messages[0].Get<bool>(2), false);
+    EXPECT_EQ(skins.messages[0].Get<bool>(3), false);
+    // No furniture, task list, task detail, top bar, shop or event here.
+    Step<RenovateBtnTutorial>(tutorial, 0)->OnClickRenovate();
+    auto* tasks = Step<TaskPanelTutorial>(tutorial, 0);
+    tasks->OnClickFinishTask();
+    tasks->OnTaskDetailClickFinish();
+    tasks->OnClickCloseTaskPanel();
+    auto* shop = Step<ShopTutorial>(tutorial, 0);
+    shop->OnClickBtnShop();
+    shop->OnClickFreeSupply();
+    shop->OnTabClick();
+    Step<EventCollectTutorial>(tutorial, 0)->OnClickItemInQueue();
+    w.Frames(2);
+    EXPECT_EQ(Machine(tutorial)->currentIndex(), 0);
+    // The event markers show even without a card to stand on.
+    EXPECT_TRUE(Step<EventRushTutorial>(tutorial, 0)->tfResetPosition[0]->activeSelf());
+}
+
 // The authored tutorials: every step kind, field, part, press operation,
 // portrait and text key is known.
 TEST_F(Tutorials, EveryAuthoredTutorialIsSoundAndEveryLineHasItsText) {
     const auto addresses = engine::Assets().Addresses("tutorials/");
-    ASSERT_GE(addresses.size(), 4u);
+    ASSERT_GE(addresses.size(), 30u);
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
         const json tutorial = json::parse(*engine::Assets().LoadText(address), nullptr, false);

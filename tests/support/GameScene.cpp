@@ -19,6 +19,7 @@
 #include "platform/SignIn.h"
 #include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
+#include "restaurant/tutorial/TutorialTemplates.h"
 
 namespace testing_support {
 
@@ -83,6 +84,12 @@ std::vector<nlohmann::json> RecordedArguments(const std::string& call) {
     std::vector<nlohmann::json> arguments;
     for (auto& entry : ServiceCalls::Journal().Named(call)) arguments.push_back(entry.details);
     return arguments;
+}
+
+size_t LiveTutorialsOf(const std::string& key) {
+    size_t count = 0;
+    for (const auto& tutorial : TutorialTemplates::LiveTutorials()) count += tutorial.key == key;
+    return count;
 }
 
 std::vector<nlohmann::json> QueuedCounterLogs() {

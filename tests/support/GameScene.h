@@ -52,6 +52,8 @@ private:
 // arguments of each time.
 size_t RecordedCalls(const std::string& call);
 std::vector<nlohmann::json> RecordedArguments(const std::string& call);
+// How many tutorials of done-key `key` run in the loaded scenes.
+size_t LiveTutorialsOf(const std::string& key);
 
 // Gives `firebase` the Firebase stand-ins and signs `account` in with
 // Google; false when the sign-in did not end within a generous bound.
