@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/ServiceCalls.h"
 #include "core/ui/Popup.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
@@ -14,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "online/PushNotificationController.h"
+#include "progression/MainMenuState.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void LanguageElement::Start() {
 void LanguageElement::OnToggleClick(bool state) {
     if (!isInited || !state) return;
     ChooseLanguage(language);
-    ServiceCalls::Record("MainMenuState::CheckEvent");
+    if (MainMenuState* menu = MainMenuState::Current()) menu->CheckEvent();
 }
 
 LanguagesPanel* LanguagesPanel::Spawn() {
