@@ -684,7 +684,8 @@ void MainMenuState::CheckFreeGift() {
                                    (saved.Quota == gift.Quota && saved.Progress == gift.Progress);
             if (!available) continue;
             engine::SetActive(goBtnFreeGift, true);
-            StartRoutine(WaitRewardVideoForFreeGift());
+            StopRoutine(freeGiftWait_);
+            freeGiftWait_ = StartRoutine(WaitRewardVideoForFreeGift());
             return;
         }
     }

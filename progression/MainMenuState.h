@@ -179,4 +179,5 @@ private:
     void Subscribe(bool on);
 
     bool subscribed_ = false;
+    engine::RoutineHandle freeGiftWait_;
 };
