@@ -232,22 +232,7 @@ void GamePlayState::SendLevelFunnels() {
 }
 
 void GamePlayState::CheckTaskNotification() {
-    DataController* data = DataController::Instance();
-    if (!data) return;
-    int finishable = 0;
-    // A copy: checking an order may rebuild its list.
-    const std::vector<GameTask> tasks = data->ListGameCurrentTasks;
-    for (const GameTask& task : tasks) {
-        if (!data->IsCompleteTask(task.TaskID)) continue;
-        ++finishable;
-        const std::string reported = task.TaskID + "CheckTask";
-        if (!engine::Prefs().HasKey(reported)) {
-            engine::Prefs().SetString(reported, "");
-            APIController::TrackTask(task.TaskID, TaskQuestStatus::candone);
-        }
-    }
-    engine::SetActive(taskNotification, finishable > 0);
-    if (engine::Text* count = totalTask.Get()) count->text = std::to_string(finishable);
+    TaskPanelController::ShowCompletableTasks(taskNotification.Get(), totalTask.Get());
 }
 
 void GamePlayState::OnClickTaskBtn() {

@@ -10,7 +10,6 @@
 #include "core/JsonHelper.h"
 #include "core/JsonRecord.h"
 #include "core/MessageManager.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/ui/InternetPanelController.h"
 #include "engine/Application.h"
@@ -32,6 +31,7 @@
 #include "online/AccountTransactionController.h"
 #include "online/ProfilePicture.h"
 #include "platform/Device.h"
+#include "progression/MainMenuState.h"
 #include "progression/UIController.h"
 
 namespace {
@@ -222,7 +222,7 @@ void LiveopsController::OnCheatDay() {
     cheatDay_ += 1;
     InitLocalWeek(ShiftedLocalNow());
     CheckEvent();
-    ServiceCalls::Record("MainMenuState::CheckEvent");
+    if (MainMenuState* menu = MainMenuState::Current()) menu->CheckEvent();
     EventCollectThemeController::UpdateShownSkins();
 }
 

@@ -25,6 +25,7 @@
 #include "online/GiftCodeGrant.h"
 #include "online/ProfilePicture.h"
 #include "platform/Device.h"
+#include "progression/MainMenuState.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ bool IsAcceptableName(const std::string& name) {
 
 void CheckEvents() {
     if (LiveopsController* hub = LiveopsController::Instance()) hub->CheckEvent();
-    ServiceCalls::Record("MainMenuState::CheckEvent");
+    if (MainMenuState* menu = MainMenuState::Current()) menu->CheckEvent();
 }
 
 void SendOwnProfile() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "core/ServiceCalls.h"
 #include "core/ui/Popup.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
@@ -59,7 +58,7 @@ void LanguageElement::OnToggleClick(bool state) {
     if (!isInited || !state) return;
     ChooseLanguage(language);
     // The menu's event buttons carry texts of their own.
-    if (MainMenuState::Current()) ServiceCalls::Record("MainMenuState::CheckEvent");
+    if (MainMenuState* menu = MainMenuState::Current()) menu->CheckEvent();
 }
 
 LanguagesPanel* LanguagesPanel::Spawn() {

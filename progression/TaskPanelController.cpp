@@ -19,6 +19,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "online/APIController.h"
 #include "progression/UIController.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/Tutorial.h"
@@ -188,6 +189,25 @@ TaskPanelController* TaskPanelController::Spawn() {
 
 void TaskPanelController::Start() {
     SetUpData();
+}
+
+void TaskPanelController::ShowCompletableTasks(engine::GameObject* dot, engine::Text* count) {
+    DataController* data = DataController::Instance();
+    if (!data) return;
+    int completable = 0;
+    // A copy: checking a task may rebuild the list.
+    const std::vector<GameTask> tasks = data->ListGameCurrentTasks;
+    for (const GameTask& task : tasks) {
+        if (!data->IsCompleteTask(task.TaskID)) continue;
+        ++completable;
+        const std::string reported = task.TaskID + "CheckTask";
+        if (!engine::Prefs().HasKey(reported)) {
+            engine::Prefs().SetString(reported, "");
+            APIController::TrackTask(task.TaskID, TaskQuestStatus::candone);
+        }
+    }
+    if (dot) dot->SetActive(completable > 0);
+    if (count) count->text = std::to_string(completable);
 }
 
 void TaskPanelController::SetUpData() {

@@ -52,6 +52,10 @@ public:
 
     // Opens the list at the root of the scene shown.
     static TaskPanelController* Spawn();
+    // A task button's dot (shown while some current task can be completed)
+    // and count. A task seen completable for the first time is reported to
+    // the backend once ("candone").
+    static void ShowCompletableTasks(engine::GameObject* dot, engine::Text* count);
 
     void SetUpData();
     TaskItemController* GetTaskItemController(const std::string& TaskID) const;

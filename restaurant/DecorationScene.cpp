@@ -32,6 +32,7 @@
 #include "monetization/shop/StarterPackIcon.h"
 #include "online/PlayerProfilePanelController.h"
 #include "online/SettingPanelController.h"
+#include "progression/MainMenuHud.h"
 #include "progression/MainMenuState.h"
 #include "progression/SceneHud.h"
 #include "progression/TaskDetailPanel.h"
@@ -296,21 +297,28 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, Vec2 anch
 // Returns the Play button.
 GameObject* BuildMainMenu(MainMenuState& menu) {
     GameObject* root = &menu.gameObject();
-    auto* play =
-        AddButton(root, "Play", {0.5f, 0}, {0, 220}, {520, 176}, ui::kButtonGreen, "txt_play", 72);
+    // The bottom row rises above a banner.
+    GameObject* bottom = engine::CreateUiObject("BottomRow", root, {0.5f, 0}, {}, {1080, 560});
+    auto* bottomRect = bottom->GetComponent<engine::RectTransform>();
+    bottomRect->pivot = {0.5f, 0};
+    bottomRect->SetAnchoredPosition({0, MainMenuState::kNoBannerY});
+    menu.bottomRegions.emplace_back(bottomRect);
+    auto* play = AddButton(bottom, "Play", {0.5f, 0}, {0, 170}, {520, 176}, ui::kButtonGreen,
+                           "txt_play", 72);
     engine::Ref<MainMenuState> state = &menu;
     play->onClick.Add([state] {
         if (state) state->OnClickStartBtn();
     });
     // The lucky gift waits on the floor beside the chef's corner.
     CreateCharacterGift(root, {-390, -420});
-    auto* tasks = AddButton(root, "BtnTask", {1, 0}, {-150, 440}, {200, 200}, ui::kButtonOrange,
+    auto* tasks = AddButton(bottom, "BtnTask", {1, 0}, {-150, 390}, {200, 200}, ui::kButtonOrange,
                             "txt_tasks", 44);
     tasks->onClick.Add([state] {
         if (state) state->OnClickTaskBtn();
     });
     auto* decorate =
-        AddButton(root, "Decorate", {1, 0}, {-150, 220}, {200, 200}, ui::kButtonBlue, "", 0);
+        AddButton(bottom, "Decorate", {1, 0}, {-150, 170}, {200, 200}, ui::kButtonBlue, "", 0);
+    menu.decorationBtn = &decorate->gameObject();
     decorate->onClick.Add([state] {
         if (state) state->OnClickDecorationBtn();
     });
@@ -333,10 +341,13 @@ GameObject* BuildMainMenu(MainMenuState& menu) {
         ->gameObject()
         .GetComponent<engine::RectTransform>()
         ->SetAnchoredPosition({-395, -40});
-    SettingPanelController::AddOpenButton(root);
+    SettingPanelController::AddOpenButton(bottom)->GetComponent<engine::RectTransform>()->Anchor(
+        {0, 0}, {150, 170}, {200, 200});
     PlayerAvatarController::Create(root);
-    RelaxCornerIcon::Create(root, {1, 0}, {-150, 660});
-    RemoveAdsIcon::Create(root, {0, 0}, {150, 440});
+    RelaxCornerIcon::Create(bottom, {1, 0}, {-150, 610});
+    RemoveAdsIcon::Create(bottom, {0, 0}, {150, 390});
+    BuildMainMenuEventButtons(menu, root);
+    BuildMainMenuHints(menu, &tasks->gameObject(), &play->gameObject());
     return &play->gameObject();
 }
 
@@ -436,7 +447,7 @@ void BuildSkinPanel(DecorationSkinPanel& panel) {
 }
 
 // The menu's states over the rooms, and the top bar above them.
-void BuildMainCanvas() {
+void BuildMainCanvas(engine::Camera* camera) {
     GameObject* canvas = engine::CreateCanvas("MainCanvas", 10);
     auto* machine = canvas->AddComponent<engine::StateMachine>();
     machine->initialState = 0;
@@ -445,7 +456,9 @@ void BuildMainCanvas() {
         object->SetActive(false);
         return object;
     };
-    GameObject* play = BuildMainMenu(*makeState("MainMenuState")->AddComponent<MainMenuState>());
+    auto* menu = makeState("MainMenuState")->AddComponent<MainMenuState>();
+    menu->cvCamera = camera;
+    GameObject* play = BuildMainMenu(*menu);
     BuildDecorationMode(*makeState("MenuDecorationState")->AddComponent<MenuDecorationState>());
     BuildSkinPanel(*makeState(DecorationItem::kSkinState)->AddComponent<DecorationSkinPanel>());
     AddRestaurantHud(canvas, play);
@@ -534,5 +547,5 @@ void BuildRestaurantScene() {
     cameraObject->AddComponent<CameraFurnitureFocus>();
     BuildCharacters(*restaurant, rooms, activeRoom + 1);
 
-    BuildMainCanvas();
+    BuildMainCanvas(camera);
 }

@@ -9,7 +9,6 @@
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/ScreenArt.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/Utils.h"
 #include "core/ui/DisplayItem.h"
@@ -77,8 +76,8 @@ void RefreshCardOrMenu() {
     NewTaskUIController* strip = board ? board->NewTaskUIController : nullptr;
     if (InBoardScene()) {
         if (strip && strip->EventAchievementTask) strip->EventAchievementTask->UpdateData();
-    } else if (MainMenuState::Current()) {
-        ServiceCalls::Record("MainMenuState::CheckEventNotif");
+    } else if (MainMenuState* menu = MainMenuState::Current()) {
+        menu->CheckEventNotif();
     }
 }
 
@@ -214,7 +213,7 @@ void EventAchievementElementController::OnBtnClaimClick() {
     PlaySfx("sfx_collect_experience");
     if (panel) panel->UpdateData();
     FirebaseServiceController::TrackingEvenAchievement("completed_mission_" + std::to_string(ID));
-    if (MainMenuState::Current()) ServiceCalls::Record("MainMenuState::CheckEventNotif");
+    if (MainMenuState* menu = MainMenuState::Current()) menu->CheckEventNotif();
 }
 
 void EventAchievementElementController::OnCheat() {

@@ -2,7 +2,6 @@
 
 #include "board/GamePlayController.h"
 #include "core/DataController.h"
-#include "core/ServiceCalls.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "liveops/LiveopsController.h"
 #include "liveops/ranking/RaceRewards.h"
 #include "online/APIController.h"
+#include "progression/MainMenuState.h"
 #include "progression/NewTaskUIController.h"
 
 EventRushEndPanelController* EventRushEndPanelController::Spawn() {
@@ -43,8 +43,8 @@ void EventRushEndPanelController::OnClickClaim() {
         GamePlayController* board = GamePlayController::Instance();
         if (NewTaskUIController* strip = board ? board->NewTaskUIController : nullptr) {
             strip->OnEndEventRush();
-        } else if (engine::App().world().FindActiveObject("MainMenuState")) {
-            ServiceCalls::Record("MainMenuState::OnEndEventRush");
+        } else if (MainMenuState* menu = MainMenuState::Current()) {
+            menu->OnEndEventRush();
         }
     } else if (hasReward) {
         engine::log::Warning("the rush reward was claimed before; nothing granted");

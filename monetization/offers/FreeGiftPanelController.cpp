@@ -8,7 +8,6 @@
 #include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
 #include "core/ScreenArt.h"
-#include "core/ServiceCalls.h"
 #include "core/ToolHelper.h"
 #include "core/art/ItemIconArt.h"
 #include "core/ui/Popup.h"
@@ -29,6 +28,7 @@
 #include "monetization/ads/AdsController.h"
 #include "online/APIController.h"
 #include "progression/ItemDoneTaskController.h"
+#include "progression/MainMenuState.h"
 #include "progression/RewardRule.h"
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
@@ -401,7 +401,7 @@ void FreeGiftPanelController::OnClickClose() {
     if (closing_) return;
     closing_ = true;
     if (GlobalTimer* clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(this);
-    ServiceCalls::Record("MainMenuState::CheckFreeGift");
+    if (MainMenuState* menu = MainMenuState::Current()) menu->CheckFreeGift();
     PlayDisappearAndDestroy(gameObject());
 }
 

@@ -812,11 +812,20 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
     // Past the first-run tutorial and every level: the chef starts at the end
     // of the restaurant, on open floor (below a task's piece a tap would
     // focus that piece instead).
-    // On a day of the weekly event, whose intro popup the script closes first.
+    // On a day of the weekly event, whose intro popup the script closes first:
+    // the player has bought both starter packs, seen every level progress
+    // pack and begun the dice event's first zone, so no pack offer runs and
+    // the arrival shows the event intro chain rather than the dice event's
+    // first steps.
     const std::string clock = "2026-01-13T10:00:00";
     MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
         record["Tutorials"].push_back("10000000");
         record["Level"] = 169;
+        for (const char* pack : {"halvex.tarnvale.starter1", "halvex.tarnvale.starter2"})
+            record["ListIAP"].push_back({{"Key", pack}, {"Value", "1"}});
+        record["CurrentProgressPack"] = 2;
+        record["LiveopsData"]["Event1001"]["Zone"] = 1;
+        record["LiveopsData"]["Event1001"]["Step"] = 1;
     });
     auto script = dir.path() / "chef.txt";
     // In UTC the ads consent popup asks too: it is answered first.
@@ -1021,4 +1030,36 @@ TEST(EndToEnd, TheDiceShopSellsRewardsAndAPieceAndTheDicePurchaseSellsWhiteDice)
     ASSERT_TRUE(prefs.is_object());
     EXPECT_EQ(prefs["last_buy_item1001"],
               nlohmann::json::parse(R"({"type": "int", "value": 1102})"));
+}
+
+TEST(EndToEnd, AFinishedTaskClaimedFromTheListAndTheLevelUpClaimRaiseTheLevel) {
+    testing_support::TempDir dir;
+    const std::filesystem::path save = dir.path() / "data.dat";
+    std::filesystem::copy_file(TARNVALE_FIXTURES_DIR "/../../assets/data6.dat", save);
+    nlohmann::json record = DecodeSave(save);
+    ASSERT_EQ(record["Level"], 6);
+    // Two of level 6's tasks are done; the last one's item waits on the board.
+    for (const char* task : {"0_1_11", "0_1_12"}) record["DoneTasks"].push_back(task);
+    ASSERT_TRUE(HoldsId(record["IIDOnBoard"], "5_1_2"));
+    record["Tutorials"] = {"10000000"};
+    const std::filesystem::path edited = dir.path() / "fixture.json";
+    std::ofstream(edited) << record.dump();
+    ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() + " " +
+                         save.string())
+                  .exitCode,
+              0);
+    auto script = dir.path() / "levelup.txt";
+    // The level-up popup shows its claim after its opening animation; the
+    // claim reloads the restaurant, whose arrival completes the level.
+    std::ofstream(script) << "wait 5\npress BtnTask\nwait 1\npress TaskFinish_0_1_10\nwait 3\n"
+                             "press Claim\nwait 3\npress BtnLevel\nwait 4\npress BtnLevelUp\n"
+                             "wait 8\nquit\n";
+    GameRun r =
+        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    record = DecodeSave(save);
+    EXPECT_EQ(record["Level"], 7) << r.output;
+    std::vector<std::string> done = record["DoneTasks"];
+    EXPECT_NE(std::find(done.begin(), done.end(), "0_1_10"), done.end());
+    EXPECT_FALSE(HoldsId(record["IIDOnBoard"], "5_1_2")) << record["IIDOnBoard"];
 }

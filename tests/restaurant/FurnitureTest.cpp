@@ -246,8 +246,11 @@ TEST(FurnitureTest, APiecesPopStopsOnlyItsOwnTweens) {
 TEST(FurnitureTest, TheDecorateButtonCountsTheLevelsDoneTasks) {
     Restaurant r;
     r.data().GetGameData().DoneTasks.push_back(r.data().GetPlayerLevelData(1)->TaskRequire[0]);
+    r.data().GetGameData().DoneTasks.push_back("0_2_1");  // the button shows from then on
     r.Open();
-    engine::GameObject* counter = r.Find("Decorate")->Find("Tasks/Text");
+    engine::GameObject* decorate = r.Find("Decorate");
+    ASSERT_NE(decorate, nullptr);
+    engine::GameObject* counter = decorate->Find("Tasks/Text");
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetComponent<engine::Text>()->text,
               "1/" + std::to_string(r.data().GetPlayerLevelData(1)->TaskRequire.size()));

@@ -8,6 +8,8 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/StateMachine.h"
+#include "engine/World.h"
+#include "liveops/LiveopsController.h"
 #include "monetization/shop/PackController.h"
 #include "monetization/shop/StarterPackIcon.h"
 #include "progression/DailyMissionsController.h"
@@ -28,6 +30,8 @@ constexpr int kUnlockSkinMission = 9;
 
 // The restaurant with piece 113 at `skins` and `coins`, its skin panel open.
 struct SkinPanel : testing::Test {
+    // The menu offers decoration mode once task "0_2_1" is done.
+    SkinPanel() { r.data().GetGameData().DoneTasks.push_back("0_2_1"); }
     void OpenFor(std::vector<int> skins, int coins, bool fromDecorationMode = false) {
         r.SetSkins(113, std::move(skins));
         r.SetCoins(coins);
@@ -156,6 +160,7 @@ TEST_F(SkinPanel, Piece113SuggestsRatingOnceThenClosesFollowTheCallBackRule) {
 }
 
 TEST_F(SkinPanel, PiecesWithAFollowUpRunTheirMenuHook) {
+    engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
     r.SetSkins(106, {0, 1, -1, -1});
     r.SetSkins(109, {0, 1, -1, -1});
     r.Open();
@@ -165,9 +170,12 @@ TEST_F(SkinPanel, PiecesWithAFollowUpRunTheirMenuHook) {
         r.Press("SkinClose");
         r.RunFor(0.2);
     }
-    EXPECT_THAT(RecordedArguments("MainMenuState::CheckEvent1001Tutorial"),
-                ElementsAre(nlohmann::json{{"force", true}}));
-    EXPECT_EQ(RecordedCalls("MainMenuState::CheckShowStory_OpenRes2"), 1u);
+    r.RunFor(1);
+    // 106 starts the dice event's button tutorial, 109 the second story.
+    EXPECT_THAT(RecordedArguments("Tutorial::Create"),
+                testing::IsSupersetOf({nlohmann::json{{"key", "Event1001BtnTutorial"}},
+                                       nlohmann::json{{"key", "Story_OpenRes2"}}}));
+    EXPECT_TRUE(r.data().IsDoneTutorial("Story_OpenRes2"));
 }
 
 TEST_F(SkinPanel, ABannerMovesTheBottomRows) {

@@ -1,0 +1,176 @@
+#include "progression/MainMenuHud.h"
+
+#include <functional>
+#include <string>
+
+#include "board/BoardScreenArt.h"
+#include "core/ScreenArt.h"
+#include "core/ui/Popup.h"
+#include "engine/Canvas.h"
+#include "engine/Color.h"
+#include "engine/Controls.h"
+#include "engine/GameObject.h"
+#include "engine/GeneratedArt.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Skeleton.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "liveops/dice/DiceArt.h"
+#include "liveops/ranking/RaceArt.h"
+#include "progression/MainMenuState.h"
+#include "restaurant/FurnitureArt.h"
+#include "restaurant/FurnitureViews.h"
+#include "restaurant/tutorial/TutorialArt.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+namespace ui = engine::art::ui;
+
+constexpr float kButtonSize = 170;
+constexpr float kColumnX = 110;
+constexpr float kFirstRowY = -330;
+constexpr float kRowStep = 200;
+const Color kOutline = Color::Bytes(0x4A, 0x2C, 0x1A);
+
+struct EventButton {
+    GameObject* button = nullptr;
+    engine::Text* time = nullptr;
+};
+
+GameObject* AddDot(GameObject* button) {
+    GameObject* dot = engine::CreateUiObject("Dot", button, {1, 1}, {-14, -14},
+                                             {kButtonSize * 0.32f, kButtonSize * 0.32f});
+    engine::AddImage(dot, engine::art::kUiAtlas, ui::kBadge)->raycastTarget = false;
+    AddLabel(engine::CreateStretchedUiObject("Mark", dot), "!", 36, Color::White(), kOutline);
+    dot->SetActive(false);
+    return dot;
+}
+
+// A round button at `at` from the corner `anchor` of `root`, with `icon`
+// painted on it and, unless `withTime` is false, a countdown pill below.
+EventButton AddEventButton(GameObject* root, const std::string& name, Vec2 anchor, Vec2 at,
+                           const char* sprite, const std::function<void(Image&)>& icon,
+                           bool withTime, std::function<void()> onClick) {
+    engine::Button* button =
+        AddLabelledButton(root, name, "", sprite, {}, {kButtonSize, kButtonSize});
+    button->gameObject().GetComponent<engine::RectTransform>()->Anchor(anchor, at,
+                                                                       {kButtonSize, kButtonSize});
+    button->onClick.Add(std::move(onClick), button);
+    GameObject* picture = engine::CreateUiObject("Icon", &button->gameObject(), {0.5f, 0.5f},
+                                                 {0, 10}, {kButtonSize * 0.7f, kButtonSize * 0.7f});
+    Image* image = engine::AddImage(picture, engine::art::kUiAtlas, ui::kFrame);
+    image->raycastTarget = false;
+    icon(*image);
+    EventButton made{&button->gameObject(), nullptr};
+    if (withTime) {
+        GameObject* pill =
+            engine::CreateUiObject("Time", made.button, {0.5f, 0}, {0, 4}, {kButtonSize + 30, 50});
+        engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced)
+            ->raycastTarget = false;
+        made.time = AddLabel(engine::CreateStretchedUiObject("Text", pill), "", 32, Color::White(),
+                             kOutline);
+    }
+    made.button->SetActive(false);
+    return made;
+}
+
+// The player's place in a race: a crown with the number over it.
+engine::Text* AddPlace(GameObject* button) {
+    GameObject* holder = engine::CreateUiObject("Top", button, {0, 1}, {20, -20},
+                                                {kButtonSize * 0.4f, kButtonSize * 0.4f});
+    engine::AddImage(holder, race_art::kAtlas, race_art::kCrown)->raycastTarget = false;
+    return AddLabel(engine::CreateStretchedUiObject("Text", holder), "", 30, Color::White(),
+                    kOutline);
+}
+
+std::function<void(Image&)> Sprite(const char* atlas, std::string sprite) {
+    return [atlas, sprite](Image& image) {
+        image.sprite = engine::SpriteAtlases::Find(atlas, sprite);
+    };
+}
+
+template <class Click>
+std::function<void()> On(MainMenuState& menu, Click click) {
+    engine::Ref<MainMenuState> state = &menu;
+    return [state, click] {
+        if (MainMenuState* m = state.Get()) (m->*click)();
+    };
+}
+
+Vec2 Row(float x, int row) {
+    return {x, kFirstRowY - kRowStep * static_cast<float>(row)};
+}
+
+}  // namespace
+
+void BuildMainMenuEventButtons(MainMenuState& menu, GameObject* root) {
+    race_art::Register();
+    dice_art::Register();
+    furniture_art::Register();
+    const Vec2 right{1, 1}, left{0, 1};
+    EventButton collect =
+        AddEventButton(root, "BtnEventCollect", right, Row(-kColumnX, 0), ui::kButtonGreen,
+                       Sprite(race_art::kAtlas, race_art::GiftSprite(3)), true,
+                       On(menu, &MainMenuState::OnClickEventCollectBtn));
+    menu.goBtnEventCollect = collect.button;
+    menu.txtEventCollectTime = collect.time;
+
+    EventButton achievement =
+        AddEventButton(root, "BtnEventAchievement", right, Row(-kColumnX, 1), ui::kButtonOrange,
+                       Sprite(race_art::kAtlas, race_art::kTrophy), true,
+                       On(menu, &MainMenuState::OnClickEventAchievementBtn));
+    menu.goBtnEventAchievement = achievement.button;
+    menu.txtEventAchievementTime = achievement.time;
+    menu.goEventAchievementNotif = AddDot(achievement.button);
+
+    EventButton ranking =
+        AddEventButton(root, "BtnEventLB", right, Row(-kColumnX, 2), ui::kButtonBlue,
+                       Sprite(race_art::kAtlas, race_art::kRacer), true,
+                       On(menu, &MainMenuState::OnClickEventLBBtn));
+    menu.goBtnEventLB = ranking.button;
+    menu.txtEventLBTime = ranking.time;
+    menu.txtLBTop = AddPlace(ranking.button);
+
+    EventButton rush = AddEventButton(root, "BtnEventRush", right, Row(-kColumnX, 3),
+                                      ui::kButtonRed, Sprite(race_art::kAtlas, race_art::kFlag),
+                                      true, On(menu, &MainMenuState::OnClickEventRushBtn));
+    menu.goBtnEventRush = rush.button;
+    menu.txtEventRushTime = rush.time;
+    menu.txtRushTop = AddPlace(rush.button);
+    menu.goEventRushNotif = AddDot(rush.button);
+
+    EventButton gift = AddEventButton(
+        root, "BtnFreeGift", left, Row(kColumnX, 1), ui::kButtonGreen,
+        [](Image& image) { image.sprite = tutorial_art::Sprite(tutorial_art::kGift); }, false,
+        On(menu, &MainMenuState::OnClickFreeGiftBtn));
+    menu.goBtnFreeGift = gift.button;
+    menu.goNotifFreeGift = AddDot(gift.button);
+
+    const std::string die = dice_art::Die(EEvent1001Dice::White, 6);
+    EventButton dice = AddEventButton(root, "BtnEvent1001", left, Row(kColumnX, 2),
+                                      ui::kButtonOrange, Sprite(dice_art::kAtlas, die), false,
+                                      On(menu, &MainMenuState::OnClickEvent1001Btn));
+    menu.goBtnEvent1001 = dice.button;
+    EventButton locked = AddEventButton(root, "BtnEvent1001Lock", left, Row(kColumnX, 2),
+                                        ui::kButtonGrey, Sprite(dice_art::kAtlas, die), false,
+                                        On(menu, &MainMenuState::OnClickEvent1001BtnLock));
+    GameObject* lock = engine::CreateUiObject("Lock", locked.button, {1, 0}, {-30, 30}, {70, 70});
+    engine::AddImage(lock, furniture_art::kAtlas, furniture_art::kLock)->raycastTarget = false;
+    menu.goBtnEvent1001Lock = locked.button;
+}
+
+void BuildMainMenuHints(MainMenuState& menu, GameObject* taskButton, GameObject* playButton) {
+    GameObject* dot = AddDot(taskButton);
+    menu.taskNotification = dot;
+    GameObject* mark = dot->Find("Mark");
+    menu.totalTask = mark ? mark->GetComponent<engine::Text>() : nullptr;
+    engine::SkeletonAnimation* hand = board_screen_art::CreateHand(playButton, "TutPlay");
+    hand->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({120, -20});
+    hand->SetAnimation("tap", true);
+    menu.goTutPlay = &hand->gameObject();
+}
