@@ -1,7 +1,8 @@
 #pragma once
 
-// The board scene over the game's managers on a fresh record with the game's
-// own catalogue, for the board benchmarks: a full board's items and frames.
+// The game's managers on a fresh record with the game's own catalogue, and
+// the board and restaurant scenes to load, for the benchmarks of the game's
+// screens: a full board's items and frames, the orders, the dice event.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,13 +23,15 @@
 #include "engine/Presentation.h"
 #include "engine/Renderer.h"
 #include "liveops/LiveopsController.h"
+#include "progression/DailyMissionsController.h"
 #include "progression/DailyTasksManager.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationScene.h"
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The game's managers (the live-ops hub too) and the board scene to load.
+// The game's managers (the live-ops hub too) and the board scene to load;
+// a benchmark registers any other scene it needs.
 struct BoardBench {
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     std::unique_ptr<engine::Application> app;
@@ -49,6 +52,7 @@ struct BoardBench {
             managers->AddComponent<MessageManager>();
             managers->AddComponent<GlobalTimer>();
             managers->AddComponent<DailyTasksManager>();
+            managers->AddComponent<DailyMissionsController>();
             auto* firebase = managers->AddComponent<FirebaseServiceController>();
             firebase->isTestMode = true;
             // The bench's own record stands: the start-up's load (due after
@@ -73,11 +77,12 @@ struct BoardBench {
         app.reset();
     }
 
+    void Frame(double seconds = kFrame) {
+        clock->Advance(seconds);
+        app->Frame();
+    }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock->Advance(kFrame);
-            app->Frame();
-        }
+        for (int i = 0; i < count; ++i) Frame();
     }
     void Put(const std::string& id, Point at, ITEM_STATUS status = ITEM_STATUS::NONE) {
         auto item = std::make_shared<IngameItemData>(id, at);

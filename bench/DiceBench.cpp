@@ -7,12 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/AudioController.h"
-#include "core/DataController.h"
-#include "core/FirebaseServiceController.h"
-#include "core/GlobalTimer.h"
-#include "core/MessageManager.h"
-#include "core/SmartPool.h"
+#include "BoardBenchWorld.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -21,12 +16,10 @@
 #include "engine/Presentation.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
-#include "liveops/LiveopsController.h"
 #include "liveops/dice/DiceController.h"
 #include "liveops/dice/DiceRoller.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "liveops/dice/Event1001Scene.h"
-#include "progression/DailyTasksManager.h"
 
 namespace {
 
@@ -127,51 +120,13 @@ void BM_TrayFrame(benchmark::State& state) {
 BENCHMARK(BM_TrayFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The whole event scene over a player in zone 1.
-struct EventSceneBench {
-    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::Presentation> presentation;
-    DataController* data = nullptr;
-
+struct EventSceneBench : BoardBench {
     EventSceneBench() {
-        engine::log::SetEchoToStderr(false);
         engine::Random::SetGlobalSeed(7);
-        app = std::make_unique<engine::Application>(
-            clock, engine::AppPaths{std::filesystem::temp_directory_path() / "tarnvale-bench",
-                                    TARNVALE_ASSETS_DIR,
-                                    {}});
-        presentation = std::make_unique<engine::Presentation>(
-            *app, std::make_unique<engine::RecordingRenderer>());
-        app->world().RegisterScene("Start", [this](engine::Scene&) {
-            auto* managers = engine::GameObject::Create("Managers");
-            managers->AddComponent<MessageManager>();
-            managers->AddComponent<GlobalTimer>();
-            managers->AddComponent<DailyTasksManager>();
-            managers->AddComponent<FirebaseServiceController>()->isTestMode = true;
-            data = managers->AddComponent<DataController>();
-            managers->AddComponent<AudioController>();
-            engine::GameObject::Create("Pool", managers)->AddComponent<SmartPool>();
-            engine::GameObject::DontDestroyOnLoad(managers);
-        });
-        app->world().RegisterScene("Event1001", [](engine::Scene&) {
-            engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
-            BuildEvent1001Scene();
-        });
-        app->LoadFirstScene("Start");
-        Frame();
-        data->SetGameData(GameData({{1000000, 100}, {2000000, 20}, {3000000, 1000}}));
-        data->isInitData = true;
+        app->world().RegisterScene("Event1001", [](engine::Scene&) { BuildEvent1001Scene(); });
         data->LiveopsData().Event1001.Zone = 1;
         app->world().LoadSceneNow("Event1001", engine::LoadSceneMode::Single);
-        for (int i = 0; i < 120; ++i) Frame();
-    }
-    ~EventSceneBench() {
-        presentation.reset();
-        app.reset();
-    }
-    void Frame(double seconds = 1.0 / 60.0) {
-        clock->Advance(seconds);
-        app->Frame();
+        Frames(120);
     }
 };
 

@@ -5,56 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "board/BoardScene.h"
-#include "board/GamePlayController.h"
-#include "core/AudioController.h"
-#include "core/DataController.h"
-#include "core/FirebaseServiceController.h"
-#include "core/GlobalTimer.h"
-#include "core/MessageManager.h"
-#include "core/SmartPool.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "progression/DailyMissionsController.h"
-#include "progression/DailyTasksManager.h"
+#include "BoardBenchWorld.h"
 #include "progression/NewTaskUIController.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 const char* const kChain[] = {"3_1_1", "3_1_2", "3_1_3", "5_1_2", "14_1_4", "11_1_5", "8_1_3"};
 
-struct OrdersBench {
-    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
-    std::unique_ptr<engine::Application> app;
-    DataController* data = nullptr;
-
+// Two full boards, six main orders and twelve daily ones.
+struct OrdersBench : BoardBench {
     OrdersBench() {
-        engine::log::SetEchoToStderr(false);
-        app = std::make_unique<engine::Application>(
-            clock, engine::AppPaths{std::filesystem::temp_directory_path() / "tarnvale-bench",
-                                    TARNVALE_ASSETS_DIR,
-                                    {}});
-        app->world().RegisterScene("Start", [this](engine::Scene&) {
-            auto* managers = engine::GameObject::Create("Managers");
-            managers->AddComponent<MessageManager>();
-            managers->AddComponent<GlobalTimer>();
-            managers->AddComponent<DailyTasksManager>();
-            managers->AddComponent<DailyMissionsController>();
-            managers->AddComponent<FirebaseServiceController>()->isTestMode = true;
-            data = managers->AddComponent<DataController>();
-            managers->AddComponent<AudioController>();
-            engine::GameObject::Create("Pool", managers)->AddComponent<SmartPool>();
-            engine::GameObject::DontDestroyOnLoad(managers);
-        });
-        app->world().RegisterScene("Merge", [](engine::Scene&) { BuildBoardScene(); });
-        app->LoadFirstScene("Start");
-        Frames(1);
         GameData record({{1000000, 100}, {2000000, 20}, {3000000, 100}});
         record.Level = 95;  // twelve daily orders
         for (IngameItemList* board : {&record.IIDOnBoard, &record.IIDOnBoard1}) {
@@ -87,17 +49,7 @@ struct OrdersBench {
                                                       std::to_string(GlobalTimer::GameNow()));
         }
         data->SetGameData(std::move(record));
-        data->isInitData = true;
-        app->world().LoadSceneNow("Merge", engine::LoadSceneMode::Additive);
-        Frames(60);
-    }
-    ~OrdersBench() { app.reset(); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock->Advance(kFrame);
-            app->Frame();
-        }
+        Open();
     }
     NewTaskUIController& strip() { return *GamePlayController::Instance()->NewTaskUIController; }
 };

@@ -99,15 +99,15 @@ void VisitMembers(Item& item, Visit&& visit) {
 }
 
 // Reads a counter list, where null means unset.
-struct ItemReader : json_record::MemberReader {
-    using MemberReader::operator();
+template <class Object>
+struct ItemReader : json_record::MemberReader<Object> {
+    using json_record::MemberReader<Object>::operator();
     void operator()(const char* key, std::optional<std::vector<KeyValue>>& member) const {
-        auto it = object.find(key);
-        if (it != object.end() && it->is_null()) {
+        if (json_record::NullMember(this->object, key)) {
             member.reset();
             return;
         }
-        MemberReader::operator()(key, member);
+        json_record::MemberReader<Object>::operator()(key, member);
     }
 };
 
@@ -195,7 +195,11 @@ double ElapsedOrRestart(double& stamp, int& stack, double now) {
 }
 
 void ReadRecord(const nlohmann::json& j, IngameItemData& item) {
-    VisitMembers(item, ItemReader{{j}});
+    VisitMembers(item, ItemReader<const nlohmann::json>{{j}});
+}
+
+void ReadRecord(json_record::TextObject& j, IngameItemData& item) {
+    VisitMembers(item, ItemReader<json_record::TextObject>{{j}});
 }
 
 void to_json(nlohmann::ordered_json& j, const IngameItemData& item) {

@@ -83,10 +83,12 @@ double ElapsedOrRestart(double& stamp, int& stack, double now);
 // The items of one place (a board, the inventory, the queue).
 using IngameItemList = std::vector<std::shared_ptr<IngameItemData>>;
 
-void ReadRecord(const nlohmann::json& j, IngameItemData& item);
-void to_json(nlohmann::ordered_json& j, const IngameItemData& item);
 namespace json_record {
+class TextObject;
 class TextWriter;
 }  // namespace json_record
+void ReadRecord(const nlohmann::json& j, IngameItemData& item);
+void ReadRecord(json_record::TextObject& j, IngameItemData& item);
+void to_json(nlohmann::ordered_json& j, const IngameItemData& item);
 // The record's JSON text written directly (json_record::WriteText).
 void WriteRecordText(json_record::TextWriter& w, const IngameItemData& item);

@@ -29,25 +29,28 @@ std::string Point::ToString() const {
     return "Point(" + std::to_string(X) + "," + std::to_string(Y) + ")";
 }
 
-void ReadRecord(const nlohmann::json& j, Point& point) {
-    json_record::Member(j, "X", point.X);
-    json_record::Member(j, "Y", point.Y);
-}
-
 namespace {
 
-template <class Visit>
-void VisitWritten(const Point& point, Visit&& visit) {
+template <class Record, class Visit>
+void VisitMembers(Record& point, Visit&& visit) {
     visit("X", point.X);
     visit("Y", point.Y);
 }
 
 }  // namespace
 
+void ReadRecord(const nlohmann::json& j, Point& point) {
+    VisitMembers(point, json_record::MemberReader{j});
+}
+
+void ReadRecord(json_record::TextObject& j, Point& point) {
+    VisitMembers(point, json_record::MemberReader{j});
+}
+
 void to_json(nlohmann::ordered_json& j, const Point& point) {
-    VisitWritten(point, json_record::MemberWriter(j));
+    VisitMembers(point, json_record::MemberWriter(j));
 }
 
 void WriteRecordText(json_record::TextWriter& w, const Point& point) {
-    json_record::WriteMembers(w, [&](auto&& visit) { VisitWritten(point, visit); });
+    json_record::WriteMembers(w, [&](auto&& visit) { VisitMembers(point, visit); });
 }

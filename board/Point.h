@@ -22,10 +22,12 @@ struct Point {
     std::string ToString() const;
 };
 
-void ReadRecord(const nlohmann::json& j, Point& point);
-void to_json(nlohmann::ordered_json& j, const Point& point);
 namespace json_record {
+class TextObject;
 class TextWriter;
 }  // namespace json_record
+void ReadRecord(const nlohmann::json& j, Point& point);
+void ReadRecord(json_record::TextObject& j, Point& point);
+void to_json(nlohmann::ordered_json& j, const Point& point);
 // The record's JSON text written directly (json_record::WriteText).
 void WriteRecordText(json_record::TextWriter& w, const Point& point);

@@ -45,6 +45,10 @@ void ReadRecord(const nlohmann::json& j, InitItemIDs& r) {
     VisitInitItemIDs(r, json_record::MemberReader{j});
 }
 
+void ReadRecord(json_record::TextObject& j, InitItemIDs& r) {
+    VisitInitItemIDs(r, json_record::MemberReader{j});
+}
+
 void to_json(nlohmann::ordered_json& j, const InitItemIDs& r) {
     VisitInitItemIDs(r, json_record::MemberWriter(j));
 }

@@ -104,9 +104,13 @@ struct MultiplierConfig {
     float Event_1001_EndTime = 1;
 };
 
+namespace json_record {
+class TextObject;
+}  // namespace json_record
 void ReadRecord(const nlohmann::json& j, GameTask& r);
 void ReadRecord(const nlohmann::json& j, DailyGameTask& r);
 void ReadRecord(const nlohmann::json& j, InitItemIDs& r);
+void ReadRecord(json_record::TextObject& j, InitItemIDs& r);
 void ReadRecord(const nlohmann::json& j, PlayerLevelData& r);
 void ReadRecord(const nlohmann::json& j, MilestonesData& r);
 void ReadRecord(const nlohmann::json& j, DiscoveryReward& r);

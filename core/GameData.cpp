@@ -56,6 +56,12 @@ void VisitMembers(Record& r, Visit&& visit) {
     visit("InMobiPPSData", r.InMobiPPSData);
 }
 
+template <class Record, class Visit>
+void VisitCollectible(Record& r, Visit&& visit) {
+    visit("id", r.id);
+    visit("amount", r.amount);
+}
+
 }  // namespace
 
 GameData::GameData() : EnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow()) {}
@@ -65,8 +71,11 @@ GameData::GameData(std::vector<Collectible> startingCollectibles) : GameData() {
 }
 
 void ReadRecord(const nlohmann::json& j, Collectible& r) {
-    json_record::Member(j, "id", r.id);
-    json_record::Member(j, "amount", r.amount);
+    VisitCollectible(r, json_record::MemberReader{j});
+}
+
+void ReadRecord(json_record::TextObject& j, Collectible& r) {
+    VisitCollectible(r, json_record::MemberReader{j});
 }
 
 void ReadRecord(const nlohmann::json& j, Collectibles& r) {
@@ -77,8 +86,12 @@ void ReadRecord(const nlohmann::json& j, GameData& r) {
     VisitMembers(r, json_record::MemberReader{j});
 }
 
+void ReadRecord(json_record::TextObject& j, GameData& r) {
+    VisitMembers(r, json_record::MemberReader{j});
+}
+
 void to_json(nlohmann::ordered_json& j, const Collectible& r) {
-    j = {{"id", r.id}, {"amount", r.amount}};
+    VisitCollectible(r, json_record::MemberWriter(j));
 }
 
 void to_json(nlohmann::ordered_json& j, const GameData& r) {

@@ -88,13 +88,16 @@ struct GameData {
     void ResetListDailyMission() { ListDailyMission.clear(); }
 };
 
-void ReadRecord(const nlohmann::json& j, Collectible& r);
-void ReadRecord(const nlohmann::json& j, Collectibles& r);
-void ReadRecord(const nlohmann::json& j, GameData& r);
-void to_json(nlohmann::ordered_json& j, const Collectible& r);
-void to_json(nlohmann::ordered_json& j, const GameData& r);
 namespace json_record {
+class TextObject;
 class TextWriter;
 }  // namespace json_record
+void ReadRecord(const nlohmann::json& j, Collectible& r);
+void ReadRecord(json_record::TextObject& j, Collectible& r);
+void ReadRecord(const nlohmann::json& j, Collectibles& r);
+void ReadRecord(const nlohmann::json& j, GameData& r);
+void ReadRecord(json_record::TextObject& j, GameData& r);
+void to_json(nlohmann::ordered_json& j, const Collectible& r);
+void to_json(nlohmann::ordered_json& j, const GameData& r);
 // The record's JSON text written directly (json_record::WriteText).
 void WriteRecordText(json_record::TextWriter& w, const GameData& r);

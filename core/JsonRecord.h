@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/JsonTextReader.h"
 #include "engine/JsonInput.h"
 
 // Reading configuration records from JSON text. A record type R offers
@@ -183,16 +184,110 @@ void Write(nlohmann::ordered_json& out, const std::array<T, N>& values) {
     Write(out, std::vector<T>(values.begin(), values.end()));
 }
 
+// The same reading straight from text (JsonTextReader.h): a record type R
+// offers `void ReadRecord(json_record::TextObject&, R&)` too, reading the
+// same members in the same order, and Parse() takes the fast way for it.
+template <class E>
+requires std::is_enum_v<E>
+void Read(TextReader& r, E& out);
+template <class R>
+void Read(TextReader& r, std::shared_ptr<R>& out);
+template <class T>
+void Read(TextReader& r, std::optional<T>& out);
+template <class T>
+void Read(TextReader& r, std::vector<T>& out);
+template <class T, size_t N>
+void Read(TextReader& r, std::array<T, N>& out);
+
+template <class R>
+concept ReadableFromText = requires(TextObject& object, R& record) {
+    ReadRecord(object, record);
+};
+
+template <class R>
+requires ReadableFromText<R>
+void Read(TextReader& r, R& out) {
+    r.Expect('{');
+    TextObject object(r);
+    ReadRecord(object, out);
+    if (!object.Done()) throw TextReadDeclined{};
+}
+
+template <class E>
+requires std::is_enum_v<E>
+void Read(TextReader& r, E& out) {
+    std::underlying_type_t<E> value{};
+    Read(r, value);
+    out = static_cast<E>(value);
+}
+
+template <class R>
+void Read(TextReader& r, std::shared_ptr<R>& out) {
+    auto record = std::make_shared<R>();
+    Read(r, *record);
+    out = std::move(record);
+}
+
+template <class T>
+void Read(TextReader& r, std::optional<T>& out) {
+    T value{};
+    Read(r, value);
+    out = std::move(value);
+}
+
+template <class T>
+void Read(TextReader& r, std::vector<T>& out) {
+    r.Expect('[');
+    std::vector<T> items;
+    if (!r.Take(']')) {
+        do {
+            Read(r, items.emplace_back());
+        } while (r.Take(','));
+        r.Expect(']');
+    }
+    out = std::move(items);
+}
+
+template <class T, size_t N>
+void Read(TextReader& r, std::array<T, N>& out) {
+    std::vector<T> items;
+    Read(r, items);
+    if (items.size() != N) throw TextReadDeclined{};
+    std::copy(items.begin(), items.end(), out.begin());
+}
+
+// The member the text holds next, when it has `key`; a null keeps the default.
+template <class T>
+void Member(TextObject& object, const char* key, T& out) {
+    if (!object.At(key)) return;
+    if (!object.reader().TakeNull()) Read(object.reader(), out);
+    object.Next();
+}
+
+// Whether the object holds `key` as null (the text reader moves past it).
+inline bool NullMember(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_null();
+}
+inline bool NullMember(TextObject& object, const char* key) {
+    if (!object.At(key) || !object.reader().TakeNull()) return false;
+    object.Next();
+    return true;
+}
+
 // Visitors for a record's member list, `VisitMembers(record, visit)` calling
 // `visit(key, member)` for each member in order: one reads every member from
-// an object, the other writes them into one.
+// an object (a tree's or a text's), the other writes them into one.
+template <class Object>
 struct MemberReader {
-    const nlohmann::json& object;
+    Object& object;
     template <class T>
     void operator()(const char* key, T& member) const {
         Member(object, key, member);
     }
 };
+template <class Object>
+MemberReader(Object&) -> MemberReader<Object>;
 
 struct MemberWriter {
     // Starts `out` as an empty object.
@@ -316,10 +411,30 @@ std::optional<nlohmann::json> ParseJson(
     std::string_view text, std::string& error,
     engine::JsonSource source = engine::JsonSource::RemoteConfiguration);
 
+// A record read straight from `text` (kept within the source's size limit);
+// none when the text reader declines it.
+template <class T>
+std::optional<T> ReadFromText(std::string_view text, engine::JsonSource source) {
+    if (text.size() > engine::LimitsFor(source).maxBytes) return std::nullopt;
+    try {
+        TextReader reader(text);
+        T value{};
+        Read(reader, value);
+        reader.End();
+        return value;
+    } catch (const TextReadDeclined&) {
+    } catch (const FormatError&) {  // a record's own check: the tree reader says it again
+    }
+    return std::nullopt;
+}
+
 // Parses `text` into a T; on failure `error` says what is wrong and where.
 template <class T>
 std::optional<T> Parse(std::string_view text, std::string& error,
                        engine::JsonSource source = engine::JsonSource::RemoteConfiguration) {
+    if constexpr (ReadableFromText<T>) {
+        if (auto value = ReadFromText<T>(text, source)) return value;
+    }
     auto json = ParseJson(text, error, source);
     if (!json) return std::nullopt;
     T value{};

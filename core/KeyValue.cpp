@@ -44,9 +44,24 @@ float KeyValueMaxLevel::GetValueToFloat() const {
     return KeyValue(Key, Value).GetValueToFloat();
 }
 
+namespace {
+
+// A key and its value: all of a KeyValue that is read and written, and the
+// whole of the key-value pairs of integers and flags.
+template <class Record, class Visit>
+void VisitKeyValue(Record& kv, Visit&& visit) {
+    visit("Key", kv.Key);
+    visit("Value", kv.Value);
+}
+
+}  // namespace
+
 void ReadRecord(const nlohmann::json& j, KeyValue& kv) {
-    json_record::Member(j, "Key", kv.Key);
-    json_record::Member(j, "Value", kv.Value);
+    VisitKeyValue(kv, json_record::MemberReader{j});
+}
+
+void ReadRecord(json_record::TextObject& j, KeyValue& kv) {
+    VisitKeyValue(kv, json_record::MemberReader{j});
 }
 
 void ReadRecord(const nlohmann::json& j, KeyValueMaxLevel& kv) {
@@ -57,32 +72,27 @@ void ReadRecord(const nlohmann::json& j, KeyValueMaxLevel& kv) {
 }
 
 void ReadRecord(const nlohmann::json& j, KeyIntValueInt& kv) {
-    json_record::Member(j, "Key", kv.Key);
-    json_record::Member(j, "Value", kv.Value);
+    VisitKeyValue(kv, json_record::MemberReader{j});
+}
+
+void ReadRecord(json_record::TextObject& j, KeyIntValueInt& kv) {
+    VisitKeyValue(kv, json_record::MemberReader{j});
 }
 
 void ReadRecord(const nlohmann::json& j, KeyIntValueBool& kv) {
-    json_record::Member(j, "Key", kv.Key);
-    json_record::Member(j, "Value", kv.Value);
+    VisitKeyValue(kv, json_record::MemberReader{j});
 }
 
-namespace {
-
-// What is written of a KeyValue: its key and value only.
-template <class Visit>
-void VisitWritten(const KeyValue& kv, Visit&& visit) {
-    visit("Key", kv.Key);
-    visit("Value", kv.Value);
+void ReadRecord(json_record::TextObject& j, KeyIntValueBool& kv) {
+    VisitKeyValue(kv, json_record::MemberReader{j});
 }
-
-}  // namespace
 
 void to_json(nlohmann::ordered_json& j, const KeyValue& kv) {
-    VisitWritten(kv, json_record::MemberWriter(j));
+    VisitKeyValue(kv, json_record::MemberWriter(j));
 }
 
 void WriteRecordText(json_record::TextWriter& w, const KeyValue& kv) {
-    json_record::WriteMembers(w, [&](auto&& visit) { VisitWritten(kv, visit); });
+    json_record::WriteMembers(w, [&](auto&& visit) { VisitKeyValue(kv, visit); });
 }
 void to_json(nlohmann::ordered_json& j, const KeyIntValueInt& kv) {
     j = {{"Key", kv.Key}, {"Value", kv.Value}};

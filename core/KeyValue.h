@@ -57,15 +57,19 @@ struct KeyIntValueBool {
     KeyIntValueBool(int key, bool value) : Key(key), Value(value) {}
 };
 
-void ReadRecord(const nlohmann::json& j, KeyValue& kv);
-void ReadRecord(const nlohmann::json& j, KeyValueMaxLevel& kv);
-void ReadRecord(const nlohmann::json& j, KeyIntValueInt& kv);
-void ReadRecord(const nlohmann::json& j, KeyIntValueBool& kv);
-
-void to_json(nlohmann::ordered_json& j, const KeyValue& kv);
 namespace json_record {
+class TextObject;
 class TextWriter;
 }  // namespace json_record
+void ReadRecord(const nlohmann::json& j, KeyValue& kv);
+void ReadRecord(json_record::TextObject& j, KeyValue& kv);
+void ReadRecord(const nlohmann::json& j, KeyValueMaxLevel& kv);
+void ReadRecord(const nlohmann::json& j, KeyIntValueInt& kv);
+void ReadRecord(json_record::TextObject& j, KeyIntValueInt& kv);
+void ReadRecord(const nlohmann::json& j, KeyIntValueBool& kv);
+void ReadRecord(json_record::TextObject& j, KeyIntValueBool& kv);
+
+void to_json(nlohmann::ordered_json& j, const KeyValue& kv);
 // The record's JSON text written directly (json_record::WriteText).
 void WriteRecordText(json_record::TextWriter& w, const KeyValue& kv);
 void to_json(nlohmann::ordered_json& j, const KeyIntValueInt& kv);

@@ -6,54 +6,13 @@
 
 #include "core/GameData.h"
 #include "core/JsonRecord.h"
+#include "core/Utf8.h"
 #include "engine/JsonInput.h"
 #include "engine/Log.h"
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes the code point at `text[i]` strictly (no overlong forms, no encoded
-// surrogates, nothing above U+10FFFF); its length in bytes, or 0 when the
-// bytes there are not UTF-8.
-int DecodeUtf8(std::string_view text, size_t i, char32_t& c) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80                   ? 1
-                 : lead >= 0xC2 && lead < 0xE0 ? 2
-                 : lead >= 0xE0 && lead < 0xF0 ? 3
-                 : lead >= 0xF0 && lead < 0xF5 ? 4
-                                               : 0;
-    c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    bool valid = length > 0 && i + length <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        valid = (next & 0xC0) == 0x80;
-        c = (c << 6) | (next & 0x3F);
-    }
-    valid = valid && !(length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) &&
-            !(length == 4 && (c < 0x10000 || c > 0x10FFFF));
-    return valid ? length : 0;
-}
-
-// Writes `c` as UTF-8 at `out`; returns the end.
-char* AppendUtf8(char* out, char32_t c) {
-    if (c < 0x80) {
-        *out++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (c >> 6));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (c >> 12));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (c >> 18));
-        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 // Writes UTF-16 code units as UTF-8, one at a time: a high surrogate waits
 // for its partner; a surrogate without one becomes U+FFFD. Each unit takes
@@ -69,20 +28,20 @@ public:
         if (high_) {
             const char16_t high = std::exchange(high_, 0);
             if (unit >= 0xDC00 && unit < 0xE000) {
-                out_ =
-                    AppendUtf8(out_, 0x10000 + ((char32_t{high} - 0xD800) << 10) + (unit - 0xDC00));
+                out_ = utf8::Append(out_,
+                                    0x10000 + ((char32_t{high} - 0xD800) << 10) + (unit - 0xDC00));
                 return;
             }
-            out_ = AppendUtf8(out_, kReplacement);
+            out_ = utf8::Append(out_, kReplacement);
         }
         if (unit >= 0xD800 && unit < 0xDC00) {
             high_ = unit;
         } else {
-            out_ = AppendUtf8(out_, unit >= 0xDC00 && unit < 0xE000 ? kReplacement : unit);
+            out_ = utf8::Append(out_, unit >= 0xDC00 && unit < 0xE000 ? kReplacement : unit);
         }
     }
     void End() {
-        if (std::exchange(high_, 0)) out_ = AppendUtf8(out_, kReplacement);
+        if (std::exchange(high_, 0)) out_ = utf8::Append(out_, kReplacement);
     }
 
 private:
@@ -115,7 +74,7 @@ bool XorUtf8(std::string_view text, std::u16string_view key, std::string& out, s
             continue;
         }
         char32_t c;
-        const int length = DecodeUtf8(text, i, c);
+        const int length = utf8::Decode(text, i, c);
         if (length == 0) {
             error = "not UTF-8 text at byte " + std::to_string(i);
             out.clear();
@@ -141,7 +100,7 @@ std::u16string KeyUnits(std::string_view key) {
     std::u16string units;
     for (size_t i = 0; i < key.size();) {
         char32_t c;
-        const int length = DecodeUtf8(key, i, c);
+        const int length = utf8::Decode(key, i, c);
         if (length == 0) return u"";
         if (c < 0x10000) {
             units.push_back(static_cast<char16_t>(c));
@@ -206,7 +165,8 @@ std::string SaveFile::Encode(const GameData& data, std::string_view key) {
 std::optional<GameData> SaveFile::Decode(std::string_view bytes, std::string_view key,
                                          std::string& error) {
     auto json = Unscramble(bytes, key, error);
-    if (!json || !WithinLimits(*json, error)) return std::nullopt;
+    if (!json) return std::nullopt;
+    // Parse() holds the text to the save file's limits.
     auto record = json_record::Parse<GameData>(*json, error, engine::JsonSource::SaveFile);
     if (!record) error = WithoutText(error);
     return record;

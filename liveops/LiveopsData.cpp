@@ -33,6 +33,10 @@ void ReadRecord(const nlohmann::json& j, LiveopsData& r) {
     VisitMembers(r, json_record::MemberReader{j});
 }
 
+void ReadRecord(json_record::TextObject& j, LiveopsData& r) {
+    VisitMembers(r, json_record::MemberReader{j});
+}
+
 void to_json(nlohmann::ordered_json& j, const LiveopsData& r) {
     VisitMembers(r, json_record::MemberWriter(j));
 }

@@ -32,5 +32,9 @@ struct LiveopsData {
     std::vector<std::string> SettledEventIDs;
 };
 
+namespace json_record {
+class TextObject;
+}  // namespace json_record
 void ReadRecord(const nlohmann::json& j, LiveopsData& r);
+void ReadRecord(json_record::TextObject& j, LiveopsData& r);
 void to_json(nlohmann::ordered_json& j, const LiveopsData& r);

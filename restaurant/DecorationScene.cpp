@@ -36,6 +36,7 @@
 #include "progression/MainMenuState.h"
 #include "progression/SceneHud.h"
 #include "progression/TaskDetailPanel.h"
+#include "restaurant/CameraAssign.h"
 #include "restaurant/CameraFurnitureFocus.h"
 #include "restaurant/CharacterAI.h"
 #include "restaurant/DecorationDataController.h"
@@ -545,6 +546,11 @@ void BuildRestaurantScene() {
     cameraObject->transform().localPosition = {RoomX(activeRoom + 1), 0};
     cameraObject->AddComponent<VirtualCameraPinchScale>();
     cameraObject->AddComponent<CameraFurnitureFocus>();
+    auto* follow = cameraObject->AddComponent<CharacterVirtualCameraAssign>();
+    for (int number = 1; number <= 4; ++number) {
+        follow->rooms.emplace_back(RoomX(number) - kRoomWidth / 2, -kRoomHeight / 2, kRoomWidth,
+                                   kRoomHeight);
+    }
     BuildCharacters(*restaurant, rooms, activeRoom + 1);
 
     BuildMainCanvas(camera);

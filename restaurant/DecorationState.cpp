@@ -31,11 +31,24 @@ bool DecorationState::CanApplySkin(int index) const {
     return index >= 1 && HasSkin(index) && skins[index] >= kOwned;
 }
 
+namespace {
+
+template <class Record, class Visit>
+void VisitMembers(Record& state, Visit&& visit) {
+    visit("id", state.id);
+    visit("skins", state.skins);
+}
+
+}  // namespace
+
 void ReadRecord(const nlohmann::json& j, DecorationState& state) {
-    json_record::Member(j, "id", state.id);
-    json_record::Member(j, "skins", state.skins);
+    VisitMembers(state, json_record::MemberReader{j});
+}
+
+void ReadRecord(json_record::TextObject& j, DecorationState& state) {
+    VisitMembers(state, json_record::MemberReader{j});
 }
 
 void to_json(nlohmann::ordered_json& j, const DecorationState& state) {
-    j = {{"id", state.id}, {"skins", state.skins}};
+    VisitMembers(state, json_record::MemberWriter(j));
 }

@@ -33,5 +33,9 @@ struct DecorationState {
 // The construction rule of one entry: locked when the price is above 0.
 int InitialSkinEntry(int price);
 
+namespace json_record {
+class TextObject;
+}  // namespace json_record
 void ReadRecord(const nlohmann::json& j, DecorationState& state);
+void ReadRecord(json_record::TextObject& j, DecorationState& state);
 void to_json(nlohmann::ordered_json& j, const DecorationState& state);

@@ -41,10 +41,27 @@ ScreenMapping Camera::mapping() const {
     return ViewMapping(transform().Position(), orthographicSize);
 }
 
+Vec2 Camera::HalfViewSize() const {
+    const float half = std::max(orthographicSize, 1e-4f);
+    const float aspect = Screen::height() > 0 ? Screen::width() / Screen::height() : 1;
+    return {half * aspect, half};
+}
+
+Vec2 Camera::FollowGoal(const GameObject& target) const {
+    Vec2 goal = target.transform().Position() + followOffset;
+    if (!followBounds) return goal;
+    const Vec2 half = HalfViewSize();
+    auto keepInside = [](float at, float low, float high, float halfView) {
+        if (high - low <= 2 * halfView) return (low + high) / 2;
+        return std::clamp(at, low + halfView, high - halfView);
+    };
+    const Rect& bounds = *followBounds;
+    return {keepInside(goal.x, bounds.x, bounds.x + bounds.width, half.x),
+            keepInside(goal.y, bounds.y, bounds.y + bounds.height, half.y)};
+}
+
 void Camera::SnapToTarget() {
-    if (GameObject* target = followTarget.Get()) {
-        transform().SetPosition(target->transform().Position() + followOffset);
-    }
+    if (GameObject* target = followTarget.Get()) transform().SetPosition(FollowGoal(*target));
 }
 
 void Camera::LateUpdate() {
@@ -55,7 +72,7 @@ void Camera::LateUpdate() {
         SnapToTarget();
         return;
     }
-    Vec2 goal = target->transform().Position() + followOffset;
+    Vec2 goal = FollowGoal(*target);
     Vec2 at = transform().Position();
     float t = 1 - static_cast<float>(std::exp(-dt / followSmoothTime));
     transform().SetPosition(Vec2::Lerp(at, goal, t));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
@@ -37,6 +38,11 @@ void Canvas::FitToScreen() {
     rt->SetAnchoredPosition(canvasSize / 2);
     transform().localScale = {1, 1};
     transform().localRotation = 0;
+}
+
+bool Canvas::DrawnInWorld() const {
+    Camera* camera = worldCamera.Get();
+    return renderMode == RenderMode::Camera && camera && camera == Camera::main();
 }
 
 GameObject* CreateCanvas(std::string name, int sortingOrder) {

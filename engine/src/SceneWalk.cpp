@@ -10,6 +10,7 @@
 #include "engine/ParticleBurst.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/SortingLayers.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -48,7 +49,9 @@ public:
         canvases_.clear();
     }
 
-    void Visit(GameObject* object, Canvas* canvas, ScreenMapping mapping, DrawState state) {
+    // `inWorld`: the canvas is drawn among the world's visuals.
+    void Visit(GameObject* object, Canvas* canvas, ScreenMapping mapping, DrawState state,
+               bool inWorld = false) {
         if (!Visible(object)) return;
         if (auto* nested = object->GetComponent<Canvas>();
             nested && nested->overrideSorting && (canvas || camera_)) {
@@ -60,6 +63,7 @@ public:
                 if (!c->IsActiveAndEnabled()) return;
                 canvas = c;
                 mapping = c->mapping();
+                inWorld = c->DrawnInWorld();
                 canvases_.push_back(c);
             } else if (!camera_) {
                 // Without a camera the world is not seen, but canvases in it are.
@@ -77,17 +81,19 @@ public:
             if (auto* g = ComponentCast<Graphic>(component.get()); g && !graphic) graphic = g;
             if (auto* h = ComponentCast<HitBox>(component.get()); h && !hitBox) hitBox = h;
         }
-        if (graphic || hitBox) Add({object, graphic, hitBox, canvas, state, mapping}, graphic);
-        for (auto& child : object->children()) Visit(child.get(), canvas, mapping, state);
+        if (graphic || hitBox) {
+            Add({object, graphic, hitBox, canvas, state, mapping}, graphic, inWorld);
+        }
+        for (auto& child : object->children()) Visit(child.get(), canvas, mapping, state, inWorld);
     }
 
     void Take(std::vector<Visual>& out) {
         // The sequence is unique, so an unstable sort gives the stable order
         // (without the buffer a stable sort takes).
         std::sort(found_.begin(), found_.end(), [](const Sorted& a, const Sorted& b) {
-            return std::tie(a.layer, a.canvasOrder, a.canvasIndex, a.sortingOrder, b.depth,
-                            a.sequence) < std::tie(b.layer, b.canvasOrder, b.canvasIndex,
-                                                   b.sortingOrder, a.depth, b.sequence);
+            return std::tie(a.layer, a.sortingLayer, a.order, a.group, a.innerOrder, b.depth,
+                            a.sequence) < std::tie(b.layer, b.sortingLayer, b.order, b.group,
+                                                   b.innerOrder, a.depth, b.sequence);
         });
         out.clear();
         out.reserve(found_.size());
@@ -101,12 +107,15 @@ private:
                                 canvases_.begin());
     }
 
-    void Add(const Visual& visual, Graphic* graphic) {
-        Sorted s{visual, visual.canvas ? 1 : 0, 0, 0, graphic ? graphic->sortingOrder : 0,
-                 0,      found_.size()};
-        if (visual.canvas) {
-            s.canvasOrder = visual.canvas->sortingOrder;
-            s.canvasIndex = CanvasIndex(visual.canvas);
+    void Add(const Visual& visual, Graphic* graphic, bool inWorld) {
+        const int graphicOrder = graphic ? graphic->sortingOrder : 0;
+        Sorted s{visual, 0, defaultLayer_, graphicOrder, 0, 0, 0, found_.size()};
+        if (const Canvas* canvas = visual.canvas) {
+            s.layer = inWorld ? 0 : 1;
+            if (inWorld) s.sortingLayer = SortingLayers::ValueOf(canvas->sortingLayerName);
+            s.order = canvas->sortingOrder;
+            s.group = CanvasIndex(canvas) + (inWorld ? 1 : 0);
+            s.innerOrder = graphicOrder;
         } else {
             Vec2 p = visual.object->transform().Position();
             s.depth = p.x * camera_->sortAxis.x + p.y * camera_->sortAxis.y;
@@ -115,6 +124,7 @@ private:
     }
 
     Camera* camera_;
+    int defaultLayer_ = SortingLayers::ValueOf(SortingLayers::kDefault);
     std::vector<Sorted>& found_;
     std::vector<const Canvas*>& canvases_;
 };

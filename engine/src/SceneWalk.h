@@ -37,12 +37,17 @@ public:
     // Valid until the next call.
     const std::vector<Visual>& Collect(World& world);
 
+    // Sorted by these in turn. A world object's order is its graphic's and
+    // its group 0; a canvas's visuals share the canvas's layer, order and
+    // group (canvases of equal order keep the order they were found in) and
+    // then go by their graphics' orders.
     struct Sorted {
         Visual visual;
-        int layer;        // 0 world, 1 canvases
-        int canvasOrder;  // the canvas's sorting order
-        int canvasIndex;  // canvases of equal order keep the order they were found in
-        int sortingOrder;
+        int layer;         // 0 the world (with canvases drawn in it), 1 canvases over it
+        int sortingLayer;  // SortingLayers::ValueOf
+        int order;
+        int group;
+        int innerOrder;
         float depth;      // along the camera's sort axis; further draws first
         size_t sequence;  // the hierarchy's order
     };

@@ -48,6 +48,10 @@ void ReadRecord(const nlohmann::json& j, GameplayCollectData& r) {
     VisitMembers(r, json_record::MemberReader{j});
 }
 
+void ReadRecord(json_record::TextObject& j, GameplayCollectData& r) {
+    VisitMembers(r, json_record::MemberReader{j});
+}
+
 void to_json(nlohmann::ordered_json& j, const GameplayCollectData& r) {
     VisitMembers(r, json_record::MemberWriter(j));
 }

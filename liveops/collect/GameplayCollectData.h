@@ -20,5 +20,9 @@ struct GameplayCollectData {
     int GetCurrentUnlockItemLevel(int ID) const;
 };
 
+namespace json_record {
+class TextObject;
+}  // namespace json_record
 void ReadRecord(const nlohmann::json& j, GameplayCollectData& r);
+void ReadRecord(json_record::TextObject& j, GameplayCollectData& r);
 void to_json(nlohmann::ordered_json& j, const GameplayCollectData& r);

@@ -156,6 +156,15 @@ void ReadRecord(const nlohmann::json& j, Event1001ShopZoneData& r) {
 void ReadRecord(const nlohmann::json& j, Event1001Data& r) {
     VisitEvent(r, json_record::MemberReader{j});
 }
+void ReadRecord(json_record::TextObject& j, Event1001ShopStageData& r) {
+    VisitStage(r, json_record::MemberReader{j});
+}
+void ReadRecord(json_record::TextObject& j, Event1001ShopZoneData& r) {
+    VisitZone(r, json_record::MemberReader{j});
+}
+void ReadRecord(json_record::TextObject& j, Event1001Data& r) {
+    VisitEvent(r, json_record::MemberReader{j});
+}
 
 void to_json(nlohmann::ordered_json& j, const Event1001ShopStageData& r) {
     VisitStage(r, json_record::MemberWriter(j));

@@ -67,9 +67,15 @@ struct Event1001Data {
     bool CheckDoneStage();
 };
 
+namespace json_record {
+class TextObject;
+}  // namespace json_record
 void ReadRecord(const nlohmann::json& j, Event1001ShopStageData& r);
+void ReadRecord(json_record::TextObject& j, Event1001ShopStageData& r);
 void ReadRecord(const nlohmann::json& j, Event1001ShopZoneData& r);
+void ReadRecord(json_record::TextObject& j, Event1001ShopZoneData& r);
 void ReadRecord(const nlohmann::json& j, Event1001Data& r);
+void ReadRecord(json_record::TextObject& j, Event1001Data& r);
 void to_json(nlohmann::ordered_json& j, const Event1001ShopStageData& r);
 void to_json(nlohmann::ordered_json& j, const Event1001ShopZoneData& r);
 void to_json(nlohmann::ordered_json& j, const Event1001Data& r);

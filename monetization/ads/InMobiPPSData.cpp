@@ -87,7 +87,16 @@ void ReadRecord(const nlohmann::json& j, InMobiPPSAds& ads) {
     ads.Repair();
 }
 
+void ReadRecord(json_record::TextObject& j, InMobiPPSAds& ads) {
+    VisitAds(ads, json_record::MemberReader{j});
+    ads.Repair();
+}
+
 void ReadRecord(const nlohmann::json& j, InMobiPPSData& data) {
+    VisitData(data, json_record::MemberReader{j});
+}
+
+void ReadRecord(json_record::TextObject& j, InMobiPPSData& data) {
     VisitData(data, json_record::MemberReader{j});
 }
 

@@ -44,7 +44,12 @@ struct InMobiPPSData {
     InMobiPPSAds& Of(PPSAdType type);
 };
 
+namespace json_record {
+class TextObject;
+}  // namespace json_record
 void ReadRecord(const nlohmann::json& j, InMobiPPSAds& ads);
+void ReadRecord(json_record::TextObject& j, InMobiPPSAds& ads);
 void ReadRecord(const nlohmann::json& j, InMobiPPSData& data);
+void ReadRecord(json_record::TextObject& j, InMobiPPSData& data);
 void to_json(nlohmann::ordered_json& j, const InMobiPPSAds& ads);
 void to_json(nlohmann::ordered_json& j, const InMobiPPSData& data);

@@ -12,5 +12,9 @@ struct FreeGiftData {
     FreeGiftData(int id, int progress, int quota) : ID(id), Progress(progress), Quota(quota) {}
 };
 
+namespace json_record {
+class TextObject;
+}  // namespace json_record
 void ReadRecord(const nlohmann::json& j, FreeGiftData& gift);
+void ReadRecord(json_record::TextObject& j, FreeGiftData& gift);
 void to_json(nlohmann::ordered_json& j, const FreeGiftData& gift);

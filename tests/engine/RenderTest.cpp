@@ -13,6 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Shape.h"
+#include "engine/SortingLayers.h"
 #include "engine/Text.h"
 
 namespace {
@@ -85,6 +86,79 @@ TEST_F(RenderTest, ACanvasOverridingTheSortingDrawsAndIsHitAtItsOwnOrderInItsPla
     EXPECT_EQ(world.drawn().Objects(), (Names{"Shade", "Cell", "Button"}));
     ExpectRect(Drawn("Button").bounds, before);
     EXPECT_EQ(world.presentation().events().Raycast({540, 960}), button);
+}
+
+TEST_F(RenderTest, ACanvasDrawnByTheCameraSortsAmongTheWorldInItsLayerAndOrder) {
+    engine::Camera* camera = AddCamera();
+    WorldSprite("Floor", {0, 0});
+    WorldSprite("Chef", {0, 0}, 5);
+    GameObject* lamp = WorldSprite("Lamp", {0, 0}, 10);
+    lamp->AddComponent<engine::HitBox>()->size = {1, 1};
+    Panel("Hud", {540, 100}, {1000, 150});
+    GameObject* floorCanvas = engine::CreateCanvas("FloorCanvas", 7);
+    auto* floor = floorCanvas->GetComponent<engine::Canvas>();
+    GameObject* gift = Child("Gift", floorCanvas, {100, 100});
+    GameObject* badge = Child("Badge", gift, {20, 20});
+    world.Frame();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Floor", "Chef", "Lamp", "Hud", "Gift", "Badge"}))
+        << "over the world by default";
+    const Rect overlaid = Drawn("Gift").bounds;
+
+    floor->renderMode = engine::Canvas::RenderMode::Camera;
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Floor", "Chef", "Lamp", "Hud", "Gift", "Badge"}))
+        << "without its camera it stays over the world";
+
+    floor->worldCamera = camera;
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Floor", "Chef", "Gift", "Badge", "Lamp", "Hud"}));
+    ExpectRect(Drawn("Gift").bounds, overlaid);
+    EXPECT_EQ(world.presentation().events().Raycast({540, 960}), lamp)
+        << "the lamp in front of the gift takes the touch";
+
+    floor->sortingOrder = 5;  // in front of the world at the same order
+    badge->AddComponent<engine::Canvas>(12);
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Floor", "Chef", "Gift", "Lamp", "Badge", "Hud"}));
+
+    engine::SortingLayers::Set({"Back", "Default", "Front"});
+    floor->sortingLayerName = "Front";
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Floor", "Chef", "Lamp", "Badge", "Gift", "Hud"}));
+    EXPECT_EQ(world.presentation().events().Raycast({540, 960}), gift);
+    floor->sortingLayerName = "Back";
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Gift", "Floor", "Chef", "Lamp", "Badge", "Hud"}));
+    floor->sortingLayerName = "Unknown";  // taken as Default
+    world.Frame();
+    EXPECT_EQ(world.drawn().Objects(), (Names{"Floor", "Chef", "Gift", "Lamp", "Badge", "Hud"}));
+    engine::SortingLayers::Set({});
+    EXPECT_EQ(engine::SortingLayers::ValueOf("Front"), 0);
+}
+
+TEST_F(RenderTest, AFollowKeepsTheViewInsideItsBounds) {
+    engine::Camera* camera = AddCamera();  // 5 units up and down, 2.8125 left and right
+    GameObject* hero = WorldSprite("Hero", {1, 1});
+    camera->followTarget = hero;
+    camera->followBounds = Rect(0, 0, 20, 10);
+    world.Frame();
+    EXPECT_EQ(camera->transform().Position(), (Vec2{2.8125f, 5}));
+    hero->transform().localPosition = {30, -4};
+    camera->SnapToTarget();
+    EXPECT_EQ(camera->transform().Position(), (Vec2{17.1875f, 5}));
+    hero->transform().localPosition = {10, 4};
+    world.Frame();
+    EXPECT_EQ(camera->transform().Position(), (Vec2{10, 5}));
+
+    // A view wider than the bounds stays on their centre; zoomed in, it roams.
+    camera->followBounds = Rect(0, 0, 4, 30);
+    world.Frame();
+    EXPECT_EQ(camera->transform().Position(), (Vec2{2, 5}));
+    camera->orthographicSize = 1;
+    world.Frame();
+    EXPECT_NEAR(camera->transform().Position().x, 3.4375f, 1e-5);
+    EXPECT_NEAR(camera->transform().Position().y, 4, 1e-5);
 }
 
 TEST_F(RenderTest, FadingAndGreyingReachTheWholeSubtree) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Rect.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -13,7 +16,8 @@ class GameObject;
 // An orthographic camera looking at the world: its object's position is the
 // centre of the view, `orthographicSize` half the view's height in world
 // units. The first enabled camera is the main one; the world is drawn only
-// through it. It can follow an object, easing towards it.
+// through it. It can follow an object, easing towards it, and keep the view
+// inside a world rectangle while it follows.
 class Camera : public Component {
 public:
     static constexpr float kDefaultSize = 5;
@@ -27,6 +31,9 @@ public:
     Vec2 followOffset{};
     // Roughly the seconds it takes to catch up with the target; 0 snaps.
     float followSmoothTime = 0;
+    // While following, the view's edges stay inside this rectangle; along a
+    // side where the view is larger, it stays on the rectangle's centre.
+    std::optional<Rect> followBounds;
 
     static Camera* main();
 
@@ -35,11 +42,17 @@ public:
     Vec2 WorldToScreen(Vec2 world) const { return mapping().ToScreen(world); }
     // Moves to the follow target at once.
     void SnapToTarget();
+    // Half the view's width and height in world units.
+    Vec2 HalfViewSize() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+
+private:
+    // Where following puts the view's centre.
+    Vec2 FollowGoal(const GameObject& target) const;
 };
 
 // The outermost canvas above an object, or null for a world object.

@@ -4,9 +4,12 @@
 
 #include "engine/Component.h"
 #include "engine/Graphic.h"
+#include "engine/Object.h"
 #include "engine/Screen.h"
 
 namespace engine {
+
+class Camera;
 
 // The root of an interface drawn over the world. Its rectangle covers the
 // screen in canvas units (screen pixels divided by the scale factor), with its
@@ -15,10 +18,26 @@ namespace engine {
 // unless it overrides the sorting: then it keeps the space of what it sits in
 // (the outer canvas, or the world's camera view) and draws, and is hit, at its
 // own `sortingOrder` among the canvases.
+//
+// A root canvas in the Camera render mode is drawn by its `worldCamera` when
+// that is the main camera: it still covers the screen, but its visuals draw
+// and are hit among the world's, in the sorting layer `sortingLayerName`
+// (SortingLayers.h) at `sortingOrder` (in front of world visuals of the same
+// layer and order). Canvases that override the sorting inside it draw among
+// the world's as well, each in its own layer and order. Without its camera it
+// draws over the world like any other.
 class Canvas : public Component {
 public:
+    enum class RenderMode { Overlay, Camera };
+
     int sortingOrder = 0;
     bool overrideSorting = false;
+    RenderMode renderMode = RenderMode::Overlay;
+    Ref<Camera> worldCamera;
+    // How far in front of its camera it stands; the orthographic view draws
+    // it alike at any distance.
+    float planeDistance = 100;
+    std::string sortingLayerName{"Default"};
 
     Canvas() = default;
     // A canvas that overrides the sorting at `order`.
@@ -30,6 +49,8 @@ public:
     ScreenMapping mapping() const;
     // Sizes the root rectangle to the screen (the layout pass calls it).
     void FitToScreen();
+    // A root canvas the main camera draws among the world's visuals.
+    bool DrawnInWorld() const;
 
 protected:
     void Awake() override;
