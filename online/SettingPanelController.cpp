@@ -177,12 +177,11 @@ SettingPanelController* SettingPanelController::Spawn() {
     panel->mailBadge = badge;
 
     panel->saveProgressBtn = w->FindInSubtree("SettingsSaveProgress", true);
-    GameObject* saved =
-        engine::CreateUiObject("SettingsProgressSaved", w, {0.5f, 0.5f}, {215, -170}, wide);
-    engine::AddImage(saved, engine::art::kUiAtlas, ui::kPill, engine::Image::Type::Sliced);
-    AddCaption(saved, "Label", "txt_progress_saved", {0, 0}, wide, 40)->color =
-        engine::Color::White();
-    panel->progressSavedBtn = saved;
+    // Once an account is linked the same place shows "Progress Saved"; it opens the log-out panel.
+    engine::Button* saved =
+        AddButton(w, "SettingsProgressSaved", "txt_progress_saved", ui::kPill, {215, -170}, wide);
+    saved->onClick.Add([panel] { panel->OnClickLogOut(); }, panel);
+    panel->progressSavedBtn = &saved->gameObject();
     panel->version = AddBodyText(w, "Version", "", {0, -605}, {700, 60}, 32);
     if (DeveloperTools::IsAvailable()) panel->BuildCheatPanel(w);
     return panel;
@@ -353,6 +352,11 @@ void SettingPanelController::OnClickProfile() {
 void SettingPanelController::OnClickSaveProgress() {
     CloseNow();
     LoginPanelController::Spawn();
+}
+
+void SettingPanelController::OnClickLogOut() {
+    CloseNow();
+    LogoutPanelController::Spawn();
 }
 
 void SettingPanelController::OnClickMailBox() {

@@ -58,6 +58,7 @@ public:
     void OnClickProfile();
     // Not signed in: the sign-in popup.
     void OnClickSaveProgress();
+    void OnClickLogOut();
     void OnClickMailBox();
     void OnClickClose();
     void OnHide() override;

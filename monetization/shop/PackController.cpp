@@ -4,7 +4,6 @@
 #include "core/AudioController.h"
 #include "core/DataController.h"
 #include "core/ScreenArt.h"
-#include "core/ServiceCalls.h"
 #include "core/art/ItemIconArt.h"
 #include "core/ui/MessagePanel.h"
 #include "core/ui/Popup.h"
@@ -24,7 +23,9 @@
 #include "monetization/shop/Packs.h"
 #include "monetization/shop/ShopPanelController.h"
 #include "monetization/shop/StorePurchases.h"
+#include "online/APIController.h"
 #include "platform/Store.h"
+#include "progression/MainMenuState.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void PackController::OnEnable() {
 
 void PackController::OnClickPurchase() {
     if (AdsController* ads = AdsController::Instance()) ads->SetCantShowOpenAds();
-    ServiceCalls::Record("APIController::TrackInApp", {{"packId", packId}, {"status", -1}});
+    APIController::TrackInApp(packId, -1);
     if (IAPTransactionStatus* status = IAPTransactionStatus::Instance())
         status->OpenTransactionOverlay();
     engine::Ref<PackController> self(this);
@@ -219,8 +220,7 @@ void PackController::OnPurchaseFailed(const platform::StoreProduct& product,
     const std::string name = platform::FailureReasonName(reason);
     if (hasMessagePanel) MessagePanel::Spawn("Purchase failed: " + name);
     if (IAPPackHelper::GetPack(product.id)) {
-        ServiceCalls::Record("APIController::TrackInApp",
-                             {{"packId", packId}, {"status", static_cast<int>(reason)}});
+        APIController::TrackInApp(packId, static_cast<int>(reason));
     }
     if (IAPTransactionStatus* status = IAPTransactionStatus::Instance())
         status->ShowStatus(false, product.id, name);
@@ -238,7 +238,7 @@ void PackController::OnClickClose() {
     DataController* data = DataController::Instance();
     if (!data || data->IsDoneTutorial(kLoginOfferKey)) return;
     data->AddDoneTutorial(kLoginOfferKey);
-    ServiceCalls::Record("MainMenuState::ShowLoginPanel");
+    MainMenuState::ShowLoginPanel();
 }
 
 PackItemController* PackItemController::Spawn(const std::string& productId,

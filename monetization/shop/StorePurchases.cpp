@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/DataController.h"
+#include "core/FirebaseServiceController.h"
 #include "core/GlobalTimer.h"
-#include "core/ServiceCalls.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
@@ -128,13 +128,12 @@ void Settle(const PendingPurchase& purchase) {
 }
 
 void ReportPurchase(const Pack& pack, int diceAmount, int listCount) {
-    ServiceCalls::Record("FirebaseServiceController::LogEventIAPOnTask", {{"packID", pack.PackID}});
-    ServiceCalls::Record("APIController::TrackInApp", {{"packId", pack.PackID}, {"status", 8}});
+    FirebaseServiceController::LogEventIAPOnTask(pack.PackID);
+    APIController::TrackInApp(pack.PackID, 8);
     if (diceAmount > 0) {
         APIController::CounterLogEvent1001(EEvent1001Tracking::IAP, diceAmount / kDicePerPriceUnit);
     }
-    ServiceCalls::Record("APIController::TrackingIAPEvent",
-                         {{"packId", pack.PackID}, {"first", listCount == 1}});
+    APIController::TrackingIAPEvent(pack.PackID, listCount == 1);
 }
 
 // Every change of a purchase to the record, then one save.

@@ -8,6 +8,7 @@
 #include "board/ListItemInfoPanelController.h"
 #include "core/DataController.h"
 #include "core/ResourceHelper.h"
+#include "core/ServiceCalls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Storage.h"
@@ -114,7 +115,13 @@ TEST_F(PurchaseFixture, APurchaseIsGrantedSavedSpentAndConfirmedOnce) {
     EXPECT_EQ(engine::Prefs().GetInt(kStarter), 1);
     EXPECT_EQ(Confirms(), 1u);
     EXPECT_EQ(StorePurchases::PendingCount(), 0u);
-    EXPECT_EQ(RecordedCalls("APIController::TrackInApp"), 1u);
+    size_t reports = 0;
+    for (const auto& entry : ServiceCalls::Journal().Named("ZTRAnalytics::LogEvent")) {
+        if (entry.details["name"] == "iap_progress" && entry.details["parameters"]["status"] == 8) {
+            ++reports;
+        }
+    }
+    EXPECT_EQ(reports, 1u) << "one completed purchase report";
     // The grant reached the disk with its transaction mark.
     engine::BackgroundWriter::Shared().Flush();
     const auto saved = engine::ReadFile(data().dataPath);

@@ -345,9 +345,12 @@ TEST_F(TimedPackFixture, ThePanelsFirstCloseOffersTheLoginOnce) {
         panel->OnClickClose();
         panel->OnClickClose();
         w.RunFor(0.6);
+        engine::GameObject* login = w.world().FindActiveObject("LoginPanel");
+        EXPECT_EQ(login != nullptr, i == 0) << "close " << i;
+        if (login) engine::GameObject::Destroy(login);
+        w.Frame();
     }
     EXPECT_TRUE(data().IsDoneTutorial("ShowLoginPanelPrefab"));
-    EXPECT_EQ(RecordedCalls("MainMenuState::ShowLoginPanel"), 1u);
     EXPECT_EQ(OpenPanels(), 0u);
 }
 
