@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/KeyValue.h"
 #include "core/Utils.h"
 #include "engine/Manager.h"
 #include "engine/Routine.h"
@@ -54,6 +56,8 @@ public:
     float CollectSpawnPercent = 0;
     float CollectMergePercent = 0;
 
+    // The dice shop's unbought slots of the current stage: item -> point cost.
+    std::vector<KeyValue> ListCurrentItem1001;
     int Event1001DecorationID = 0;  // a bought event-restaurant piece to place; <= 0: none
     int event1001EndPoint = 0;      // points of the dice-event zone that closed last
     bool IsBackFromEvent1001 = false;

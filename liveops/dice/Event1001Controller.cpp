@@ -244,10 +244,6 @@ void Event1001Controller::OnClickBuyDice() {
     ServiceCalls::Record("Event1001Controller::OnClickBuyDice");
 }
 
-void Event1001Controller::OnClickInfo(bool force) {
-    ServiceCalls::Record("Event1001Controller::OnClickInfo", {{"force", force}});
-}
-
 void Event1001Controller::OnClickClose() {
     if (LiveopsController* hub = LiveopsController::Instance()) {
         hub->IsBackFromEvent1001 = true;
@@ -267,6 +263,8 @@ void Event1001Controller::OnClickRoll() {
     }
     Event1001Data& event = data->LiveopsData().Event1001;
     if (GameObject* block = goBlock.Get()) block->SetActive(true);
+    if (GameObject* hand = goHandTutorial.Get()) engine::Object::Destroy(hand);
+    goHandTutorial = nullptr;
     IsRolling = true;
 
     dice_throw::Input in;
@@ -522,7 +520,7 @@ void Event1001Controller::Handle(const Message& message) {
         if (!IsRolling) ShowSaved();
         UpdateTextResource();
     } else if (message.type == RuvoMessageType::OnLoadingCompleted) {
-        ServiceCalls::Record("Event1001Controller::CheckTutorial");
+        CheckTutorial();
     }
 }
 

@@ -30,6 +30,7 @@ void VisitEvent(Record& r, Visit&& visit) {
     visit("BuyDiceByGem", r.BuyDiceByGem);
     visit("ListShopZoneData", r.ListShopZoneData);
     visit("IsShowInfo", r.IsShowInfo);
+    visit("IsGetFreeDice", r.IsGetFreeDice);
 }
 
 template <class Dice>

@@ -40,6 +40,7 @@ struct Event1001Data {
     int BuyDiceByGem = 0;
     std::vector<Event1001ShopZoneData> ListShopZoneData;
     bool IsShowInfo = false;
+    bool IsGetFreeDice = false;  // the zone's free first-visit dice were given
 
     // Adds `amount` dice of `type` (a negative amount spends them).
     void AddDice(EEvent1001Dice type, int amount);

@@ -60,6 +60,7 @@ void LiveopsController::ReSetEvent1001() {
     data->AddEnergy(std::clamp(event.Point / 100, 10, 500), true);
     event.Point = 0;
     event.IsShowInfo = false;
+    event.IsGetFreeDice = false;
     UpdateShopConfig();
     APIController::CounterLogEvent1001(EEvent1001Tracking::Start, 1);
 }

@@ -18,7 +18,8 @@ class Prefab;
 // dialog step goes on at a tap anywhere, or ("tap": "button") only through
 // its button placed over the control it points at ("tap": "button"), or
 // only through the controls raised above it ("tap": "raised"); a tap first
-// runs the step's (or button's) "press" operations.
+// runs the step's (or button's) "press" operations. "dialogTop" puts the
+// lines at the top of the screen.
 class TutorialTemplates {
 public:
     static constexpr int kSortingOrder = 150;  // above popups, below the raised targets
