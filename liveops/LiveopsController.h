@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/KeyValue.h"
 #include "core/Utils.h"
 #include "engine/Manager.h"
 #include "engine/Routine.h"

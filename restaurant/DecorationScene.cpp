@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/StateMachine.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "liveops/dice/DiceArt.h"
 #include "monetization/offers/DailyPacks.h"
 #include "monetization/offers/RelaxCornerIcon.h"
 #include "monetization/shop/RemoveAds.h"
@@ -41,6 +43,7 @@
 #include "restaurant/CharacterAI.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationItem.h"
+#include "restaurant/DecorationItemEvent.h"
 #include "restaurant/DecorationSkinPanel.h"
 #include "restaurant/DecorationState.h"
 #include "restaurant/DecorationWidgets.h"
@@ -50,6 +53,7 @@
 #include "restaurant/LuckyGift.h"
 #include "restaurant/MenuDecorationState.h"
 #include "restaurant/RestaurantCharacters.h"
+#include "restaurant/RestaurantEventHelper.h"
 
 namespace {
 
@@ -159,17 +163,15 @@ void BuildBackdrop(GameObject* room, int number, int firstPiece) {
                Color::Bytes(0xD0, 0xC0, 0x98), 4, 0.02f);
 }
 
-GameObject* BuildTaskBubble(GameObject* piece, int id) {
+// The bubble over a piece with its bounce; `fill` adds what it shows.
+GameObject* BuildBubble(GameObject* piece, int id, const std::function<void(GameObject*)>& fill) {
     GameObject* bubble = GameObject::Create("TaskBubble_" + std::to_string(id), piece);
     bubble->transform().localPosition = {0.55f, 1.05f};
     bubble->transform().localScale = {kPixel, kPixel};
     auto* back = engine::AddImage(bubble, art::kAtlas, art::kTaskBubble);
     back->size = {112, 128};
     back->sortingOrder = 40;
-    WorldImage(bubble, "Hammer", {0, 10}, {72, 72}, art::kAtlas, art::kHammer, 41);
-    WorldImage(bubble, "Tick", {0, 10}, {72, 72}, art::kAtlas, art::kTick, 41)
-        ->gameObject()
-        .SetActive(false);
+    fill(bubble);
     auto* animator = bubble->AddComponent<engine::Animator>();
     animator->AddState({"Idle", 1, ""});
     animator->AddState({"RandomDelay", 0.6f, ""});
@@ -180,6 +182,32 @@ GameObject* BuildTaskBubble(GameObject* piece, int id) {
     bubble->AddComponent<FingerSelectable>();
     bubble->SetActive(false);
     return bubble;
+}
+
+GameObject* BuildTaskBubble(GameObject* piece, int id) {
+    return BuildBubble(piece, id, [](GameObject* bubble) {
+        WorldImage(bubble, "Hammer", {0, 10}, {72, 72}, art::kAtlas, art::kHammer, 41);
+        WorldImage(bubble, "Tick", {0, 10}, {72, 72}, art::kAtlas, art::kTick, 41)
+            ->gameObject()
+            .SetActive(false);
+    });
+}
+
+// An event piece's bubble: the event point and the shop's cost.
+GameObject* BuildEventTaskBubble(GameObject* piece, int id) {
+    return BuildBubble(piece, id, [](GameObject* bubble) {
+        WorldImage(bubble, "Point", {0, 30}, {54, 54}, dice_art::kAtlas, dice_art::kPoint, 41);
+        GameObject* cost = GameObject::Create("Cost", bubble);
+        cost->transform().localPosition = {0, -14};
+        auto* text = cost->AddComponent<engine::Text>();
+        text->fontSize = 30;
+        text->bold = true;
+        text->size = {104, 40};
+        text->color = Color::White();
+        text->outlineWidth = 3;
+        text->outlineColor = kOutline;
+        text->sortingOrder = 41;
+    });
 }
 
 GameObject* BuildRenovateBubble(GameObject* piece, int id) {
@@ -275,6 +303,122 @@ void BuildPieces(GameObject* room, const std::vector<int>& ids,
         ++floorSlot;
         place(id,
               {left + col * kColumnStep + (row % 2 ? 0.25f : -0.1f), kFloorTop - row * kRowStep});
+    }
+}
+
+// The festival riverside beside the rooms: a river under the evening sky,
+// the grass bank with bunting and, in zig-zag down the bank, a plot per dice
+// zone holding its three pieces.
+constexpr int kEventRoomSlot = 5;  // the riverside stands where a fifth room would
+constexpr int kLastEventZone = 5;
+constexpr int kPiecesPerZone = 3;
+constexpr float kPlotWidth = 5.0f, kPlotHeight = 2.3f, kPlotStep = 2.45f;
+constexpr float kFirstPlotY = 3.0f, kPlotX = 1.3f;
+constexpr float kRiverTop = 7.0f, kRiverBottom = 4.6f;
+
+void BuildRiversideBackdrop(GameObject* riverside) {
+    const float skyHeight = kRoomHeight / 2 - kRiverTop;
+    WorldShape(riverside, "Sky", {0, kRiverTop + skyHeight / 2}, {kRoomWidth, skyHeight},
+               Color::Bytes(0xFF, 0xB3, 0x7A), Color::Bytes(0xFF, 0xDB, 0xA6), -110, 0);
+    WorldShape(riverside, "FarBank", {0, kRiverTop + 0.25f}, {kRoomWidth, 0.6f},
+               Color::Bytes(0x6C, 0xB0, 0x5A), Color::Bytes(0x4E, 0x90, 0x44), -105, 0.2f);
+    WorldShape(riverside, "River", {0, (kRiverTop + kRiverBottom) / 2},
+               {kRoomWidth, kRiverTop - kRiverBottom}, Color::Bytes(0x5C, 0xB8, 0xE6),
+               Color::Bytes(0x2E, 0x86, 0xC1), -104, 0);
+    for (int i = 0; i < 6; ++i) {
+        const float x = -4.2f + i * 1.7f, y = kRiverBottom + 0.6f + (i % 2) * 1.0f;
+        WorldShape(riverside, "Wave", {x, y}, {0.9f, 0.08f}, Color(1, 1, 1, 0.7f),
+                   Color(1, 1, 1, 0.35f), -103, 0.04f);
+    }
+    const float bankHeight = kRiverBottom + kRoomHeight / 2;
+    WorldShape(riverside, "Bank", {0, kRiverBottom - bankHeight / 2}, {kRoomWidth, bankHeight},
+               Color::Bytes(0x8C, 0xD0, 0x6A), Color::Bytes(0x5E, 0xA8, 0x4A), -102, 0);
+    // The path winding down from plot to plot.
+    for (int zone = 0; zone < kLastEventZone - 1; ++zone) {
+        const float y = kFirstPlotY - (zone + 0.5f) * kPlotStep;
+        WorldShape(riverside, "Path", {0, y}, {3.4f, 0.7f}, Color::Bytes(0xE8, 0xD2, 0xA0),
+                   Color::Bytes(0xD0, 0xB4, 0x80), -101, 0.35f);
+    }
+    // Bunting along the river, in festival colours.
+    const Color flags[] = {Color::Bytes(0xE8, 0x4A, 0x4A), Color::Bytes(0xFF, 0xD1, 0x4A),
+                           Color::Bytes(0x4C, 0xAF, 0x50), Color::Bytes(0x3F, 0x8F, 0xE0)};
+    WorldShape(riverside, "BuntingLine", {0, kRiverBottom - 0.05f}, {kRoomWidth, 0.05f},
+               Color::Bytes(0x5A, 0x3A, 0x20), Color::Bytes(0x5A, 0x3A, 0x20), -100, 0);
+    for (int i = 0; i < 14; ++i) {
+        WorldShape(riverside, "Flag", {-5.0f + i * 0.77f, kRiverBottom - 0.3f}, {0.4f, 0.46f},
+                   flags[i % 4], flags[i % 4].WithAlpha(0.8f), -99, 0.12f);
+    }
+    GameObject* sign = GameObject::Create("RoomSign", riverside);
+    sign->transform().localPosition = {0, 8.2f};
+    sign->transform().localScale = {kPixel, kPixel};
+    auto* board = engine::AddImage(sign, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced);
+    board->size = {620, 110};
+    board->sortingOrder = -80;
+    auto* text = GameObject::Create("Name", sign)->AddComponent<engine::Text>();
+    engine::Localize(text, "txt_room_" + std::to_string(art::kEventRoom));
+    text->fontSize = 52;
+    text->bold = true;
+    text->size = {600, 100};
+    text->outlineWidth = 4;
+    text->outlineColor = kOutline;
+    text->sortingOrder = -79;
+}
+
+// A zone's plot: a mown terrace edged with flowers and a post with the zone's number.
+GameObject* BuildZonePlot(GameObject* riverside, int zone) {
+    GameObject* plot = GameObject::Create("EventZone_" + std::to_string(zone), riverside);
+    plot->transform().localPosition = {zone % 2 ? -kPlotX : kPlotX,
+                                       kFirstPlotY - (zone - 1) * kPlotStep};
+    WorldShape(plot, "Terrace", {0, -0.2f}, {kPlotWidth, kPlotHeight},
+               Color::Bytes(0xA6, 0xDC, 0x7E), Color::Bytes(0x7C, 0xC0, 0x5E), -98, 0.9f);
+    for (int i = 0; i < 5; ++i) {
+        WorldShape(plot, "Flower", {-2.0f + i, -1.2f}, {0.18f, 0.18f},
+                   i % 2 ? Color::Bytes(0xFF, 0xF0, 0x6A) : Color::Bytes(0xF7, 0x8F, 0xA7),
+                   Color::White(), -97, 0.09f);
+    }
+    const float postX = zone % 2 ? -kPlotWidth / 2 + 0.1f : kPlotWidth / 2 - 0.1f;
+    WorldShape(plot, "Post", {postX, 0.3f}, {0.12f, 1.0f}, Color::Bytes(0x9A, 0x6A, 0x40),
+               Color::Bytes(0x7A, 0x52, 0x32), -96, 0.04f);
+    GameObject* number = GameObject::Create("Number", plot);
+    number->transform().localPosition = {postX, 0.9f};
+    number->transform().localScale = {kPixel, kPixel};
+    auto* tag = engine::AddImage(number, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced);
+    tag->size = {80, 64};
+    tag->sortingOrder = -95;
+    auto* text = GameObject::Create("Text", number)->AddComponent<engine::Text>();
+    text->text = std::to_string(zone);
+    text->fontSize = 40;
+    text->bold = true;
+    text->size = {80, 60};
+    text->outlineWidth = 3;
+    text->outlineColor = kOutline;
+    text->sortingOrder = -94;
+    return plot;
+}
+
+// The riverside's pieces, three to a zone in id order.
+void BuildRiverside(GameObject& restaurant, std::vector<int> ids,
+                    const std::shared_ptr<const engine::Prefab>& holdMarker) {
+    GameObject* riverside = GameObject::Create(kRiversideName, &restaurant);
+    riverside->transform().localPosition = {RoomX(kEventRoomSlot), 0};
+    riverside->AddComponent<RestaurantEventHelper>();
+    BuildRiversideBackdrop(riverside);
+    std::sort(ids.begin(), ids.end());
+    for (int zone = 1; zone <= kLastEventZone; ++zone) {
+        GameObject* plot = BuildZonePlot(riverside, zone);
+        for (int slot = 0; slot < kPiecesPerZone; ++slot) {
+            const size_t index = static_cast<size_t>((zone - 1) * kPiecesPerZone + slot);
+            if (index >= ids.size()) break;
+            const int id = ids[index];
+            GameObject* piece = GameObject::Create("Furniture_" + std::to_string(id), plot, false);
+            piece->transform().localPosition = {(slot - 1) * 1.55f, (slot % 2) * 0.25f - 0.1f};
+            auto* item = piece->AddComponent<DecorationItemEvent>();
+            item->id = id;
+            item->fingerHoldTemplate = holdMarker;
+            item->taskBubble = BuildEventTaskBubble(piece, id);
+            item->decorationBubble = BuildRenovateBubble(piece, id);
+            piece->SetActive(true);
+        }
     }
 }
 
@@ -508,6 +652,7 @@ static void BuildCharacters(GameObject& restaurant, const std::map<int, std::vec
 
 void BuildRestaurantScene() {
     art::Register();
+    dice_art::Register();
     TaskDetailPanel::RegisterTemplate();
     GameObject* restaurant = GameObject::Create("Restaurant");
     restaurant->AddComponent<RestaurantHelper>();
@@ -524,7 +669,7 @@ void BuildRestaurantScene() {
     }
     std::map<int, std::vector<int>> rooms;
     for (int id : ids) {
-        if (id > 0 && id < 1000) rooms[art::RoomOf(id)].push_back(id);
+        if (id > 0) rooms[art::RoomOf(id)].push_back(id);
     }
     auto holdMarker = MakeHoldMarker();
     for (int number = 1; number <= 4; ++number) {
@@ -534,6 +679,7 @@ void BuildRestaurantScene() {
         BuildBackdrop(room, number, ids.empty() ? 0 : ids.front());
         BuildPieces(room, ids, holdMarker);
     }
+    BuildRiverside(*restaurant, rooms[art::kEventRoom], holdMarker);
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();

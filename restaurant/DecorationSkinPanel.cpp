@@ -136,7 +136,7 @@ void SkinElement::SetUpData() {
         SkinElement* cell = self.Get();
         if (!cell || load->failed() || !load->value()) return;
         auto sprite =
-            (*load->value())->GetSprite(furniture_art::IconName(cell->furnitureId, cell->skin));
+            (*load->value())->GetSprite(furniture_art::ViewName(cell->furnitureId, cell->skin));
         engine::Image* icon = cell->skinIcon.Get();
         if (!sprite || !icon) return;
         icon->sprite = sprite;

@@ -289,6 +289,67 @@ void PaintDecor(const Canvas& c) {
     c.p.Fill(sdf::Star(c.At(0.5f, 0.38f), c.S(0.09f), c.S(0.045f), 5), Paint::Solid(k.accent));
 }
 
+// A festival stall: a counter under a striped awning with bunting and a
+// lantern at each pole.
+void PaintStall(const Canvas& c) {
+    const Palette& k = c.pal;
+    c.FloorShadow(0.06f, 0.94f, 0.94f);
+    c.Box(0.12f, 0.22f, 0.17f, 0.92f, Shade(k.wood, 0.8f));
+    c.Box(0.83f, 0.22f, 0.88f, 0.92f, Shade(k.wood, 0.8f));
+    c.Box(0.1f, 0.58f, 0.9f, 0.92f, k.wood);
+    c.Box(0.06f, 0.54f, 0.94f, 0.62f, k.accent);
+    for (int i = 0; i < 3; ++i)
+        c.Disc(0.3f + i * 0.2f, 0.49f, 0.05f, Shade(k.fabric, 1.1f - 0.1f * i));
+    for (int i = 0; i < 5; ++i) {
+        const float x = 0.06f + i * 0.176f;
+        c.Poly(
+            {{x, 0.12f}, {x + 0.176f, 0.12f}, {x + 0.176f, 0.26f}, {x + 0.088f, 0.32f}, {x, 0.26f}},
+            i % 2 ? Color::Bytes(0xFF, 0xF8, 0xEA) : k.fabric);
+    }
+    c.Line(0.06f, 0.36f, 0.94f, 0.36f, 0.006f, k.outline);
+    const Color flags[] = {k.accent, k.fabric, Color::Bytes(0x6F, 0xA8, 0xDC)};
+    for (int i = 0; i < 6; ++i) {
+        const float x = 0.14f + i * 0.13f;
+        c.Poly({{x, 0.36f}, {x + 0.08f, 0.36f}, {x + 0.04f, 0.43f}}, flags[i % 3]);
+    }
+    c.Disc(0.145f, 0.2f, 0.045f, Color::Bytes(0xFF, 0x9A, 0x3C));
+    c.Disc(0.855f, 0.2f, 0.045f, Color::Bytes(0xFF, 0x9A, 0x3C));
+}
+
+// An empty plot of the riverside waiting for its piece: turned earth roped
+// off between stakes, and a sign with a hammer.
+void PaintPlot(const Canvas& c, int id) {
+    const Color earth = Color::Bytes(0xB0, 0x86, 0x5A), rope = Color::Bytes(0xE8, 0xD2, 0xA0);
+    const Color stake = Color::Bytes(0x8A, 0x5E, 0x38), grass = Color::Bytes(0x5E, 0xB0, 0x4C);
+    auto plot = sdf::Ellipse(c.At(0.5f, 0.74f), {c.S(0.42f), c.S(0.16f)});
+    c.p.Fill(plot, Paint::Radial(Shade(earth, 1.1f), Shade(earth, 0.82f), c.At(0.44f, 0.7f), 0,
+                                 c.S(0.46f)));
+    c.p.Stroke(plot, c.S(0.012f), Paint::Solid(Shade(earth, 0.6f)));
+    for (int i = 0; i < 4; ++i) {
+        const float x = 0.2f + i * 0.2f;
+        c.Line(x, 0.74f + (i % 2) * 0.03f, x + 0.1f, 0.76f - (i % 2) * 0.03f, 0.008f,
+               Shade(earth, 0.7f));
+    }
+    const Vec2 stakes[] = {{0.1f, 0.7f}, {0.5f, 0.58f}, {0.9f, 0.7f}, {0.5f, 0.9f}};
+    for (size_t i = 0; i < std::size(stakes); ++i) {
+        const Vec2 a = stakes[i], b = stakes[(i + 1) % std::size(stakes)];
+        c.Line(a.x, a.y - 0.04f, b.x, b.y - 0.04f, 0.007f, rope);
+    }
+    for (Vec2 at : stakes)
+        c.Box(at.x - 0.015f, at.y - 0.08f, at.x + 0.015f, at.y + 0.02f, stake, 0.005f);
+    for (float x : {0.16f, 0.78f, 0.62f}) {
+        c.Line(x, 0.86f, x - 0.02f, 0.8f, 0.01f, grass);
+        c.Line(x, 0.86f, x + 0.03f, 0.81f, 0.01f, grass);
+    }
+    // The sign: a post and a board with the hammer of work to come.
+    c.Box(0.47f, 0.3f, 0.53f, 0.66f, stake, 0.01f);
+    c.Box(0.3f, 0.14f, 0.7f, 0.38f, Color::Bytes(0xE6, 0xC4, 0x8A), 0.04f);
+    c.Line(0.4f, 0.32f, 0.55f, 0.2f, 0.02f, Color::Bytes(0xA8, 0x6A, 0x3A));
+    c.Box(0.5f, 0.16f, 0.62f, 0.22f, Color::Bytes(0x8A, 0x94, 0xA0), 0.01f);
+    c.Disc(0.36f + 0.28f * static_cast<float>(id % 2), 0.18f, 0.02f,
+           Color::Bytes(0x5A, 0x3A, 0x10));
+}
+
 void PaintFloorTile(const Canvas& c) {
     const Palette& k = c.pal;
     c.p.Fill(sdf::RoundedBox(c.At(0.5f, 0.5f), {c.S(0.5f), c.S(0.5f)}, 0), Paint::Solid(k.wood));
@@ -334,6 +395,7 @@ Palette PaletteOf(int skin, int id) {
 void PaintPiece(Painter& p, Kind kind, int skin, int id) {
     const Palette pal = PaletteOf(skin, id);
     Canvas c{p, pal};
+    if (skin == 0 && RoomOf(id) == kEventRoom) return PaintPlot(c, id);
     switch (kind) {
         case Kind::Door:
             PaintDoor(c);
@@ -376,6 +438,9 @@ void PaintPiece(Painter& p, Kind kind, int skin, int id) {
             break;
         case Kind::Decor:
             PaintDecor(c);
+            break;
+        case Kind::Stall:
+            PaintStall(c);
             break;
     }
     if (pal.wear > 0.5f && kind != Kind::Floor) PaintWear(c, static_cast<unsigned>(id));
@@ -438,8 +503,8 @@ constexpr Keyword kKeywords[] = {
     {"station", Kind::Counter},
     {"register", Kind::Counter},
     {"stand", Kind::Counter},
-    {"kiosk", Kind::Counter},
-    {"stall", Kind::Counter},
+    {"kiosk", Kind::Stall},
+    {"stall", Kind::Stall},
     {"stage", Kind::Counter},
     {"shelf", Kind::Shelf},
     {"rack", Kind::Shelf},
@@ -518,7 +583,7 @@ constexpr int kIconPixels = 160;
 std::shared_ptr<engine::Sprite> MakeIcon(int room, const std::string& name) {
     const auto id = FurnitureRefPart(name, 1);
     const auto skin = FurnitureRefPart(name, 2);
-    if (FurnitureRefParts(name) != 3 || !id || !skin || name != IconName(*id, *skin) ||
+    if (FurnitureRefParts(name) != 3 || !id || !skin || name != ViewName(*id, *skin) ||
         RoomOf(*id) != room || *skin < 0)
         return nullptr;
     const Kind kind = KindOf(*id);
@@ -538,13 +603,24 @@ Kind KindOfName(const std::string& name) {
     return Kind::Decor;
 }
 
+std::string EventPieceName(int furnitureId) {
+    // Three pieces to a zone: its gate or landmark, a stall and a place to sit or light.
+    static const std::map<int, std::string> names = {
+        {1101, "Festival Gate"},  {1102, "Noodle Stall"},   {1103, "Lantern Post"},
+        {1104, "Picnic Table"},   {1105, "Sweet Kiosk"},    {1106, "Riverside Bench"},
+        {1107, "Flower Planter"}, {1108, "Tea Stall"},      {1109, "Paper Lanterns"},
+        {1110, "Willow Tree"},    {1111, "Candy Stall"},    {1112, "Lazy Hammock"},
+        {1113, "Rose Arch"},      {1114, "Dumpling Stall"}, {1115, "Picnic Rug"},
+    };
+    const auto it = names.find(furnitureId);
+    return it == names.end() ? std::string() : it->second;
+}
+
 Kind KindOf(int furnitureId) {
+    if (RoomOf(furnitureId) == kEventRoom) return KindOfName(EventPieceName(furnitureId));
     const auto& names = PieceNames();
     if (auto it = names.find(furnitureId); it != names.end()) return KindOfName(it->second);
-    // The dice event's pieces have no level: a varied set of stands and seats.
-    constexpr Kind kEventKinds[] = {Kind::Counter, Kind::Lamp, Kind::Table, Kind::Chair,
-                                    Kind::Plant};
-    return kEventKinds[static_cast<unsigned>(furnitureId) % std::size(kEventKinds)];
+    return Kind::Decor;
 }
 
 bool HangsOnWall(Kind kind) {
@@ -552,15 +628,10 @@ bool HangsOnWall(Kind kind) {
 }
 
 int RoomOf(int furnitureId) {
-    return furnitureId > 1000 ? 1001 : furnitureId / 100;
+    return furnitureId > 1000 ? kEventRoom : furnitureId / 100;
 }
 
 std::string ViewName(int furnitureId, int skin) {
-    return std::to_string(furnitureId / 100) + "_" + std::to_string(furnitureId) + "_" +
-           std::to_string(skin);
-}
-
-std::string IconName(int furnitureId, int skin) {
     return std::to_string(RoomOf(furnitureId)) + "_" + std::to_string(furnitureId) + "_" +
            std::to_string(skin);
 }
@@ -576,13 +647,16 @@ void Register() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (int room : {1, 2, 3, 4, 1001}) {
+    for (int room : {1, 2, 3, 4, kEventRoom}) {
         engine::SpriteAtlases::Register(
             kIconAtlasPrefix + std::to_string(room),
             [room](const std::string& name) { return MakeIcon(room, name); });
     }
     RegisterRoomArt();
-    engine::Templates::RegisterFolder(kViewFolder, MakeViewTemplate);
+    engine::Templates::RegisterFolder(
+        kViewFolder, [](const std::string& name) { return MakeViewTemplate(name, false); });
+    engine::Templates::RegisterFolder(
+        kEventViewFolder, [](const std::string& name) { return MakeViewTemplate(name, true); });
 }
 
 }  // namespace furniture_art

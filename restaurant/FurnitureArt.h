@@ -18,8 +18,12 @@ inline constexpr const char* kAtlas = "Restaurant";
 // Skin icons: "SkinsAvatar" + room ("SkinsAvatar1" ... , "SkinsAvatar1001"
 // for the dice event's pieces), sprites named room_id_skin.
 inline constexpr const char* kIconAtlasPrefix = "SkinsAvatar";
-// Views of pieces by address, "ResDeco/" + room_id_skin.
+// Views of pieces by address, "ResDeco/" + room_id_skin; the dice event's
+// pieces in "ResDecoEvent/" + 1001_id_skin.
 inline constexpr const char* kViewFolder = "ResDeco";
+inline constexpr const char* kEventViewFolder = "ResDecoEvent";
+// The room number of the dice event's pieces (ids above 1000).
+inline constexpr int kEventRoom = 1001;
 
 enum class Kind {
     Door,
@@ -35,26 +39,28 @@ enum class Kind {
     Floor,
     Appliance,
     Frame,
-    Decor
+    Decor,
+    Stall
 };
 
 // What a piece of that name is drawn as.
 Kind KindOfName(const std::string& name);
-// The kind of a piece by id, from the name of the level that renovates it.
+// The kind of a piece by id, from the name of the level that renovates it
+// (or, for the dice event's pieces, from their own names).
 Kind KindOf(int furnitureId);
+// The festival riverside's piece names, by id; empty for other ids.
+std::string EventPieceName(int furnitureId);
 // Pieces that hang on the wall rather than stand on the floor.
 bool HangsOnWall(Kind kind);
 
 // The room number of a piece: id / 100, or 1001 for the dice event's pieces.
 int RoomOf(int furnitureId);
-// room_id_skin, the name of a piece's view and icon.
+// room_id_skin, the name of a piece's view and of its icon in the room's
+// icon atlas.
 std::string ViewName(int furnitureId, int skin);
 
 // The picture of a piece in one skin (200 pixels square, 100 to a unit).
 std::shared_ptr<engine::Sprite> PieceSprite(int furnitureId, int skin);
-
-// room_id_skin with the icon atlas's room number (1001 for the event's pieces).
-std::string IconName(int furnitureId, int skin);
 
 // Registers the atlases and the view folder (once per run).
 void Register();

@@ -322,11 +322,11 @@ void RegisterRoomArt() {
     engine::SpriteAtlases::Register(kAtlas, MakeRoomSprite);
 }
 
-std::shared_ptr<const engine::Prefab> MakeViewTemplate(const std::string& name) {
+std::shared_ptr<const engine::Prefab> MakeViewTemplate(const std::string& name, bool eventPiece) {
     const auto id = FurnitureRefPart(name, 1);
     const auto skin = FurnitureRefPart(name, 2);
     if (FurnitureRefParts(name) != 3 || !id || !skin || name != ViewName(*id, *skin) ||
-        !NamesAPieceSkin(*id, *skin)) {
+        (RoomOf(*id) == kEventRoom) != eventPiece || !NamesAPieceSkin(*id, *skin)) {
         return nullptr;
     }
     const int pieceId = *id, pieceSkin = *skin;

@@ -63,8 +63,9 @@ namespace furniture_art {
 // The sprites of the rooms and bubbles in the "Restaurant" atlas.
 void RegisterRoomArt();
 // The view of a piece named room_id_skin, or null for a name that names no
-// skin of a piece.
-std::shared_ptr<const engine::Prefab> MakeViewTemplate(const std::string& name);
+// skin of a piece (of the dice event's pieces when `eventPiece`, else of the
+// main restaurant's).
+std::shared_ptr<const engine::Prefab> MakeViewTemplate(const std::string& name, bool eventPiece);
 
 // Sprite names of the "Restaurant" atlas.
 inline constexpr const char* kWindow = "window";

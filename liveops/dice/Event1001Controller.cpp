@@ -237,10 +237,6 @@ void Event1001Controller::OnClickBuyDice() {
     BuyDicePanelController::Spawn(CostRollWhite());
 }
 
-void Event1001Controller::OnClickInfo(bool force) {
-    ServiceCalls::Record("Event1001Controller::OnClickInfo", {{"force", force}});
-}
-
 void Event1001Controller::OnClickClose() {
     if (LiveopsController* hub = LiveopsController::Instance()) {
         hub->IsBackFromEvent1001 = true;
@@ -260,6 +256,8 @@ void Event1001Controller::OnClickRoll() {
     }
     Event1001Data& event = data->LiveopsData().Event1001;
     if (GameObject* block = goBlock.Get()) block->SetActive(true);
+    if (GameObject* hand = goHandTutorial.Get()) engine::Object::Destroy(hand);
+    goHandTutorial = nullptr;
     IsRolling = true;
 
     dice_throw::Input in;
@@ -572,7 +570,7 @@ void Event1001Controller::Handle(const Message& message) {
         UpdateTextResource();
         UpdateTextLevel();
     } else if (message.type == RuvoMessageType::OnLoadingCompleted) {
-        ServiceCalls::Record("Event1001Controller::CheckTutorial");
+        CheckTutorial();
     }
 }
 

@@ -44,6 +44,10 @@ public:
     static constexpr double kAutoPlayStepSeconds = 0.2;
     static constexpr double kChestAutoCloseSeconds = 2.75;
     static constexpr double kRewardAutoCloseSeconds = 0.75;
+    // The guided sequence of a zone's first visit.
+    static constexpr const char* kTutorialKey = "tutorial_1001";
+    static constexpr int kTutorialFreeDice = 10;
+    static constexpr int kInfoCell = 3;
 
     EEvent1001Dice CurrentDice = EEvent1001Dice::White;  // the dice type in use
     bool IsRolling = false;                              // a throw and its walk are under way
@@ -93,6 +97,9 @@ public:
     engine::Ref<engine::GameObject> goAutoPlay;     // the auto-play marker
     engine::Ref<engine::GameObject> goTutAutoPlay;  // the hold hint
     engine::Ref<engine::GameObject> goShopButton;
+    engine::Ref<engine::GameObject> goRollButton;
+    engine::Ref<engine::GameObject> goHandTutorial;  // the hand on the roll button, when shown
+    engine::Ref<engine::GameObject> goInfoPanel;     // the event's rules: board, dice, shop
     engine::Ref<engine::GameObject> goLevelButton;
     engine::Ref<engine::GameObject> goPointIcon;  // where point fly-ins land
     engine::Ref<engine::GameObject> goLevelIcon;  // where lap fly-ins land
@@ -134,7 +141,20 @@ public:
     void OnClickCantRoll();
     void OnClickShopBtn();
     void OnClickBuyDice();
-    void OnClickInfo(bool force);
+    // The info button and the info panel's close: shows or hides the panel;
+    // closing it at cell 3 of zone 1 points at the roll button.
+    void OnClickInfo(bool active);
+    // The scene has loaded: the zone's first visit guides a throw (with 10
+    // free white dice once per zone), cell 3 shows the info panel once per
+    // zone, and later visits open the shop when a current item is affordable
+    // and point at the roll button when a throw is.
+    void CheckTutorial();
+    // The hand pointer on the roll button, unless one is shown; the next
+    // throw removes it.
+    void ShowHandTutorial();
+    // A reward the scene pays outside the board: the reward popup and its
+    // icons flying from the pawn to the dice counter.
+    void ShowRewardPopup(const std::string& itemId, int amount);
     void OnClickClose();
     void OnAutoPlay();
     void OnStopAutoPlay();
@@ -194,7 +214,6 @@ private:
     // Shows `type` as the current dice type, as a switch does.
     void SwitchDice(EEvent1001Dice type);
     engine::Vec2 PawnWorldPosition() const;
-    void ShowRewardPopup(const std::string& itemId, int amount);
     engine::Routine Move(dice_throw::Outcome outcome);
     engine::Routine AutoPlay();
     engine::Routine HideLater(engine::Ref<engine::GameObject> object, double seconds);

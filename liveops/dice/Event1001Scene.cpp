@@ -231,6 +231,7 @@ void BuildRollControls(GameObject* screen, Event1001Controller& play) {
     play.goBlock = block;
 
     GameObject* roll = Ui("BtnDiceRoll", screen, {110, -690}, {440, 210});
+    play.goRollButton = roll;
     engine::AddImage(roll, engine::art::kUiAtlas, ui::kButtonGreen, Image::Type::Sliced);
     auto* button = roll->AddComponent<DiceButtonController>();
     Image* die =
@@ -319,6 +320,43 @@ void BuildChestPopup(GameObject* screen, Event1001Controller& play) {
     play.pfChestRewardPopup = popup;
 }
 
+// The event's rules in three illustrated rows (the board, the dice, the
+// shop) over a shade; "Close" hides it.
+void BuildInfoPanel(GameObject* screen, Event1001Controller& play) {
+    GameObject* shade = engine::CreateStretchedUiObject("InfoPanel", screen);
+    shade->AddComponent<Image>()->color = Color(0.08f, 0.04f, 0.14f, 0.72f);
+    shade->AddComponent<engine::ModalBlocker>();
+    GameObject* sheet = Ui("Sheet", shade, {0, 0}, {940, 1300});
+    engine::AddImage(sheet, engine::art::kUiAtlas, ui::kPanel, Image::Type::Sliced)->color = kCream;
+    GameObject* ribbon = Ui("Title", sheet, {0, 630}, {680, 132});
+    engine::AddImage(ribbon, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced)
+        ->raycastTarget = false;
+    Label(ribbon, "Text", engine::Texts().Get("txt_info_1001_title"), {0, 8}, {640, 96}, 56);
+    const struct {
+        const char* name;
+        std::string sprite;
+        const char* key;
+    } rows[] = {{"Board", dice_art::TileIcon(2), "txt_info_1001_board"},
+                {"Dice", dice_art::Die(EEvent1001Dice::White, 5), "txt_info_1001_dice"},
+                {"Shop", dice_art::kShopIcon, "txt_info_1001_shop"}};
+    float y = 360;
+    for (const auto& row : rows) {
+        GameObject* line = Ui(row.name, sheet, {0, y}, {860, 300});
+        engine::AddImage(line, engine::art::kUiAtlas, ui::kFrame, Image::Type::Sliced)
+            ->raycastTarget = false;
+        Picture(line, "Icon", row.sprite, {-300, 0}, {190, 190});
+        engine::Text* text =
+            Label(line, "Text", engine::Texts().Get(row.key), {110, 0}, {580, 260}, 40, kInk);
+        text->outlineWidth = 0;
+        y -= 320;
+    }
+    GameObject* close = PlateButton(sheet, "Close", {0, -550}, {400, 140}, ui::kButtonGreen,
+                                    [&play] { play.OnClickInfo(false); });
+    Label(close, "Text", engine::Texts().Get("txt_ok"), {0, 6}, {380, 110}, 60);
+    shade->SetActive(false);
+    play.goInfoPanel = shade;
+}
+
 }  // namespace
 
 void BuildEvent1001Scene() {
@@ -348,4 +386,5 @@ void BuildEvent1001Scene() {
     burst->sprite = engine::SpriteAtlases::Find(engine::art::kUiAtlas, ui::kSparkle);
     play->burst = burst;
     BuildChestPopup(screen, *play);
+    BuildInfoPanel(screen, *play);
 }

@@ -25,6 +25,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "restaurant/tutorial/BoardTutorialSteps.h"
+#include "restaurant/tutorial/DiceTutorialSteps.h"
 #include "restaurant/tutorial/RestaurantTutorialSteps.h"
 #include "restaurant/tutorial/TutorialArt.h"
 #include "restaurant/tutorial/TutorialDialogs.h"
@@ -265,6 +266,14 @@ const std::map<std::string, Operation>& Operations() {
         {"EventLeaderboardTutorial.OnClick",
          On<EventLeaderboardTutorial, &EventLeaderboardTutorial::OnClick>()},
         {"EventRushTutorial.OnClick", On<EventRushTutorial, &EventRushTutorial::OnClick>()},
+        {"Event1001Tutorial.OnClickRoll", On<Event1001Tutorial, &Event1001Tutorial::OnClickRoll>()},
+        {"Event1001Tutorial.OnFreeDice", On<Event1001Tutorial, &Event1001Tutorial::OnFreeDice>()},
+        {"Event1001Tutorial.OnClickShopBtn",
+         On<Event1001Tutorial, &Event1001Tutorial::OnClickShopBtn>()},
+        {"Event1001ShopTutorial.OnClickBuyItem",
+         On<Event1001ShopTutorial, &Event1001ShopTutorial::OnClickBuyItem>()},
+        {"Event1001BtnTutorial.OnClickEvent1001Btn",
+         On<Event1001BtnTutorial, &Event1001BtnTutorial::OnClickEvent1001Btn>()},
     };
     return ops;
 }
@@ -447,6 +456,20 @@ const std::map<std::string, PartKind>& Parts() {
           [](const Build& b, const Fields&) { b.step.AddComponent<ItemInformationTutorial>(); }}},
         {"MergeGamePlayTutorial",
          {{}, [](const Build& b, const Fields&) { b.step.AddComponent<MergeGamePlayTutorial>(); }}},
+        {"Event1001Tutorial",
+         {{}, [](const Build& b, const Fields&) { b.step.AddComponent<Event1001Tutorial>(); }}},
+        {"Event1001ShopTutorial",
+         {{}, [](const Build& b, const Fields&) { b.step.AddComponent<Event1001ShopTutorial>(); }}},
+        {"Event1001BtnTutorial",
+         {{},
+          [](const Build& b, const Fields&) {
+              // The step's pointers (frame, tap target, hand) go onto the button.
+              auto* part = b.step.AddComponent<Event1001BtnTutorial>();
+              if (GameObject* pointers = b.step.Find("Pointers")) {
+                  for (auto& marker : pointers->children())
+                      part->tfFocus.emplace_back(marker.get());
+              }
+          }}},
     };
     return parts;
 }
@@ -519,9 +542,12 @@ struct SpeechParts {
     engine::Text* text;
 };
 
-SpeechParts AddSpeech(GameObject* view, const std::string& name, float textLeft, float textWidth) {
+SpeechParts AddSpeech(GameObject* view, const std::string& name, float textLeft, float textWidth,
+                      bool top) {
     GameObject* panel = engine::CreateStretchedUiObject(name, view);
-    GameObject* body = engine::CreateUiObject("Body", panel, {0.5f, 0}, {0, 420}, {1020, 420});
+    GameObject* body =
+        top ? engine::CreateUiObject("Body", panel, {0.5f, 1}, {0, -520}, {1020, 420})
+            : engine::CreateUiObject("Body", panel, {0.5f, 0}, {0, 420}, {1020, 420});
     GameObject* bubble =
         engine::CreateUiObject("Speech", body, {0.5f, 0.5f}, {60, -20}, {860, 300});
     engine::AddImage(bubble, tutorial_art::kAtlas, tutorial_art::kSpeech,
@@ -545,10 +571,12 @@ engine::Image* AddPortrait(GameObject* parent, const std::string& name, Vec2 at,
     return image;
 }
 
-void AddDialogViews(GameObject& root) {
+// The lines speak from the foot of the screen, or from its top (`top`) where
+// the screen's controls at the foot are the ones pointed at.
+void AddDialogViews(GameObject& root, bool top) {
     GameObject* one = engine::CreateStretchedUiObject("DialogView", &root);
     // The portrait stands left of the line.
-    SpeechParts speech = AddSpeech(one, "DialogPanel", 90, 640);
+    SpeechParts speech = AddSpeech(one, "DialogPanel", 90, 640, top);
     auto* view = one->AddComponent<DialogController>();
     view->dialogType = 0;
     view->dialog = speech.text;
@@ -558,7 +586,7 @@ void AddDialogViews(GameObject& root) {
     view->animator = AddPopAnimator(one, speech.body);
 
     GameObject* two = engine::CreateStretchedUiObject("ConversationView", &root);
-    SpeechParts talk = AddSpeech(two, "ConversationPanel", 0, 760);
+    SpeechParts talk = AddSpeech(two, "ConversationPanel", 0, 760, top);
     auto* conversation = two->AddComponent<ConversationDialogController>();
     conversation->dialogType = 1;
     conversation->dialog = talk.text;
@@ -782,6 +810,8 @@ const std::map<std::string, StepKind>& Steps() {
           }}},
         {"WaitPanelDiscovery",
          {{}, [](const Build& b) { b.step.AddComponent<WaitPanelDiscoveryTutorial>(); }}},
+        {"Event1001WaitRoll",
+         {{}, [](const Build& b) { b.step.AddComponent<Event1001WaitRollTutorial>(); }}},
     };
     return steps;
 }
@@ -885,12 +915,15 @@ std::vector<std::string> TutorialTemplates::Check(
         return {"a tutorial is an object with a non-empty list of \"steps\""};
     }
     for (auto it = tutorial.begin(); it != tutorial.end(); ++it) {
-        if (it.key() != "steps" && it.key() != "start")
+        if (it.key() != "steps" && it.key() != "start" && it.key() != "dialogTop")
             faults.push_back("unknown field '" + it.key() + "'");
     }
     const int count = static_cast<int>(tutorial["steps"].size());
     if (tutorial.value("start", 0) < 0 || tutorial.value("start", 0) >= count) {
         faults.push_back("the start step is not one of the steps");
+    }
+    if (tutorial.contains("dialogTop") && !tutorial["dialogTop"].is_boolean()) {
+        faults.push_back("\"dialogTop\" is true or false");
     }
     for (int i = 0; i < count; ++i) {
         const json& step = tutorial["steps"][i];
@@ -960,7 +993,7 @@ std::shared_ptr<const engine::Prefab> TutorialTemplates::Parse(const std::string
         auto* machine = root.AddComponent<engine::StateMachine>();
         machine->initialState = tutorial.value("start", 0);
         root.AddComponent<TutorialPanel>();
-        AddDialogViews(root);
+        AddDialogViews(root, tutorial.value("dialogTop", false));
         int index = 0;
         for (const json& entry : tutorial["steps"]) {
             GameObject* step = engine::CreateStretchedUiObject(

@@ -20,7 +20,8 @@ class Prefab;
 // the active control of that name, following it), or only through the
 // controls raised above it ("tap": "raised"); a tap first runs the step's
 // (or button's) "press" operations. A tutorial holds the panel stack while
-// one of its steps waits.
+// one of its steps waits. "dialogTop" puts the lines at the top of the
+// screen.
 class TutorialTemplates {
 public:
     static constexpr int kSortingOrder = 150;  // above popups, below the raised targets

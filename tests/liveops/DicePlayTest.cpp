@@ -3,10 +3,13 @@
 #include "GameScene.h"
 #include "TestWorld.h"
 #include "core/DataController.h"
+#include "core/MessageManager.h"
 #include "core/SaveFile.h"
+#include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
+#include "engine/Skeleton.h"
 #include "engine/Storage.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -17,6 +20,8 @@
 #include "liveops/dice/Event1001CheatPanelController.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "liveops/dice/Event1001Scene.h"
+#include "restaurant/tutorial/RestaurantTutorialSteps.h"
+#include "restaurant/tutorial/TutorialTemplates.h"
 
 using testing_support::GameScene;
 using testing_support::LogCapture;
@@ -266,6 +271,33 @@ Event1001CheatPanelController* OpenCheats(TestWorld& w, Event1001Controller& pla
     return panel ? panel->GetComponent<Event1001CheatPanelController>() : nullptr;
 }
 
+// --- guidance ------------------------------------------------------------
+
+namespace {
+
+void SceneLoaded() {
+    MessageManager::Send(Message(RuvoMessageType::OnLoadingCompleted));
+}
+
+// Taps the named control of the screen, then lets a frame pass.
+void Press(TestWorld& w, const std::string& name) {
+    ASSERT_TRUE(PressControl(name)) << name;
+    w.Frame();
+}
+
+// Runs frames until the named object shows (at most 10 s of game time).
+bool RunUntilShown(TestWorld& w, const std::string& name) {
+    for (int frame = 0; frame < 600 && !w.world().FindActiveObject(name); ++frame) w.Frame();
+    return w.world().FindActiveObject(name) != nullptr;
+}
+
+int GuidedSequences() {
+    int count = 0;
+    for (const auto& live : TutorialTemplates::LiveTutorials())
+        count += live.key == Event1001Controller::kTutorialKey;
+    return count;
+}
+
 }  // namespace
 
 TEST_F(PlayFixture, TheCheatsForceFacesOfAtMostSixAndRefuseNegativeOrBrokenNumbers) {
@@ -362,4 +394,92 @@ TEST_F(PlayFixture, BalancingAutoPlaySpendsTheSpecialDiceFirst) {
     }
     EXPECT_EQ(throws.back().type, EEvent1001Dice::White);
     EXPECT_EQ(play->CurrentDice, EEvent1001Dice::White);
+}
+
+TEST_F(PlayFixture, EveryVisitAtTheStartCellGuidesButTheFreeDiceComeOncePerZone) {
+    Open(0, 0);
+    SceneLoaded();
+    EXPECT_TRUE(play->IsTutorial);
+    EXPECT_EQ(event().GetDiceAmount(EEvent1001Dice::White), 10);
+    EXPECT_TRUE(event().IsGetFreeDice);
+    EXPECT_EQ(play->txtDice->text, "Free");
+    EXPECT_EQ(GuidedSequences(), 1);
+    SceneLoaded();  // a second visit before the first throw
+    EXPECT_EQ(event().GetDiceAmount(EEvent1001Dice::White), 10) << "10, not 20";
+    EXPECT_EQ(GuidedSequences(), 2);
+
+    hub->ReSetEvent1001();  // the next zone gives them again
+    EXPECT_FALSE(event().IsGetFreeDice);
+    SceneLoaded();
+    EXPECT_EQ(event().GetDiceAmount(EEvent1001Dice::White), 10);
+}
+
+TEST_F(PlayFixture, CellThreeShowsTheInfoOncePerZoneAndClosingItInZoneOnePointsAtTheRoll) {
+    Open(3, 0);
+    for (int zone : {1, 2}) {  // a visit in each zone
+        event().Zone = zone;
+        event().IsShowInfo = false;
+        SceneLoaded();
+        ASSERT_TRUE(play->goInfoPanel->activeSelf()) << zone;
+        EXPECT_TRUE(event().IsShowInfo);
+        Press(w, "Close");
+        EXPECT_FALSE(play->goInfoPanel->activeSelf());
+        EXPECT_EQ(static_cast<bool>(play->goHandTutorial), zone == 1) << zone;
+        SceneLoaded();
+        EXPECT_FALSE(play->goInfoPanel->activeSelf()) << "once per zone";
+        if (engine::GameObject* hand = play->goHandTutorial.Get()) engine::Object::Destroy(hand);
+        w.Frame();
+    }
+}
+
+TEST_F(PlayFixture, AnAffordableShopItemOpensTheShopAndEnoughDicePointAtTheRoll) {
+    const struct {
+        int points, white;
+        int shop;
+        bool hand;
+    } cases[] = {{100, 10, 1, true}, {100, 9, 1, false}, {79, 10, 0, true}};
+    Open(5, 0);
+    hub->ListCurrentItem1001 = {{"202_4_4", "120"}, {"1101", "80"}};
+    for (const auto& c : cases) {
+        if (engine::GameObject* hand = play->goHandTutorial.Get()) engine::Object::Destroy(hand);
+        w.Frame();
+        if (engine::GameObject* shop = w.world().FindActiveObject("Event1001Shop")) {
+            engine::Object::Destroy(shop);
+            w.Frame();
+        }
+        event().Point = c.points;
+        event().SetDice(EEvent1001Dice::White, c.white);
+        SceneLoaded();
+        w.Frame();
+        EXPECT_EQ(w.world().FindActiveObject("Event1001Shop") != nullptr, c.shop == 1) << c.points;
+        EXPECT_EQ(static_cast<bool>(play->goHandTutorial), c.hand) << c.white;
+    }
+    play->ShowHandTutorial();  // one hand at a time
+    EXPECT_EQ(play->goRollButton->GetComponentsInChildren<engine::SkeletonAnimation>().size(), 1u);
+    play->OnClickRoll();
+    EXPECT_FALSE(play->goHandTutorial) << "the throw takes the hand away";
+    FinishThrow();
+}
+
+TEST_F(PlayFixture, TheGuidedSequenceThrowsToTheChestGivesTwentyDiceAndOpensTheShop) {
+    Open(0, 0);
+    SceneLoaded();
+    ASSERT_EQ(GuidedSequences(), 1);
+    ASSERT_TRUE(RunUntilShown(w, "Dim"));
+    w.world()
+        .FindActiveObject("Dim")
+        ->GetComponent<engine::ModalBlocker>()
+        ->onClick.Invoke();  // the welcome line
+    ASSERT_TRUE(RunUntilShown(w, "BtnTutorialRoll"));
+    Press(w, "BtnTutorialRoll");
+    EXPECT_EQ(event().Step, 3) << "the guided throw lands on the chest";
+    EXPECT_FALSE(play->IsTutorial);
+    FinishThrow();
+    ASSERT_TRUE(RunUntilShown(w, "BtnTutorialFreeDice"));
+    const int white = event().GetDiceAmount(EEvent1001Dice::White);
+    Press(w, "BtnTutorialFreeDice");
+    EXPECT_EQ(event().GetDiceAmount(EEvent1001Dice::White), white + 20);
+    ASSERT_TRUE(RunUntilShown(w, "BtnTutorialShop"));
+    Press(w, "BtnTutorialShop");
+    EXPECT_NE(w.world().FindActiveObject("Event1001Shop"), nullptr) << "the shop opened";
 }

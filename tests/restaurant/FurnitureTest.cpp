@@ -45,7 +45,7 @@ TEST(FurnitureTest, EveryPieceShowsTheViewOfItsSavedSkin) {
     EXPECT_EQ(r.ViewOf(113), "1_113_2");
     EXPECT_EQ(r.ViewOf(112), "1_112_0");
     EXPECT_EQ(r.ViewOf(442), "4_442_0");
-    EXPECT_EQ(r.Find("Furniture_1101"), nullptr) << "the event's pieces live in its own scene";
+    EXPECT_EQ(r.ViewOf(1101), "1001_1101_0") << "the riverside's pieces beside the rooms";
     EXPECT_EQ(r.ViewCount(113), 1);
 }
 

@@ -10,10 +10,11 @@
 #include "engine/World.h"
 #include "restaurant/CameraFurnitureFocus.h"
 #include "restaurant/DecorationDataController.h"
-#include "restaurant/DecorationItem.h"
 #include "restaurant/DecorationScene.h"
 #include "restaurant/DecorationSkinPanel.h"
 #include "restaurant/DecorationState.h"
+#include "restaurant/FurnitureArt.h"
+#include "restaurant/FurniturePiece.h"
 
 MessageLog::MessageLog(RuvoMessageType type) : type_(type) {
     MessageManager::Instance()->AddSubcriber(type_, this);
@@ -67,21 +68,22 @@ engine::GameObject* Restaurant::Find(const std::string& name) const {
     return const_cast<Restaurant*>(this)->w.world().FindActiveObject(name);
 }
 
-DecorationItem* Restaurant::Piece(int id) const {
+FurniturePiece* Restaurant::Piece(int id) const {
     engine::GameObject* piece = Find("Furniture_" + std::to_string(id));
-    return piece ? piece->GetComponent<DecorationItem>() : nullptr;
+    return piece ? piece->GetComponent<FurniturePiece>() : nullptr;
 }
 
 std::string Restaurant::ViewOf(int id) const {
-    DecorationItem* piece = Piece(id);
+    FurniturePiece* piece = Piece(id);
     engine::GameObject* view = piece ? piece->activeSkin.Get() : nullptr;
     return view ? view->name() : "";
 }
 
 int Restaurant::ViewCount(int id) const {
-    DecorationItem* piece = Piece(id);
+    FurniturePiece* piece = Piece(id);
     if (!piece) return 0;
-    const std::string prefix = std::to_string(id / 100) + "_" + std::to_string(id) + "_";
+    const std::string prefix =
+        std::to_string(furniture_art::RoomOf(id)) + "_" + std::to_string(id) + "_";
     int count = 0;
     for (auto& child : piece->gameObject().children()) {
         count += child->name().rfind(prefix, 0) == 0 && !child->IsDestroying();

@@ -12,7 +12,7 @@
 #include "core/Message.h"
 
 class DecorationDataController;
-class DecorationItem;
+class FurniturePiece;
 class DecorationSkinPanel;
 namespace engine {
 class GameObject;
@@ -51,7 +51,7 @@ public:
 
     // Builds the restaurant scene and lets the views load.
     void Open();
-    DecorationItem* Piece(int id) const;
+    FurniturePiece* Piece(int id) const;
     // The name of the view a piece shows ("" for none).
     std::string ViewOf(int id) const;
     // The views under a piece (the one shown and any still leaving).
