@@ -56,6 +56,7 @@
 #include "restaurant/DecorationSkinPanel.h"
 #include "restaurant/DecorationState.h"
 #include "restaurant/MenuDecorationState.h"
+#include "restaurant/RestaurantEventHelper.h"
 #include "restaurant/Tutorial.h"
 
 namespace {
@@ -727,6 +728,7 @@ bool MainMenuState::CheckEvent1001Tutorial(bool force) {
 
 engine::Routine MainMenuState::FocusEvent1001() {
     Tutorial::Create(pfEvent1001BtnTutorial, kEvent1001BtnTutorial);
+    if (listPosEvent1001.empty()) listPosEvent1001 = EventZoneFocusPoints();
     DataController* data = DataController::Instance();
     const int zone = data ? data->LiveopsData().Event1001.Zone : 0;
     std::optional<engine::Vec2> point;

@@ -982,6 +982,7 @@ TEST(EndToEnd, TheDiceShopSellsRewardsAndAPieceAndTheDicePurchaseSellsWhiteDice)
     MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
         auto& event = record["LiveopsData"]["Event1001"];
         event["Zone"] = 1;
+        event["Step"] = 1;  // past the guided first throw
         event["Point"] = 700;
         event["ListShopZoneData"] = nlohmann::json::parse(
             R"([{"ID": 1, "Stage": 1, "ListStageData": [{"ID": 1,
@@ -991,8 +992,8 @@ TEST(EndToEnd, TheDiceShopSellsRewardsAndAPieceAndTheDicePurchaseSellsWhiteDice)
         }
     });
     const auto script = dir.path() / "shop.txt";
+    // An affordable item opens the shop as the event's scene loads.
     std::ofstream(script) << "wait 5\nenter-dice-event\nwait 3\n"
-                             "press BtnDiceShop\nwait 1\n"
                              "press ShopSlot_1_1\nwait 1\npress ShopSlot_1_2\nwait 1\n"
                              "press ShopSlot_2_1\nwait 1\npress BtnShopClose\nwait 1\n"
                              "press BtnDiceBuy\nwait 1\npress BtnBuyDice\nwait 2\n"

@@ -19,6 +19,7 @@
 #include "liveops/dice/BuyDicePanelController.h"
 #include "liveops/dice/Event1001EndPanelController.h"
 #include "liveops/dice/Event1001ShopController.h"
+#include "restaurant/tutorial/TutorialTemplates.h"
 
 using testing::ElementsAre;
 using testing_support::GameScene;
@@ -102,6 +103,8 @@ struct ShopFixture : testing::Test {
         Event1001ShopController* shop = Event1001ShopController::Spawn();
         w.Frame();
         w.Frame();
+        // The shop's guided first purchase is tested with the dice tutorials.
+        TutorialTemplates::EndAll();
         return shop;
     }
     static Event1001ShopItemController& Slot(Event1001ShopController* shop, int row, int slot) {

@@ -29,6 +29,7 @@
 #include "engine/Storage.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "liveops/LiveopsController.h"
 #include "monetization/shop/Pack.h"
 #include "online/APIController.h"
 #include "online/AvatarArt.h"
@@ -647,19 +648,21 @@ TEST_F(PanelFixture, TheStarsFlashUntilOneIsGivenThenShowWhatWasGiven) {
 }
 
 TEST_F(PanelFixture, ALanguageSwitchRefreshesTheMenusEventsOnlyWhenTheMenuIsThere) {
+    auto* live = engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
     for (bool withMenu : {false, true}) {
         SCOPED_TRACE(withMenu);
-        const size_t before = testing_support::RecordedCalls("MainMenuState::CheckEvent");
+        live->IsInRushEvent = false;
         MainMenuState* menu = nullptr;
         if (withMenu) {
             menu = engine::GameObject::Create("Menu")->AddComponent<MainMenuState>();
             w.Frame();
+            ASSERT_FALSE(menu->isInRushEvent);
         }
+        live->IsInRushEvent = true;  // the menu learns it only from a new check
         LanguagesPanel::Spawn();
         w.Frame();
         Press(withMenu ? "Language_es" : "Language_fr");
-        EXPECT_EQ(testing_support::RecordedCalls("MainMenuState::CheckEvent") - before,
-                  withMenu ? 1u : 0u);
+        if (menu) EXPECT_TRUE(menu->isInRushEvent) << "the switch re-checked the events";
         Press("LanguagesClose");
         w.RunFor(1);
         if (menu) engine::Object::Destroy(&menu->gameObject());

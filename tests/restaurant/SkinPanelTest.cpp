@@ -20,6 +20,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::LiveTutorialsOf;
 using testing_support::RecordedArguments;
 using testing_support::RecordedCalls;
 
@@ -172,9 +173,8 @@ TEST_F(SkinPanel, PiecesWithAFollowUpRunTheirMenuHook) {
     }
     r.RunFor(1);
     // 106 starts the dice event's button tutorial, 109 the second story.
-    EXPECT_THAT(RecordedArguments("Tutorial::Create"),
-                testing::IsSupersetOf({nlohmann::json{{"key", "Event1001BtnTutorial"}},
-                                       nlohmann::json{{"key", "Story_OpenRes2"}}}));
+    EXPECT_EQ(LiveTutorialsOf("Event1001BtnTutorial"), 1u);
+    EXPECT_EQ(LiveTutorialsOf("Story_OpenRes2"), 1u);
     EXPECT_TRUE(r.data().IsDoneTutorial("Story_OpenRes2"));
 }
 
