@@ -161,10 +161,15 @@ TEST(OwnProfilePicture, IsDownloadedKeptAsPngAndShown) {
     EXPECT_FALSE(std::filesystem::exists(engine::TempPathFor(profile_picture::OwnPictureFile())));
 
     // The next start reads the kept file and asks the graph nothing.
+    const auto asked = [&g] {
+        return g.graph.received("/me/picture").size() + g.graph.received("/me").size();
+    };
+    const size_t before = asked();
     g.api->SetFBAvatar(nullptr);
     g.hub->InitAvatar();
     EXPECT_TRUE(g.api->IsLoadedFBAvatar());
-    EXPECT_EQ(g.w.app().http().inFlight(), 0u);
+    g.w.RunFor(1);
+    EXPECT_EQ(asked(), before);
 }
 
 TEST(OwnProfilePicture, BadAnswersKeepNothing) {
