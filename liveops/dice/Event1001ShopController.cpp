@@ -7,7 +7,6 @@
 #include "core/MessageManager.h"
 #include "core/SceneNames.h"
 #include "core/ScreenArt.h"
-#include "core/ServiceCalls.h"
 #include "core/ui/Popup.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
@@ -227,7 +226,7 @@ void Event1001ShopItemController::OnClickBuy() {
     }
     if (event->Point < cost) {
         PlaySfx(acClicks[1]);
-        ServiceCalls::Record("Event1001Controller::ShowHandTutorial");
+        if (Event1001Controller* play = Event1001Controller::Instance()) play->ShowHandTutorial();
         if (shop) shop->OnClickClose();
         return;
     }

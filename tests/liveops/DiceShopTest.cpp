@@ -17,7 +17,9 @@
 #include "engine/World.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/dice/BuyDicePanelController.h"
+#include "liveops/dice/Event1001Controller.h"
 #include "liveops/dice/Event1001EndPanelController.h"
+#include "liveops/dice/Event1001Scene.h"
 #include "liveops/dice/Event1001ShopController.h"
 #include "restaurant/tutorial/TutorialTemplates.h"
 
@@ -239,13 +241,17 @@ TEST_F(ShopFixture, BuyingARewardGrantsItAndTheLastSlotOpensTheNextRow) {
     EXPECT_TRUE(log.Contains("refused"));
 }
 
-TEST_F(ShopFixture, TooFewPointsAreRefusedAndCloseTheShop) {
+TEST_F(ShopFixture, TooFewPointsAreRefusedAndCloseTheShopPointingAtTheRoll) {
+    BuildEvent1001Scene();
+    w.Frame();
+    Event1001Controller* play = Event1001Controller::Instance();
+    ASSERT_NE(play, nullptr);
     event().Point = 10;
     Event1001ShopController* shop = OpenShop();
     Slot(shop, 0, 0).OnClickBuy();
     EXPECT_EQ(event().Point, 10);
     EXPECT_FALSE(event().IsBoughtShopItem(1, 0));
-    EXPECT_EQ(RecordedCalls("Event1001Controller::ShowHandTutorial"), 1u);
+    EXPECT_TRUE(play->goHandTutorial) << "the hand points at the roll";
     w.RunFor(0.6);
     EXPECT_FALSE(w.world().FindActiveObject("Event1001Shop"));
 }
