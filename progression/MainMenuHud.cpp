@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "backend_client/inhouse_ads/AdViews.h"
 #include "board/BoardScreenArt.h"
 #include "core/ScreenArt.h"
 #include "core/ui/Popup.h"
@@ -162,6 +163,12 @@ void BuildMainMenuEventButtons(MainMenuState& menu, GameObject* root) {
     GameObject* lock = engine::CreateUiObject("Lock", locked.button, {1, 0}, {-30, 30}, {70, 70});
     engine::AddImage(lock, furniture_art::kAtlas, furniture_art::kLock)->raycastTarget = false;
     menu.goBtnEvent1001Lock = locked.button;
+
+    // The in-house ad icon shows its picture once an icon ad has loaded.
+    ZTR::ZTRAdsIcon* ads = ZTR::ZTRAdsIcon::Create(root);
+    ads->gameObject().GetComponent<engine::RectTransform>()->Anchor(left, Row(kColumnX, 3),
+                                                                    {180, 180});
+    menu.goZTRAdsIcon = &ads->gameObject();
 }
 
 void BuildMainMenuHints(MainMenuState& menu, GameObject* taskButton, GameObject* playButton) {
