@@ -15,7 +15,6 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -305,21 +304,6 @@ void RegisterGameCommands() {
              if (OpenOnlinePanel(args[0])) return true;
              return OpenLiveopsPanel(args[0], error);
          }});
-    // Types the words, joined by spaces, into the named input field.
-    commands.Add("type",
-                 {2, kMaxMessageWords, nullptr, [](ScriptContext&, auto& args, std::string& error) {
-                      engine::GameObject* object = NamedObject(args[0], error);
-                      if (!object) return false;
-                      auto* field = object->GetComponent<engine::InputField>();
-                      if (!field || !field->interactable) {
-                          error = "'" + args[0] + "' takes no typing";
-                          return false;
-                      }
-                      std::string text;
-                      for (size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
-                      field->SetText(text);
-                      return true;
-                  }});
     RegisterAdsCommand(commands);
     RegisterStoreCommands(commands);
     RegisterSignInCommand(commands);

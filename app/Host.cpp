@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "engine/Random.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kDefaultDragSeconds = 0.25;
+// type NAME TEXT...: the most words one line may type.
+constexpr int kMaxTypedWords = 100;
 // The window shows the 1080x1920 logical screen at half size.
 constexpr engine::Vec2 kWindowSize{540, 960};
 
@@ -206,6 +209,10 @@ void Host::RegisterEngineCommands() {
                       app_->keyboard().Press(*engine::KeyFromName(a[0]));
                       return true;
                   }});
+    // Types the words, joined by spaces, into the named input field.
+    c.Add("type", {2, kMaxTypedWords, nullptr, [this](ScriptContext&, auto& a, std::string& e) {
+                       return Type(a[0], {a.begin() + 1, a.end()}, e);
+                   }});
     c.Add("press", {1, 1, nullptr,
                     [this](ScriptContext&, auto& a, std::string& e) { return Press(a[0], 0, e); }});
     c.Add("hold", {2, 2, ValidateSeconds, [this](ScriptContext&, auto& a, std::string& e) {
@@ -442,6 +449,24 @@ bool Host::Press(const std::string& name, double holdSeconds, std::string& error
     }
     target->PressUp(true);
     RunFrames(1);
+    return true;
+}
+
+bool Host::Type(const std::string& name, const std::vector<std::string>& words,
+                std::string& error) {
+    engine::GameObject* object = app_->world().FindActiveObject(name);
+    if (!object) {
+        error = "no active object named '" + name + "'";
+        return false;
+    }
+    auto* field = object->GetComponent<engine::InputField>();
+    if (!field || !field->interactable) {
+        error = "'" + name + "' takes no typing";
+        return false;
+    }
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    field->SetText(text);
     return true;
 }
 

@@ -59,6 +59,8 @@ private:
     // Sets the device's wall clock back; monotonic time keeps going.
     void SetClockBack(double seconds);
     bool Press(const std::string& name, double holdSeconds, std::string& error);
+    // Types the words, joined by spaces, into the input field of that name.
+    bool Type(const std::string& name, const std::vector<std::string>& words, std::string& error);
     bool StartPresentation();
 
     Options options_;

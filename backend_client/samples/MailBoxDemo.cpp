@@ -30,7 +30,6 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::art::ui;
 
-const Color kInk = Color::Bytes(0x3B, 0x2A, 0x1A);
 constexpr Vec2 kRowSize{860, 110};
 
 engine::Text* AddLine(GameObject* parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
@@ -161,7 +160,8 @@ void BuildMailBoxScene(engine::Scene&) {
     AddButton(panel, "ShowMailBox", "Show Mail Box", {0, 340}, ui::kButtonGreen, [box] {
         if (box) box->ShowMailBox();
     });
-    AddBackButton(panel);
+    panel->AddComponent<MailBoxUIManager>()->buttonClose =
+        AddBackButton(panel)->GetComponent<engine::Button>();
 }
 
 }  // namespace

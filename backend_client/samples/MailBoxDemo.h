@@ -5,8 +5,9 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Button;
 class World;
-}
+}  // namespace engine
 
 // The mail box demo: "MailBoxLoading" logs in and then opens "MailBoxScene",
 // whose button shows the library's mail box panel.
@@ -29,6 +30,12 @@ private:
 
 // The library's panel with its plain row and reward views.
 class SampleMailBoxPanel : public BaseMailBoxPanel<ZTRMailBoxItem, MailBoxRewardContent> {};
+
+// The mail box scene's parts: the button that leaves the demo.
+class MailBoxUIManager : public engine::Component {
+public:
+    engine::Ref<engine::Button> buttonClose;
+};
 
 // Opens the mail box panel inside itself; grants nothing.
 class MailBoxController : public engine::Component {

@@ -23,7 +23,6 @@ using engine::Color;
 using engine::GameObject;
 namespace ui = engine::art::ui;
 
-const Color kInk = Color::Bytes(0x3B, 0x2A, 0x1A);
 const Color kPlaceholder = Color::Bytes(0x9C, 0x8A, 0x78);
 
 void PlayClick() {

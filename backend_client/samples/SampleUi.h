@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -16,6 +17,9 @@ class Text;
 // The look shared by the demo scenes: a cream panel with a title ribbon,
 // labels, big coloured buttons and a way back to the main demo.
 namespace ZTR::Samples {
+
+// The dark brown of the demos' writing.
+inline constexpr engine::Color kInk = engine::Color::Bytes(0x3B, 0x2A, 0x1A);
 
 void LoadScene(const char* name);
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text);

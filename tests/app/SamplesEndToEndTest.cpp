@@ -113,6 +113,31 @@ std::filesystem::path WriteHostsOverlay(const TempDir& dir, const nlohmann::json
     return path;
 }
 
+// One run of a demo scene against the shipped scenario: a generous wait for
+// the configuration and the login, then `steps`, a screenshot and the back
+// button.
+struct DemoRun {
+    FakeBackend backend;
+    TempDir dir;
+    ProgramRun run;
+    std::string log;
+
+    DemoRun(const std::string& scene, const std::string& steps) {
+        const nlohmann::json scenario = SamplesScenario();
+        std::string error;
+        EXPECT_TRUE(testing_support::LoadScenario(scenario, TARNVALE_FIXTURES_DIR, backend, error))
+            << error;
+        const auto settings = WriteHostsOverlay(dir, scenario, backend.baseUrl());
+        const auto script = dir.path() / "run.txt";
+        engine::WriteFileAtomic(script, "wait 20\n" + steps + "screenshot " + shot().string() +
+                                            "\npress Back\nwait 2\nquit\n");
+        run = RunCommand(Samples(dir, "--scene " + scene + " --settings " + settings.string() +
+                                          " --script " + script.string()));
+        log = engine::ReadFile(dir.path() / "run.log").value_or("");
+    }
+    std::filesystem::path shot() const { return dir.path() / "demo.png"; }
+};
+
 TEST(SamplesEndToEnd, EveryOtherDemoRunsOnceAgainstTheSamplesScenario) {
     struct Demo {
         const char* scene;
@@ -124,7 +149,13 @@ TEST(SamplesEndToEnd, EveryOtherDemoRunsOnceAgainstTheSamplesScenario) {
         {"ZTRSample",
          "key Escape\nkey S\nwait 2\nkey E\npress EventSample\npress JsonCheck\nkey Backspace\n"
          "key Return\nwait 5\n",
-         {"Platform: ", "Duration: ", "Write AdsLog"},
+         {"Platform: ", "Duration: ", "Write AdsLog",
+          // Backspace: the progress event, the active timeline event and its leaderboard.
+          R"(Event Progress {"endClaimTime":638711000000000000,"endTime":638710000000000000,)"
+          R"("eventType":2,"id":"sample_level7","milestones":"5|10","scoreType":"level"})",
+          R"({"endClaimTime":638711000000000000,"endTime":638710000000000000,"eventType":1,)"
+          R"("id":"sample_weekly","milestones":"10|20|40","scoreType":"order"})",
+          R"({"isSelf":true,"score":250,"userId":"user-s","userName":"You"})"},
          "/api/user/notification/claim/sample_notification_1"},
         {"ZTRDurationSample",
          "key S\nwait 3\nkey C\nkey E\nwait 1\n",
@@ -143,33 +174,39 @@ TEST(SamplesEndToEnd, EveryOtherDemoRunsOnceAgainstTheSamplesScenario) {
          {"A gift for you is claimed"},
          "/api/mail/use/gift"},
     };
-    const nlohmann::json scenario = SamplesScenario();
     for (const Demo& demo : demos) {
         SCOPED_TRACE(demo.scene);
-        FakeBackend backend;
-        std::string error;
-        ASSERT_TRUE(testing_support::LoadScenario(scenario, TARNVALE_FIXTURES_DIR, backend, error))
-            << error;
-        TempDir dir;
-        const auto settings = WriteHostsOverlay(dir, scenario, backend.baseUrl());
-        const auto script = dir.path() / "run.txt";
-        const auto shot = dir.path() / "demo.png";
-        // A generous wait for the configuration and the login, then the demo's own steps.
-        engine::WriteFileAtomic(script, std::string("wait 20\n") + demo.script + "screenshot " +
-                                            shot.string() + "\npress Back\nwait 2\nquit\n");
-        ProgramRun run =
-            RunCommand(Samples(dir, std::string("--scene ") + demo.scene + " --settings " +
-                                        settings.string() + " --script " + script.string()));
-        const std::string log = engine::ReadFile(dir.path() / "run.log").value_or("");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        for (const char* line : demo.lines) EXPECT_NE(log.find(line), std::string::npos) << line;
-        if (demo.request) EXPECT_GE(backend.receivedCount(demo.request), 1u) << demo.request;
+        DemoRun run(demo.scene, demo.script);
+        ASSERT_EQ(run.run.exitCode, 0) << run.run.output;
+        for (const char* line : demo.lines) {
+            EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
+        }
+        if (demo.request) {
+            EXPECT_GE(run.backend.receivedCount(demo.request), 1u) << demo.request;
+        }
         // The back button leads to the main demo.
-        EXPECT_NE(log.find("summary scene=MainSampleScene"), std::string::npos) << log;
-        auto picture = engine::ReadFile(shot);
+        EXPECT_NE(run.log.find("summary scene=MainSampleScene"), std::string::npos) << run.log;
+        auto picture = engine::ReadFile(run.shot());
         ASSERT_TRUE(picture);
         EXPECT_TRUE(engine::ProbeImage(*picture));
     }
+}
+
+TEST(SamplesEndToEnd, TheLeaderboardDemoSendsTheTypedScore) {
+    DemoRun typed("LeaderBoardScene", "type inputScore 345\npress btnUpdateScore\nwait 5\n");
+    ASSERT_EQ(typed.run.exitCode, 0) << typed.run.output;
+    std::vector<nlohmann::json> scores;
+    for (const auto& request : typed.backend.received("/api/leaderboard/update")) {
+        scores.push_back(nlohmann::json::parse(request.body));
+    }
+    const std::vector<nlohmann::json> sent = {nlohmann::json{{"score", 345}}};
+    EXPECT_EQ(scores, sent);
+
+    // Typing goes only into an input field, and the run stops at the line.
+    DemoRun label("LeaderBoardScene", "type txtLeaderboard 345\n");
+    EXPECT_EQ(label.run.exitCode, 2) << label.run.output;
+    EXPECT_NE(label.log.find("'txtLeaderboard' takes no typing"), std::string::npos) << label.log;
+    EXPECT_EQ(label.backend.receivedCount("/api/leaderboard/update"), 0u);
 }
 
 TEST(SamplesEndToEnd, TheTestBackendProgramServesTheSamplesUntilStopped) {

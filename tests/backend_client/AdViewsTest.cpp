@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "InhouseAdsFixture.h"
 #include "backend_client/inhouse_ads/AdViews.h"
 #include "engine/Canvas.h"
+#include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/ImageCodec.h"
 #include "engine/Prefab.h"
+#include "engine/Rect.h"
 #include "engine/Text.h"
 #include "engine/VideoPlayer.h"
 
@@ -44,6 +48,69 @@ protected:
     Tick Read(View& view) {
         return {view.countDownText->text, view.countDownCircle->fillAmount,
                 view.closeBtn->activeSelf()};
+    }
+
+    // The pixel checks paint a half-size screen: a quarter of the pixels.
+    static constexpr engine::Vec2 kPaintedScreen{540, 960};
+
+    // The screen as the headless renderer paints it, after a frame in which
+    // no time passes.
+    engine::Bitmap Painted() {
+        world.Frame(0);
+        const auto file = world.dataDir() / "painted.png";
+        EXPECT_TRUE(world.presentation().SaveScreenshot(file));
+        return engine::DecodeImage(engine::ReadFile(file).value_or(""))
+            .value_or(engine::Bitmap(1, 1));
+    }
+
+    struct Paint {
+        engine::Rect area;  // around the pixels the object paints
+        int pixels = 0;
+    };
+
+    // What `object` adds to the screen: the pixels that change when it is hidden.
+    Paint PaintOf(engine::GameObject& object) {
+        const engine::Bitmap shown = Painted();
+        object.SetActive(false);
+        const engine::Bitmap hidden = Painted();
+        object.SetActive(true);
+        world.Frame(0);
+        Paint paint;
+        if (shown.width != hidden.width || shown.height != hidden.height) return paint;
+        int left = shown.width, top = shown.height, right = -1, bottom = -1;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const size_t at = (static_cast<size_t>(y) * shown.width + x) * 4;
+                if (std::equal(&shown.rgba[at], &shown.rgba[at] + 4, &hidden.rgba[at])) continue;
+                ++paint.pixels;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (paint.pixels > 0) {
+            paint.area = engine::Rect(left, top, right + 1 - left, bottom + 1 - top);
+        }
+        return paint;
+    }
+
+    // The object's paint lies inside the rect its layout gives it and fills
+    // most of it.
+    void ExpectPaintedInItsRect(engine::GameObject& object) {
+        SCOPED_TRACE(object.name());
+        world.Frame(0);
+        const engine::DrawCommand* drawn = world.drawn().Find(object.name());
+        ASSERT_TRUE(drawn);
+        const engine::Rect rect = drawn->bounds;
+        const engine::Rect area = PaintOf(object).area;
+        constexpr float kEdge = 2;  // a smoothed edge may spill a pixel or two
+        EXPECT_GE(area.x, rect.x - kEdge);
+        EXPECT_GE(area.y, rect.y - kEdge);
+        EXPECT_LE(area.max().x, rect.max().x + kEdge);
+        EXPECT_LE(area.max().y, rect.max().y + kEdge);
+        EXPECT_GE(area.width, rect.width * 0.7f);
+        EXPECT_GE(area.height, rect.height * 0.7f);
     }
 
     std::vector<std::string> calls;
@@ -169,6 +236,46 @@ TEST_F(AdViews, TheIconShowsAfterItsDelayAndReportsTheShow) {
     icon->OnClickAds();
     EXPECT_THAT(platform::Device::OpenedURLs(), ElementsAre("https://store.example/app"));
     EXPECT_THAT(events, ElementsAre("opened(camp-1)"));  // the icon raises no click event
+}
+
+TEST_F(AdViews, TheImageViewPaintsItsRingAndThenItsCloseButtonWhereTheyAreLaidOut) {
+    engine::Screen::SetSize(kPaintedScreen);
+    auto* source = SourceWith(ZTRAdsType::AdFullPortrait, "tall.png", Png(90, 160));
+    ASSERT_TRUE(source);
+    source->ShowInterstitial(nullptr);
+    world.Frame();
+    auto* view = world.world()
+                     .FindActiveObject("InterstitialAdsPortrait")
+                     ->GetComponent<ZTR::ZTRInterstitialAds>();
+    world.RunFor(0.5);  // the medium has popped in
+    engine::GameObject* countdown = view->countDownCircle->gameObject().parent();
+    ExpectPaintedInItsRect(*countdown);
+    // The yellow ring empties with the seconds: a fifth of it is left at "1".
+    const int fullRing = PaintOf(view->countDownCircle->gameObject()).pixels;
+    world.RunFor(4);
+    ASSERT_EQ(view->countDownText->text, "1");
+    const int lastRing = PaintOf(view->countDownCircle->gameObject()).pixels;
+    EXPECT_GT(fullRing, 200);
+    EXPECT_NEAR(static_cast<double>(lastRing) / fullRing, 0.2, 0.07);
+
+    world.RunFor(1);
+    ASSERT_TRUE(view->closeBtn->activeSelf());
+    EXPECT_EQ(world.drawn().Find("countDownCircle"), nullptr);
+    ExpectPaintedInItsRect(*view->closeBtn);
+}
+
+TEST_F(AdViews, TheVideoViewPaintsItsCloseAndInstallButtonsWhereTheyAreLaidOut) {
+    engine::Screen::SetSize(kPaintedScreen);
+    world.OpenEmptyScene();
+    ZTR::ZTRAdsData data{"c4", ZTRAdsType::VideoAdPortrait, "gone.gif", "", "/nowhere/gone.gif"};
+    auto* view =
+        ZTR::ZTRVideoAds::Spawn(*ZTR::ZTRVideoAds::DefaultTemplate(false), data, nullptr, nullptr);
+    world.RunFor(0.5);
+    ExpectPaintedInItsRect(*view->countDownCircle->gameObject().parent());
+    world.RunFor(15);
+    ASSERT_TRUE(view->installBtn->activeSelf());
+    ExpectPaintedInItsRect(*view->closeBtn);
+    ExpectPaintedInItsRect(*view->installBtn);
 }
 
 }  // namespace

@@ -69,9 +69,11 @@ protected:
 
     std::string MediaUrl(const std::string& name) { return backend.baseUrl() + "/media/" + name; }
 
-    void Serve(const std::string& name, std::string bytes, const char* type = "image/png") {
+    void Serve(const std::string& name, std::string bytes, const char* type = "image/png",
+               FakeBackend::Delivery delivery = FakeBackend::Delivery::Whole) {
         backend.Replace("GET", "/media/" + name,
-                        FakeBackend::Answer{.body = std::move(bytes), .contentType = type});
+                        FakeBackend::Answer{
+                            .body = std::move(bytes), .contentType = type, .delivery = delivery});
     }
 
     static nlohmann::json Item(int type, const std::string& url, const std::string& name,

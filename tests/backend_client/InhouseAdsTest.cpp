@@ -13,6 +13,7 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+using testing_support::FakeBackend;
 using testing_support::InhouseAdsFixture;
 using ZTR::AdInhouseController;
 using ZTR::AdSourceType;
@@ -237,6 +238,7 @@ struct BadMediumCase {
     const char* served;  // the fixture served, or a made PNG ("png:WxH"), or "" for none
     bool external;       // the address is http to another machine
     const char* reason;
+    FakeBackend::Delivery delivery = FakeBackend::Delivery::Whole;
 };
 
 void PrintTo(const BadMediumCase& c, std::ostream* out) {
@@ -254,7 +256,7 @@ TEST_P(BadMedia, LeaveNoFileAnEmptySlotAndOneError) {
     if (served.starts_with("png:")) {
         int width = std::stoi(served.substr(4));
         int height = std::stoi(served.substr(served.find('x') + 1));
-        Serve("medium", Png(width, height));
+        Serve("medium", Png(width, height), "image/png", c.delivery);
     } else if (served == "garbage_png") {
         Serve("medium", Png(8, 8).substr(0, 40) + std::string(60, 'z'));
     } else if (!served.empty()) {
@@ -287,6 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadMediumCase{"plain_http", 4, "tall.png", "", true, "its address is not https"},
         BadMediumCase{"over_cap_announced", 4, "big.png", "png:200x200", false,
                       "the download failed"},
+        // No length announced: the body is stopped as it grows past the cap.
+        BadMediumCase{"over_cap_chunked", 4, "big.png", "png:200x200", false,
+                      "the download failed: the answer's body is longer than the cap of 40000 "
+                      "bytes",
+                      FakeBackend::Delivery::Chunked},
+        BadMediumCase{"over_cap_until_close", 1, "big.png", "png:200x200", false,
+                      "the download failed: the answer's body is longer than the cap of 40000 "
+                      "bytes",
+                      FakeBackend::Delivery::UntilClose},
         BadMediumCase{"undecodable", 4, "broken.png", "garbage_png", false,
                       "the file does not decode"},
         BadMediumCase{"oversized_image", 1, "wide.png", "png:4097x1", false,

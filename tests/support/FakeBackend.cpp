@@ -13,6 +13,9 @@
 namespace testing_support {
 namespace {
 
+// The size of the pieces of a body sent without its length.
+constexpr size_t kPieceBytes = 4096;
+
 bool SameName(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
@@ -20,12 +23,28 @@ bool SameName(const std::string& a, const std::string& b) {
     });
 }
 
+// The text after '?' of the request's target, or "".
+std::string QueryOf(const httplib::Request& request) {
+    auto query = request.target.find('?');
+    return query == std::string::npos ? "" : request.target.substr(query + 1);
+}
+
+// The "NAME=VALUE" pairs of a query, as written.
+std::vector<std::string> QueryPairs(const std::string& query) {
+    std::vector<std::string> pairs;
+    for (size_t start = 0; start <= query.size();) {
+        size_t end = std::min(query.find('&', start), query.size());
+        if (end > start) pairs.push_back(query.substr(start, end - start));
+        start = end + 1;
+    }
+    return pairs;
+}
+
 FakeBackend::Received Record(const httplib::Request& request) {
     FakeBackend::Received received;
     received.method = request.method;
     received.path = request.path;
-    auto query = request.target.find('?');
-    if (query != std::string::npos) received.query = request.target.substr(query + 1);
+    received.query = QueryOf(request);
     for (auto& [name, value] : request.headers) received.headers.emplace_back(name, value);
     received.body = request.body;
     for (auto& [name, file] : request.files) {
@@ -149,7 +168,7 @@ void FakeBackend::Listen(int port) {
             std::lock_guard lock(mutex_);
             received_.push_back(Record(request));
         }
-        Answer answer = NextAnswer(request.method, request.path);
+        Answer answer = NextAnswer(request.method, request.path, QueryOf(request));
         if (answer.delaySeconds > 0) {
             std::unique_lock lock(mutex_);
             stopping_.wait_for(lock, std::chrono::duration<double>(answer.delaySeconds),
@@ -158,6 +177,22 @@ void FakeBackend::Listen(int port) {
         response.status = answer.status;
         if (answer.delivery == Delivery::Whole) {
             response.set_content(answer.body, answer.contentType);
+            return;
+        }
+        if (answer.delivery == Delivery::Chunked || answer.delivery == Delivery::UntilClose) {
+            auto pieces = [body = answer.body](size_t offset, httplib::DataSink& sink) {
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(body.data() + offset,
+                                  std::min(kPieceBytes, body.size() - offset));
+            };
+            if (answer.delivery == Delivery::Chunked) {
+                response.set_chunked_content_provider(answer.contentType, pieces);
+            } else {
+                response.set_content_provider(answer.contentType, pieces);
+            }
             return;
         }
         // Promise the whole body, send part of it, then fail the write so the
@@ -244,9 +279,28 @@ size_t FakeBackend::receivedCount(const std::string& path) const {
                                              [&](const Received& r) { return r.path == path; }));
 }
 
-FakeBackend::Answer FakeBackend::NextAnswer(const std::string& method, const std::string& path) {
+FakeBackend::Answer FakeBackend::NextAnswer(const std::string& method, const std::string& path,
+                                            const std::string& query) {
     std::lock_guard lock(mutex_);
-    auto found = script_.find({method, path});
+    const std::vector<std::string> asked = QueryPairs(query);
+    auto answersAll = [&asked](const std::string& routeQuery) {
+        return std::ranges::all_of(QueryPairs(routeQuery), [&asked](const std::string& pair) {
+            return std::ranges::find(asked, pair) != asked.end();
+        });
+    };
+    // A route naming query pairs goes before the bare path.
+    auto found = script_.end();
+    const std::string withQuery = path + "?";
+    for (auto it = script_.lower_bound({method, withQuery});
+         it != script_.end() && it->first.first == method &&
+         it->first.second.starts_with(withQuery);
+         ++it) {
+        if (answersAll(it->first.second.substr(withQuery.size()))) {
+            found = it;
+            break;
+        }
+    }
+    if (found == script_.end()) found = script_.find({method, path});
     if (found == script_.end() || found->second.empty()) {
         return {404, R"({"Message":"no scripted answer"})", "application/json", 0};
     }

@@ -29,6 +29,10 @@ public:
         CutBody,
         // The connection closes right after the headers.
         Dropped,
+        // The whole body in pieces with no length announced: chunked, or
+        // ended by closing the connection.
+        Chunked,
+        UntilClose,
     };
 
     struct Answer {
@@ -77,7 +81,9 @@ public:
 
     // Queues an answer for `method` and `path`. Requests take the queued
     // answers in order and the last one keeps answering; a route without one
-    // answers 404.
+    // answers 404. A path with a query ("/events?type=2") answers the requests
+    // for that path whose query holds each of its NAME=VALUE pairs, before the
+    // bare path does.
     void Script(const std::string& method, const std::string& path, Answer answer);
     // Forgets the route's queued answers and answers with this one from now on.
     void Replace(const std::string& method, const std::string& path, Answer answer);
@@ -99,7 +105,7 @@ public:
     static std::string EncodeMessagePack(const nlohmann::json& value);
 
 private:
-    Answer NextAnswer(const std::string& method, const std::string& path);
+    Answer NextAnswer(const std::string& method, const std::string& path, const std::string& query);
     void Listen(int port);
 
     Protocol protocol_;

@@ -9,7 +9,8 @@
 namespace testing_support {
 
 // Scripts a FakeBackend from a scenario: a JSON object whose "routes" list
-// {"method", "path", and one answer or "answers": [...]}. An answer has
+// {"method", "path", and one answer or "answers": [...]} (a path may carry
+// a query, matched as FakeBackend::Script says). An answer has
 // "status" (200), "contentType" and "delaySeconds", and its body as one of
 // "body" (text), "json" (any JSON, written compactly), "msgpack" (JSON
 // written as MessagePack), "png" ({"width", "height"}: a generated picture)
