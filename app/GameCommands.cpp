@@ -76,15 +76,18 @@ bool ValidateCells(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// The screen point of a cell of the board shown: the collect board while it
-// is open over the main board.
-bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
+// The board shown: the collect board while it is open over the main board.
+BoardController* ShownBoard(std::string& error) {
     BoardController* board = Tarnvale::Liveops::Collect::GameplayCollectController::instance();
     if (!board) board = GamePlayController::Instance();
-    if (!board) {
-        error = "no board is shown";
-        return false;
-    }
+    if (!board) error = "no board is shown";
+    return board;
+}
+
+// The screen point of a cell of the board shown.
+bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
+    BoardController* board = ShownBoard(error);
+    if (!board) return false;
     Point point;
     ParseCell(text, point);
     IHolder* cell = board->GetItemHolder(point);
@@ -100,12 +103,8 @@ bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& er
 // board shown, in the board's cell order.
 bool PlainItemsOnScreen(const std::string& item, size_t count, std::vector<engine::Vec2>& points,
                         std::string& error) {
-    BoardController* board = Tarnvale::Liveops::Collect::GameplayCollectController::instance();
-    if (!board) board = GamePlayController::Instance();
-    if (!board) {
-        error = "no board is shown";
-        return false;
-    }
+    BoardController* board = ShownBoard(error);
+    if (!board) return false;
     points.clear();
     for (IHolder* cell : board->GetItemHoldersContainItem(item)) {
         if (points.size() == count) break;

@@ -13,6 +13,11 @@
 
 namespace {
 
+// Every run starts at the same moment, so the day's orders, offers and drops
+// are the same from one run to the next.
+constexpr const char* kClock = "2026-01-05T10:00:00";
+const std::string kOptions = std::string("--seed 7 --clock ") + kClock;
+
 // `lines` written `times` times.
 std::string Repeat(const std::string& lines, int times) {
     std::string all;
@@ -96,8 +101,8 @@ const std::string kLevelThree =
     "wait 320\n" +
     Repeat("tap-item 1_2_4\nwait 0.5\n", 4) +
     "merge-item 3_1_2\nwait 1\nmerge-item 3_1_1\nwait 1\n"
-    "press BtnFinish_0_3_1\nwait 3\npress BtnFinish_0_3_2\nwait 3\npress BtnFinish_0_3_4\nwait "
-    "3\n" +
+    "press BtnFinish_0_3_1\nwait 3\npress BtnFinish_0_3_2\nwait 3\n"
+    "press BtnFinish_0_3_4\nwait 3\n" +
     kClaimLevel + "tutorial-state\nquit\n";
 
 }  // namespace
@@ -106,8 +111,7 @@ TEST(TutorialRoad, ANewPlayerIsLedFromTheFirstStartToTheEndOfLevelThree) {
     testing_support::TempDir dir;
     ProgramRun r = RunGameScript(
         dir.path(), "road.txt",
-        kFirstRunStory + kFirstMerges + kLevelOne + kSecondDay + kLevelTwo + kLevelThree,
-        "--seed 7 --clock 2026-01-05T10:00:00");
+        kFirstRunStory + kFirstMerges + kLevelOne + kSecondDay + kLevelTwo + kLevelThree, kOptions);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(TutorialStates(r.output),
               (std::vector<std::string>{
@@ -171,12 +175,12 @@ TEST(TutorialRoad, ANewPlayerIsLedFromTheFirstStartToTheEndOfLevelThree) {
 // rewarded video has loaded, and its ad's reward queues the double bubble.
 TEST(TutorialRoad, TheChefsLuckyGiftQueuesTheDoubleBubbleAtLevelFive) {
     testing_support::TempDir dir;
-    MakeFixtureSave(dir.path(), "", [](nlohmann::json& record) {
+    MakeFixtureSave(dir.path(), kClock, [](nlohmann::json& record) {
         record["Level"] = 5;
         record["Tutorials"] = {"10000000", "3_1_3"};
     });
     ProgramRun r = RunGameScript(dir.path(), "gift.txt",
-                                 "wait 18\npress CharacterGift\nwait 5\nquit\n", "--seed 7");
+                                 "wait 18\npress CharacterGift\nwait 5\nquit\n", kOptions);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json record = DecodeSave(dir.path() / "data.dat");
     ASSERT_TRUE(record.is_object());
@@ -184,4 +188,24 @@ TEST(TutorialRoad, TheChefsLuckyGiftQueuesTheDoubleBubbleAtLevelFive) {
     EXPECT_TRUE(std::any_of(queue.begin(), queue.end(), [](const nlohmann::json& item) {
         return item["ID"] == "209_4_1";
     })) << queue.dump();
+}
+
+TEST(TutorialRoad, TheItemCommandsStopTheRunWhenTheBoardHoldsTooFew) {
+    testing_support::TempDir dir;
+    const std::string onBoard = "wait 5\npress Play\nwait 3\ntutorial-end\n";
+    struct Case {
+        std::string script;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"tap-item 1_2_4\n", "line 1: no board is shown"},
+          Case{onBoard + "merge-item 1_2_4\n", "line 5: the board holds 1 plain 1_2_4, not 2"},
+          // The second Ice Cube Tray is cobwebbed.
+          Case{onBoard + "merge-item 1_1_1\n", "line 5: the board holds 1 plain 1_1_1, not 2"},
+          Case{onBoard + "tap-item 9_9_9\n", "line 5: the board holds 0 plain 9_9_9, not 1"}}) {
+        SCOPED_TRACE(c.script);
+        ProgramRun r = RunGameScript(dir.path(), "items.txt", c.script, kOptions);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
+    }
 }
