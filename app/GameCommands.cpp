@@ -9,6 +9,7 @@
 #include "backend_client/session/ZTRCoreBase.h"
 #include "board/GamePlayController.h"
 #include "board/IHolder.h"
+#include "board/IngameItemData.h"
 #include "core/DeveloperTools.h"
 #include "core/ui/MessagePanel.h"
 #include "engine/Application.h"
@@ -74,15 +75,18 @@ bool ValidateCells(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// The screen point of a cell of the board shown: the collect board while it
-// is open over the main board.
-bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
+// The board shown: the collect board while it is open over the main board.
+BoardController* ShownBoard(std::string& error) {
     BoardController* board = Tarnvale::Liveops::Collect::GameplayCollectController::instance();
     if (!board) board = GamePlayController::Instance();
-    if (!board) {
-        error = "no board is shown";
-        return false;
-    }
+    if (!board) error = "no board is shown";
+    return board;
+}
+
+// The screen point of a cell of the board shown.
+bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& error) {
+    BoardController* board = ShownBoard(error);
+    if (!board) return false;
     Point point;
     ParseCell(text, point);
     IHolder* cell = board->GetItemHolder(point);
@@ -91,6 +95,26 @@ bool CellOnScreen(const std::string& text, engine::Vec2& screen, std::string& er
         return false;
     }
     screen = engine::WorldToScreenPoint(cell->GetTransform().gameObject(), cell->GetPosition());
+    return true;
+}
+
+// The screen points of the first `count` plain items of id `item` on the
+// board shown, in the board's cell order.
+bool PlainItemsOnScreen(const std::string& item, size_t count, std::vector<engine::Vec2>& points,
+                        std::string& error) {
+    BoardController* board = ShownBoard(error);
+    if (!board) return false;
+    points.clear();
+    for (IHolder* cell : board->GetItemHoldersContainItem(item)) {
+        if (points.size() == count) break;
+        if (cell->GetChildIngameItemData()->ITEM_STATUS != ITEM_STATUS::NONE) continue;
+        points.push_back(
+            engine::WorldToScreenPoint(cell->GetTransform().gameObject(), cell->GetPosition()));
+    }
+    if (points.size() < count) {
+        error = engine::Cat("the board holds ", points.size(), " plain ", item, ", not ", count);
+        return false;
+    }
     return true;
 }
 
@@ -221,6 +245,21 @@ void RegisterGameCommands() {
              context.Drag(from, to, seconds);
              return true;
          }});
+    // Taps a plain item of the id, or drags one onto another, wherever they lie.
+    commands.Add("tap-item",
+                 {1, 1, nullptr, [](ScriptContext& context, auto& args, std::string& error) {
+                      std::vector<engine::Vec2> at;
+                      if (!PlainItemsOnScreen(args[0], 1, at, error)) return false;
+                      context.Tap(at[0]);
+                      return true;
+                  }});
+    commands.Add("merge-item",
+                 {1, 1, nullptr, [](ScriptContext& context, auto& args, std::string& error) {
+                      std::vector<engine::Vec2> at;
+                      if (!PlainItemsOnScreen(args[0], 2, at, error)) return false;
+                      context.Drag(at[1], at[0], kCellDragSeconds);
+                      return true;
+                  }});
     commands.Add("tutorial-state", {0, 0, nullptr, [](ScriptContext&, auto&, std::string&) {
                                         std::string line = engine::Cat("tutorial-state timescale ",
                                                                        engine::Time::timeScale());

@@ -105,6 +105,9 @@ void DataController::LoadLocalData() {
     if (prefs.GetInt(kPlayerLevelKey, 1) < gameData_.Level) {
         prefs.SetInt(kPlayerLevelKey, gameData_.Level);
         prefs.Save();
+        // The ads may have started at the lower level: the formats the
+        // record's level opens load now.
+        if (AdsController* ads = AdsController::Instance()) ads->CheckLoadAds();
     }
     Call(&DailyTasksManager::SetUpListItemTaskRequiredType);
     if (ToolHelper::IsPassNextDay(gameData_.SaveTime)) {

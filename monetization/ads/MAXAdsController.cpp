@@ -92,8 +92,10 @@ bool MAXAdsController::IsPaidUser() {
 }
 
 // A level may rise past a gate in one step, so a gate counts once reached;
-// each format is set up once per run.
+// each format is set up once per run. Before the start nothing is set up: the
+// start reads the level itself.
 void MAXAdsController::CheckLoadAds() {
+    if (!isInit) return;
     if (!IsPaidUser() && CanLoadAdsInterstitial(false)) InitializeInterstitialAds();
     if (CanLoadAdsRewarded(false)) InitializeRewardedAds();
     if (!IsPaidUser() && CanLoadAdsBanner(false)) InitializeBannerAds();

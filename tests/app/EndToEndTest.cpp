@@ -17,7 +17,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "ProgramRun.h"
+#include "GameScriptRun.h"
 #include "TestWorld.h"
 #include "engine/Math.h"
 #include "engine/Storage.h"
@@ -148,11 +148,9 @@ TEST(EndToEnd, ScriptRunsAndABadLineExitsTwoNamingTheLine) {
 
 TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
     testing_support::TempDir dir;
-    auto script = dir.path() / "shots.txt";
-    std::ofstream(script) << "frames 10\ntap 540 960\nscreenshot splash.png\nwait 0.5\n";
-    GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " +
-                            dir.path().string() + " --screenshot shot.png",
-                        "cd " + dir.path().string() + " && ");
+    GameRun r = RunGameScript(dir.path(), "shots.txt",
+                              "frames 10\ntap 540 960\nscreenshot splash.png\nwait 0.5\n",
+                              "--screenshot shot.png", "cd " + dir.path().string() + " && ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(dir.path() / "splash.png"), std::make_pair(1080, 1920));
     EXPECT_EQ(PngSize(dir.path() / "shot.png"), std::make_pair(1080, 1920));
@@ -160,18 +158,16 @@ TEST(EndToEnd, TheScriptsScreenshotAndTheExitScreenshotArePngsOfTheScreen) {
 
 TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore) {
     testing_support::TempDir dir;
-    auto script = dir.path() / "message.txt";
     // Once the start-up has reached the restaurant, the screen stands still
     // above the floor, where the chef and the guests walk: the top bar, the
     // wall and the popup's middle (the first 700 rows, the floor's top row
     // plus the tallest character lies below them).
     constexpr int kStillRows = 700;
-    std::ofstream(script) << "wait 5\ntutorial-end\nwait 2\nscreenshot before.png\n"
-                             "open-message-panel Purchase failed: no answer\nwait 1\n"
-                             "screenshot open.png\npress OK\nwait 0.5\nscreenshot after.png\n";
-    GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
-                "cd " + dir.path().string() + " && ");
+    GameRun r = RunGameScript(dir.path(), "message.txt",
+                              "wait 5\ntutorial-end\nwait 2\nscreenshot before.png\n"
+                              "open-message-panel Purchase failed: no answer\nwait 1\n"
+                              "screenshot open.png\npress OK\nwait 0.5\nscreenshot after.png\n",
+                              "", "cd " + dir.path().string() + " && ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     auto before = ReadPicture(dir.path() / "before.png").TopRows(kStillRows);
     auto open = ReadPicture(dir.path() / "open.png").TopRows(kStillRows);
@@ -182,9 +178,7 @@ TEST(EndToEnd, AMessagePanelOpensAndHalfASecondAfterItsCloseTheScreenIsAsBefore)
     EXPECT_NE(open, before);
     EXPECT_EQ(after, before) << "the popup left something on the screen";
 
-    std::ofstream(script) << "open-message-panel\n";
-    GameRun empty =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    GameRun empty = RunGameScript(dir.path(), "message.txt", "open-message-panel\n");
     EXPECT_EQ(empty.exitCode, 2);
 }
 
@@ -200,13 +194,11 @@ TEST(EndToEnd, WithoutADisplayTheWindowedGameRunsOffscreen) {
 
 TEST(EndToEnd, ADragOnTheBoardMergesTwoEqualItemsAndTheSaveKeepsTheMergedOne) {
     testing_support::TempDir dir;
-    auto script = dir.path() / "merge.txt";
     // The first board holds an Ice Cube Tray at 3_2 and a cobwebbed one at 5_2;
     // the board saves every 10 s.
-    std::ofstream(script)
-        << "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 5_2\nwait 11\nquit\n";
-    GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    GameRun r = RunGameScript(
+        dir.path(), "merge.txt",
+        "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 5_2\nwait 11\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Merge", 0), 0u) << r.output;
 
@@ -252,15 +244,13 @@ TEST(EndToEnd, AMergeFollowedAtOnceByQuitOrTheTimeLimitIsInTheSave) {
 
 TEST(EndToEnd, AnItemStoredAndTakenOutIsBackOnTheBoardWhenThePlayerGoesHome) {
     testing_support::TempDir dir;
-    auto script = dir.path() / "store.txt";
     // The Ice Cube Tray at 3_2 goes into the bag and back onto a free cell;
     // after the board's next save the home button leaves for the restaurant.
-    std::ofstream(script)
-        << "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 inventory\nwait 1\n"
-           "press BtnInventory\nwait 1\npress stored_1_1_1\nwait 1\n"
-           "press Close\nwait 11\npress BtnMenu\nwait 6\nquit\n";
     GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+        RunGameScript(dir.path(), "store.txt",
+                      "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 inventory\nwait 1\n"
+                      "press BtnInventory\nwait 1\npress stored_1_1_1\nwait 1\n"
+                      "press Close\nwait 11\npress BtnMenu\nwait 6\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration", 0), 0u) << r.output;
 
@@ -291,41 +281,13 @@ TEST(EndToEnd, CellCommandsNameTheLineOfACellThatIsNotThere) {
                           Case{"wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 3_2 9_2\n",
                                "line 5: cell 9_2 is not on the board"}}) {
         SCOPED_TRACE(c.script);
-        auto script = dir.path() / "cells.txt";
-        std::ofstream(script) << c.script;
-        GameRun r = RunGame("--headless --script " + script.string() + " --data-dir " +
-                            dir.path().string());
+        GameRun r = RunGameScript(dir.path(), "cells.txt", c.script);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
     }
 }
 
 namespace {
-
-nlohmann::json DecodeSave(const std::filesystem::path& file) {
-    ProgramRun decoded =
-        RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " + file.string() + " 2>/dev/null");
-    return nlohmann::json::parse(decoded.output, nullptr, false);
-}
-
-// A first start's save in `dir`, changed by `edit` and written back; the
-// first run starts at `clock` (the device's time when empty).
-void MakeFixtureSave(const std::filesystem::path& dir, const std::string& clock,
-                     const std::function<void(nlohmann::json&)>& edit) {
-    const std::string start = clock.empty() ? "" : " --clock " + clock;
-    ASSERT_EQ(RunGame("--headless --seconds 8" + start + " --data-dir " + dir.string()).exitCode,
-              0);
-    const std::filesystem::path save = dir / "data.dat";
-    nlohmann::json record = DecodeSave(save);
-    ASSERT_TRUE(record.is_object());
-    edit(record);
-    const std::filesystem::path edited = dir / "fixture.json";
-    std::ofstream(edited) << record.dump();
-    ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() + " " +
-                         save.string())
-                  .exitCode,
-              0);
-}
 
 // The places the "where NAME" lines of a run's output report, in order.
 std::vector<engine::Vec2> WherePlaces(const std::string& output, const std::string& name) {
@@ -385,13 +347,12 @@ TEST(EndToEnd, AFirstMadeItemShowsItsDiscoveryRewardAndItsCoinsReachTheBar) {
         }
         record["ListDiscoveryID"] = nlohmann::json::array();
     });
-    auto script = dir.path() / "discover.txt";
     auto shot = dir.path() / "discovery.png";
-    std::ofstream(script)
-        << "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 2_1 3_1\nwait 1\nscreenshot "
-        << shot.string() << "\npress Close\nwait 3\nquit\n";
-    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
-                        " --data-dir " + dir.path().string());
+    GameRun r = RunGameScript(
+        dir.path(), "discover.txt",
+        "wait 5\npress Play\nwait 3\ntutorial-end\ndrag-cell 2_1 3_1\nwait 1\nscreenshot " +
+            shot.string() + "\npress Close\nwait 3\nquit\n",
+        "--clock " + clock);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
     // The new game's 110 coins and the discovery's 10.
@@ -407,12 +368,10 @@ TEST(EndToEnd, TheRestaurantsTopBarRegeneratesEnergyAsTheClockMoves) {
             if (currency["id"] == 3000000) currency["amount"] = 95;
         }
     });
-    auto script = dir.path() / "wait.txt";
     // The save's stamp is a little after the second run's start, so the
     // period starts again when the save is read.
-    std::ofstream(script) << "wait 6\nclock +250\nwait 2\nquit\n";
-    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
-                        " --data-dir " + dir.path().string());
+    GameRun r = RunGameScript(dir.path(), "wait.txt", "wait 6\nclock +250\nwait 2\nquit\n",
+                              "--clock " + clock);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(LastLine(r.output).find("scene=Decoration"), std::string::npos) << r.output;
     EXPECT_NE(LastLine(r.output).find("energy=97"), std::string::npos) << r.output;
@@ -492,13 +451,11 @@ TEST(EndToEnd, APieceHeldOpensItsSkinsWhereASkinIsBoughtAndApplied) {
     ProgramRun encoded =
         RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + fixture + " " + save + " 2>&1");
     ASSERT_EQ(encoded.exitCode, 0) << encoded.output;
-    auto script = dir.path() / "renovate.txt";
-    std::ofstream(script)
-        << "wait 6\ntutorial-end\nhold Furniture_113 2\npress Skin_2\npress SkinBuy_2\n"
-           "screenshot panel.png\npress SkinApply\nwait 1\nquit\n";
     GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string(),
-                "cd " + dir.path().string() + " && ");
+        RunGameScript(dir.path(), "renovate.txt",
+                      "wait 6\ntutorial-end\nhold Furniture_113 2\npress Skin_2\npress SkinBuy_2\n"
+                      "screenshot panel.png\npress SkinApply\nwait 1\nquit\n",
+                      "", "cd " + dir.path().string() + " && ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(dir.path() / "panel.png"), std::make_pair(1080, 1920));
 
@@ -534,12 +491,10 @@ struct LevelSixBoard {
                                    dir.path() / "data.dat");
     }
     GameRun Play(const std::string& steps) {
-        auto script = dir.path() / "script.txt";
         // The board saves every 10 s.
-        std::ofstream(script) << "wait 5\npress Play\nwait 3\ntutorial-end\ntap-cell 3_2\nwait 1\n"
-                              << steps << "wait 11\nquit\n";
-        return RunGame("--headless --script " + script.string() + " --data-dir " +
-                       dir.path().string());
+        return RunGameScript(dir.path(), "script.txt",
+                             "wait 5\npress Play\nwait 3\ntutorial-end\ntap-cell 3_2\nwait 1\n" +
+                                 steps + "wait 11\nquit\n");
     }
     int ButterBlocksAt32() {
         nlohmann::json record = DecodeSave(dir.path() / "data.dat");
@@ -633,12 +588,11 @@ TEST(EndToEnd, AServedOrderTakesItsItemPaysAndCountsTheDaysMission) {
         record["IIDOnBoard"].push_back(jug);
     });
     const nlohmann::json before = DecodeSave(dir.path() / "data.dat");
-    auto script = dir.path() / "serve.txt";
     auto shot = dir.path() / "strip.png";
-    std::ofstream(script) << "wait 5\npress Play\nwait 3\ntutorial-end\nscreenshot "
-                          << shot.string() << "\npress BtnFinish_0_1_1\nwait 3\nquit\n";
-    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
-                        " --data-dir " + dir.path().string());
+    GameRun r = RunGameScript(dir.path(), "serve.txt",
+                              "wait 5\npress Play\nwait 3\ntutorial-end\nscreenshot " +
+                                  shot.string() + "\npress BtnFinish_0_1_1\nwait 3\nquit\n",
+                              "--clock " + clock);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
 
@@ -664,27 +618,19 @@ TEST(EndToEnd, AServedOrderTakesItsItemPaysAndCountsTheDaysMission) {
 
 TEST(EndToEnd, TheChefWalksToWhereTheScriptTapsNearHim) {
     testing_support::TempDir dir;
-    auto script = dir.path() / "chef.txt";
-    std::ofstream(script)
-        << "wait 5\ntutorial-end\nwhere Chef\ntap-near Chef 0 -1.5\nwait 4\nwhere Chef\n";
-    GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    GameRun r = RunGameScript(
+        dir.path(), "chef.txt",
+        "wait 5\ntutorial-end\nwhere Chef\ntap-near Chef 0 -1.5\nwait 4\nwhere Chef\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::vector<engine::Vec2> places = WherePlaces(r.output, "Chef");
     ASSERT_EQ(places.size(), 2u) << r.output;
     const engine::Vec2 tapped = places[0] + engine::Vec2{0, -1.5f};
     EXPECT_LT(engine::Vec2::Distance(places[1], tapped), 0.6f) << r.output;
 
-    std::ofstream(script) << "where Nobody\n";
-    GameRun missing =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    GameRun missing = RunGameScript(dir.path(), "chef.txt", "where Nobody\n");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.output.find("no active object named 'Nobody'"), std::string::npos);
-    std::ofstream(script) << "tap-near Chef up 1\n";
-    EXPECT_EQ(
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string())
-            .exitCode,
-        2);
+    EXPECT_EQ(RunGameScript(dir.path(), "chef.txt", "tap-near Chef up 1\n").exitCode, 2);
 }
 
 TEST(EndToEnd, ALevelWithItsTasksDoneRisesWhenTheRestaurantLoads) {
@@ -827,14 +773,12 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
         record["LiveopsData"]["Event1001"]["Zone"] = 1;
         record["LiveopsData"]["Event1001"]["Step"] = 1;
     });
-    auto script = dir.path() / "chef.txt";
     // In UTC the ads consent popup asks too: it is answered first.
-    std::ofstream(script) << "wait 5\npress EventIntroClose\npress GDPRDeny\nwait 1\nwhere Chef\n"
-                             "screenshot start.png\ntap-near Chef 0 -1.5\n"
-                             "wait 4\nwhere Chef\nscreenshot there.png\n";
-    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
-                            " --data-dir " + dir.path().string(),
-                        "cd " + dir.path().string() + " && TZ=UTC ");
+    GameRun r = RunGameScript(dir.path(), "chef.txt",
+                              "wait 5\npress EventIntroClose\npress GDPRDeny\nwait 1\nwhere Chef\n"
+                              "screenshot start.png\ntap-near Chef 0 -1.5\n"
+                              "wait 4\nwhere Chef\nscreenshot there.png\n",
+                              "--clock " + clock, "cd " + dir.path().string() + " && TZ=UTC ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::vector<engine::Vec2> places = WherePlaces(r.output, "Chef");
     ASSERT_EQ(places.size(), 2u) << r.output;
@@ -883,14 +827,12 @@ TEST(EndToEnd, TwoEventItemsMergedOnTheCollectBoardReachLevelFiveAndDropItsRewar
         board["ListItemInQueue"] = nlohmann::json::array();
         board["CurrentUnlockItemLevel"] = {{{"Key", "6001"}, {"Value", "4"}}};
     });
-    auto script = dir.path() / "collect.txt";
     auto shot = dir.path() / "collect_discovery.png";
-    std::ofstream(script)
-        << "wait 5\npress Play\nwait 3\ntutorial-end\nopen-panel collect\nwait 1\n"
-        << "drag-cell 0_2 1_2\nwait 1.5\nscreenshot " << shot.string() << "\nquit\n";
-    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
-                            " --data-dir " + dir.path().string(),
-                        "TZ=UTC ");
+    GameRun r = RunGameScript(dir.path(), "collect.txt",
+                              "wait 5\npress Play\nwait 3\ntutorial-end\nopen-panel collect\n"
+                              "wait 1\ndrag-cell 0_2 1_2\nwait 1.5\nscreenshot " +
+                                  shot.string() + "\nquit\n",
+                              "--clock " + clock, "TZ=UTC ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
     const nlohmann::json board =
@@ -924,14 +866,11 @@ TEST(EndToEnd, ACoinItemFinishesTheCoinMissionWhichIsClaimedForEventPoints) {
         }
         live["AchievementPoint"] = 0;
     });
-    auto script = dir.path() / "achievement.txt";
-    std::ofstream(script)
-        << "wait 5\npress Play\nwait 3\ntutorial-end\ntap-cell 2_1\nwait 0.5\ntap-cell 2_1\n"
-        << "wait 1\nopen-panel achievement\nwait 1\npress AchievementClaim_5\n"
-        << "wait 1\nquit\n";
-    GameRun r = RunGame("--headless --clock " + clock + " --script " + script.string() +
-                            " --data-dir " + dir.path().string(),
-                        "TZ=UTC ");
+    GameRun r = RunGameScript(
+        dir.path(), "achievement.txt",
+        "wait 5\npress Play\nwait 3\ntutorial-end\ntap-cell 2_1\nwait 0.5\ntap-cell 2_1\n"
+        "wait 1\nopen-panel achievement\nwait 1\npress AchievementClaim_5\nwait 1\nquit\n",
+        "--clock " + clock, "TZ=UTC ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json live = DecodeSave(dir.path() / "data.dat")["LiveopsData"];
     std::map<std::string, std::string> progress;
@@ -943,12 +882,10 @@ TEST(EndToEnd, ACoinItemFinishesTheCoinMissionWhichIsClaimedForEventPoints) {
 
 TEST(EndToEnd, TheFirstRunStoryLeadsFromTheRestaurantToTheFirstMergeAndIsNotShownAgain) {
     testing_support::TempDir dir;
-    auto script = dir.path() / "story.txt";
-    std::ofstream(script) << "wait 5\ntutorial-state\npress Play\nwait 3\ntutorial-state\n"
-                             "tap 540 700\nwait 1\ntutorial-state\ndrag-cell 3_2 5_2\nwait 1\n"
-                             "tutorial-state\nquit\n";
-    GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    GameRun r = RunGameScript(dir.path(), "story.txt",
+                              "wait 5\ntutorial-state\npress Play\nwait 3\ntutorial-state\n"
+                              "tap 540 700\nwait 1\ntutorial-state\ndrag-cell 3_2 5_2\nwait 1\n"
+                              "tutorial-state\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> states;
     std::istringstream lines(r.output);
@@ -968,9 +905,7 @@ TEST(EndToEnd, TheFirstRunStoryLeadsFromTheRestaurantToTheFirstMergeAndIsNotShow
     EXPECT_NE(events.find("1_game_start"), std::string::npos);
 
     // Started again, the restaurant shows no first-run story: its key was stored as it began.
-    std::ofstream(script) << "wait 5\ntutorial-state\nquit\n";
-    GameRun again =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    GameRun again = RunGameScript(dir.path(), "story.txt", "wait 5\ntutorial-state\nquit\n");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("[LOG] tutorial-state timescale 1\n"), std::string::npos)
         << again.output;
@@ -991,16 +926,15 @@ TEST(EndToEnd, TheDiceShopSellsRewardsAndAPieceAndTheDicePurchaseSellsWhiteDice)
             if (c["id"] == 2000000) c["amount"] = 300;
         }
     });
-    const auto script = dir.path() / "shop.txt";
     // An affordable item opens the shop as the event's scene loads.
-    std::ofstream(script) << "wait 5\nenter-dice-event\nwait 3\n"
-                             "press ShopSlot_1_1\nwait 1\npress ShopSlot_1_2\nwait 1\n"
-                             "press ShopSlot_2_1\nwait 1\npress BtnShopClose\nwait 1\n"
-                             "press BtnDiceBuy\nwait 1\npress BtnBuyDice\nwait 2\n"
-                             "press BtnBuyDiceClose\nwait 1\n"
-                             "press BtnDiceShop\nwait 1\npress ShopSlot_2_0\nwait 6\nquit\n";
-    GameRun r = RunGame("--headless --seed 7 --script " + script.string() + " --data-dir " +
-                        dir.path().string());
+    GameRun r = RunGameScript(dir.path(), "shop.txt",
+                              "wait 5\nenter-dice-event\nwait 3\n"
+                              "press ShopSlot_1_1\nwait 1\npress ShopSlot_1_2\nwait 1\n"
+                              "press ShopSlot_2_1\nwait 1\npress BtnShopClose\nwait 1\n"
+                              "press BtnDiceBuy\nwait 1\npress BtnBuyDice\nwait 2\n"
+                              "press BtnBuyDiceClose\nwait 1\n"
+                              "press BtnDiceShop\nwait 1\npress ShopSlot_2_0\nwait 6\nquit\n",
+                              "--seed 7");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration", 0), 0u) << r.output;
 
@@ -1049,14 +983,12 @@ TEST(EndToEnd, AFinishedTaskClaimedFromTheListAndTheLevelUpClaimRaiseTheLevel) {
                          save.string())
                   .exitCode,
               0);
-    auto script = dir.path() / "levelup.txt";
     // The level-up popup shows its claim after its opening animation; the
     // claim reloads the restaurant, whose arrival completes the level.
-    std::ofstream(script) << "wait 5\npress BtnTask\nwait 1\npress TaskFinish_0_1_10\nwait 3\n"
-                             "press Claim\nwait 3\npress BtnLevel\nwait 4\npress BtnLevelUp\n"
-                             "wait 8\nquit\n";
-    GameRun r =
-        RunGame("--headless --script " + script.string() + " --data-dir " + dir.path().string());
+    GameRun r = RunGameScript(dir.path(), "levelup.txt",
+                              "wait 5\npress BtnTask\nwait 1\npress TaskFinish_0_1_10\nwait 3\n"
+                              "press Claim\nwait 3\npress BtnLevel\nwait 4\npress BtnLevelUp\n"
+                              "wait 8\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     record = DecodeSave(save);
     EXPECT_EQ(record["Level"], 7) << r.output;
