@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "liveops/dice/DiceArt.h"
 #include "liveops/ranking/RaceArt.h"
+#include "progression/DailyMissionBtn.h"
 #include "progression/MainMenuState.h"
 #include "restaurant/FurnitureArt.h"
 #include "restaurant/FurnitureViews.h"
@@ -107,43 +108,44 @@ Vec2 Row(float x, int row) {
     return {x, kFirstRowY - kRowStep * static_cast<float>(row)};
 }
 
+// A timed event button in `row` of the right-hand column, painted with a
+// race sprite; the menu keeps it in `button` and its countdown in `time`.
+GameObject* AddRaceColumnButton(MainMenuState& menu, GameObject* root, const std::string& name,
+                                int row, const char* background, std::string sprite,
+                                void (MainMenuState::*click)(), engine::Ref<GameObject>& button,
+                                engine::Ref<engine::Text>& time) {
+    EventButton made =
+        AddEventButton(root, name, {1, 1}, Row(-kColumnX, row), background,
+                       Sprite(race_art::kAtlas, std::move(sprite)), true, On(menu, click));
+    button = made.button;
+    time = made.time;
+    return made.button;
+}
+
 }  // namespace
 
 void BuildMainMenuEventButtons(MainMenuState& menu, GameObject* root) {
     race_art::Register();
     dice_art::Register();
     furniture_art::Register();
-    const Vec2 right{1, 1}, left{0, 1};
-    EventButton collect =
-        AddEventButton(root, "BtnEventCollect", right, Row(-kColumnX, 0), ui::kButtonGreen,
-                       Sprite(race_art::kAtlas, race_art::GiftSprite(3)), true,
-                       On(menu, &MainMenuState::OnClickEventCollectBtn));
-    menu.goBtnEventCollect = collect.button;
-    menu.txtEventCollectTime = collect.time;
-
-    EventButton achievement =
-        AddEventButton(root, "BtnEventAchievement", right, Row(-kColumnX, 1), ui::kButtonOrange,
-                       Sprite(race_art::kAtlas, race_art::kTrophy), true,
-                       On(menu, &MainMenuState::OnClickEventAchievementBtn));
-    menu.goBtnEventAchievement = achievement.button;
-    menu.txtEventAchievementTime = achievement.time;
-    menu.goEventAchievementNotif = AddDot(achievement.button);
-
-    EventButton ranking =
-        AddEventButton(root, "BtnEventLB", right, Row(-kColumnX, 2), ui::kButtonBlue,
-                       Sprite(race_art::kAtlas, race_art::kRacer), true,
-                       On(menu, &MainMenuState::OnClickEventLBBtn));
-    menu.goBtnEventLB = ranking.button;
-    menu.txtEventLBTime = ranking.time;
-    menu.txtLBTop = AddPlace(ranking.button);
-
-    EventButton rush = AddEventButton(root, "BtnEventRush", right, Row(-kColumnX, 3),
-                                      ui::kButtonRed, Sprite(race_art::kAtlas, race_art::kFlag),
-                                      true, On(menu, &MainMenuState::OnClickEventRushBtn));
-    menu.goBtnEventRush = rush.button;
-    menu.txtEventRushTime = rush.time;
-    menu.txtRushTop = AddPlace(rush.button);
-    menu.goEventRushNotif = AddDot(rush.button);
+    const Vec2 left{0, 1};
+    AddRaceColumnButton(menu, root, "BtnEventCollect", 0, ui::kButtonGreen, race_art::GiftSprite(3),
+                        &MainMenuState::OnClickEventCollectBtn, menu.goBtnEventCollect,
+                        menu.txtEventCollectTime);
+    GameObject* achievement =
+        AddRaceColumnButton(menu, root, "BtnEventAchievement", 1, ui::kButtonOrange,
+                            race_art::kTrophy, &MainMenuState::OnClickEventAchievementBtn,
+                            menu.goBtnEventAchievement, menu.txtEventAchievementTime);
+    menu.goEventAchievementNotif = AddDot(achievement);
+    GameObject* ranking = AddRaceColumnButton(menu, root, "BtnEventLB", 2, ui::kButtonBlue,
+                                              race_art::kRacer, &MainMenuState::OnClickEventLBBtn,
+                                              menu.goBtnEventLB, menu.txtEventLBTime);
+    menu.txtLBTop = AddPlace(ranking);
+    GameObject* rush = AddRaceColumnButton(menu, root, "BtnEventRush", 3, ui::kButtonRed,
+                                           race_art::kFlag, &MainMenuState::OnClickEventRushBtn,
+                                           menu.goBtnEventRush, menu.txtEventRushTime);
+    menu.txtRushTop = AddPlace(rush);
+    menu.goEventRushNotif = AddDot(rush);
 
     EventButton gift = AddEventButton(
         root, "BtnFreeGift", left, Row(kColumnX, 1), ui::kButtonGreen,
@@ -163,6 +165,13 @@ void BuildMainMenuEventButtons(MainMenuState& menu, GameObject* root) {
     GameObject* lock = engine::CreateUiObject("Lock", locked.button, {1, 0}, {-30, 30}, {70, 70});
     engine::AddImage(lock, furniture_art::kAtlas, furniture_art::kLock)->raycastTarget = false;
     menu.goBtnEvent1001Lock = locked.button;
+
+    // The daily missions' calendar stands beside the player's picture; it
+    // shows from the level that opens the missions.
+    DailyMissionBtn* missions = DailyMissionBtn::Create(root, {}, kButtonSize, false);
+    missions->gameObject().GetComponent<engine::RectTransform>()->Anchor(
+        left, Row(kColumnX + kRowStep, 0), {kButtonSize, kButtonSize});
+    menu.dailyMissionBtn = missions;
 
     // The in-house ad icon shows its picture once an icon ad has loaded.
     ZTR::ZTRAdsIcon* ads = ZTR::ZTRAdsIcon::Create(root);

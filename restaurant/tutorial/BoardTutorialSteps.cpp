@@ -18,9 +18,11 @@
 #include "core/MessageManager.h"
 #include "core/ResourceHelper.h"
 #include "core/ui/DisplayItem.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
 #include "engine/Tween.h"
 #include "liveops/LiveopsController.h"
@@ -68,11 +70,9 @@ IHolder* LastMergeable(const std::vector<IHolder*>& cells) {
     return it == cells.rend() ? nullptr : *it;
 }
 
-void PlaceMarkers(const std::vector<engine::GameObject*>& markers, engine::Vec2 at) {
+void PlaceMarkers(const std::vector<engine::GameObject*>& markers, engine::GameObject& target) {
     for (engine::GameObject* marker : markers) {
-        if (!marker) continue;
-        marker->SetActive(true);
-        marker->transform().SetPosition(at);
+        if (marker) StandMarkerOver(*marker, target);
     }
 }
 
@@ -105,12 +105,16 @@ IItem* ItemOnBoard(const std::string& itemId, ITEM_STATUS status) {
     return board ? board->GetItemControllerByItemID(itemId, status) : nullptr;
 }
 
-// Shows the markers on the item, or hides them all without one.
+// Shows the markers over the item, or hides them all without one.
 void ShowMarkersOn(const std::vector<engine::Ref<engine::GameObject>>& markers, IItem* item) {
     engine::GameObject* object = ObjectOf(item);
     for (auto& marker : markers) {
-        engine::SetActive(marker, object != nullptr);
-        if (object && marker.Get()) marker->transform().SetPosition(object->transform().Position());
+        if (!marker.Get()) continue;
+        if (object) {
+            StandMarkerOver(*marker, *object);
+        } else {
+            marker->SetActive(false);
+        }
     }
 }
 
@@ -135,6 +139,15 @@ void RaiseAboveTutorial(engine::GameObject* object, bool raise) {
     }
     if (raise && !own) object->AddComponent<engine::Canvas>(kRaisedSortingOrder);
     if (!raise && own) engine::Object::Destroy(own);
+}
+
+void StandMarkerOver(engine::GameObject& marker, const engine::GameObject& target) {
+    marker.SetActive(true);
+    // A marker shown just now has not been laid out since its layer got its
+    // size: lay it out first, so the move below is kept as it is.
+    if (auto* rect = marker.GetComponent<engine::RectTransform>()) rect->Apply();
+    const engine::Vec2 screen = engine::WorldToScreenPoint(target, target.transform().Position());
+    marker.transform().SetPosition(engine::ScreenToWorldPoint(marker, screen));
 }
 
 void RaiseCell(IHolder* cell, bool raise) {
@@ -250,7 +263,8 @@ engine::Routine MergeSpawnEventListener::Begin() {
     activeHolder = LastMergeable(activeHolders);
     currentCount = 0;
     if (activeHolder) {
-        PlaceMarkers({focusFrame.Get(), iteractBtn.Get()}, activeHolder->GetPosition());
+        PlaceMarkers({focusFrame.Get(), iteractBtn.Get()},
+                     activeHolder->GetTransform().gameObject());
     }
 }
 
@@ -343,7 +357,8 @@ engine::Routine MergeItemFocusTutorial::Begin(std::vector<IHolder*> cells) {
     co_await engine::NextFrame();
     activeHolder = LastMergeable(cells);
     if (activeHolder) {
-        PlaceMarkers({focusFrame.Get(), iteractBtn.Get()}, activeHolder->GetPosition());
+        PlaceMarkers({focusFrame.Get(), iteractBtn.Get()},
+                     activeHolder->GetTransform().gameObject());
     }
 }
 
@@ -371,24 +386,28 @@ engine::Routine BubbleItemFocusTutorial::Begin() {
         });
     if (bubble == board->ItemHolders.end()) co_return;
     activeHolder = *bubble;
-    PlaceMarkers({focusFrame.Get(), iteractBtn.Get()}, activeHolder->GetPosition());
+    PlaceMarkers({focusFrame.Get(), iteractBtn.Get()}, activeHolder->GetTransform().gameObject());
 }
 
 void BubbleItemFocusTutorial::OnClickItem() {
     if (activeHolder) SelectItem(activeHolder->GetIItem());
 }
 
-void TapHereTutorial::Start() {
+void ItemMarkersTutorial::Start() {
     StartRoutine(Begin());
 }
 
-engine::Routine TapHereTutorial::Begin() {
-    it = ItemOnBoard(TargetItem(), ITEM_STATUS::NONE);
+engine::Routine ItemMarkersTutorial::Begin() {
+    it = FindItem();
     co_await engine::WaitForSeconds(0.5);
     IgnoreBoardHints(true);
     if (!OnBoard(it)) it = nullptr;
     ShowMarkersOn(tfResetPosition, it);
     if (!it) OnItemMissing();
+}
+
+IItem* TapHereTutorial::FindItem() const {
+    return ItemOnBoard(TargetItem(), ITEM_STATUS::NONE);
 }
 
 void TapHereTutorial::OnItemMissing() {
@@ -443,21 +462,13 @@ void QueueItemTutorial::OnClickQueueItem2() {
     IgnoreBoardHints(false);
 }
 
-void BreakDoubleBubbleTutorial::Start() {
-    StartRoutine(Begin());
+IItem* BreakDoubleBubbleTutorial::FindItem() const {
+    return ItemOnBoard(ItemID, ITEM_STATUS::DOUBLE_BUBBLE);
 }
 
-engine::Routine BreakDoubleBubbleTutorial::Begin() {
-    it = ItemOnBoard(ItemID, ITEM_STATUS::DOUBLE_BUBBLE);
-    co_await engine::WaitForSeconds(0.5);
-    IgnoreBoardHints(true);
-    if (!OnBoard(it)) {
-        it = nullptr;
-        IgnoreBoardHints(false);
-        DestroyTutorial(*this);
-        co_return;
-    }
-    ShowMarkersOn(tfResetPosition, it);
+void BreakDoubleBubbleTutorial::OnItemMissing() {
+    IgnoreBoardHints(false);
+    DestroyTutorial(*this);
 }
 
 void BreakDoubleBubbleTutorial::OnSelectBubleClick() {
@@ -489,7 +500,7 @@ engine::Routine GetItemFromInventoryTutorial::PlaceMarkersOnButton() {
     if (engine::GameObject* button = InventoryButton()) {
         std::vector<engine::GameObject*> markers;
         for (auto& marker : tranforms) markers.push_back(marker.Get());
-        PlaceMarkers(markers, button->transform().Position());
+        PlaceMarkers(markers, *button);
     }
 }
 

@@ -23,6 +23,9 @@ class IItem;
 
 // Gives `object` a canvas of its own above the dim layer (or takes it away).
 void RaiseAboveTutorial(engine::GameObject* object, bool raise);
+// Shows `marker` and stands it over `target` on screen, whatever spaces the
+// two are drawn in (a canvas, or the world as the main camera sees it).
+void StandMarkerOver(engine::GameObject& marker, const engine::GameObject& target);
 // Raises or lowers a board cell together with the item it holds.
 void RaiseCell(IHolder* cell, bool raise);
 
@@ -143,28 +146,41 @@ private:
     engine::Routine Begin();
 };
 
-// On a dialog step: points the markers at `ItemID` after 0.5 s of game time;
-// its button uses the item (two taps). Without the item the markers hide
-// (and, for the board-switch item "901_10_1", the whole component's object).
-class TapHereTutorial : public engine::Component {
+// On a dialog step: finds the item view `ItemID`, waits 0.5 s of game time,
+// hides the board's idle hint and stands the markers over the item, or hides
+// them when it has gone.
+class ItemMarkersTutorial : public engine::Component {
 public:
-    static constexpr const char* kBoardSwitchItem = "901_10_1";
     std::string ItemID;
     std::vector<engine::Ref<engine::GameObject>> tfResetPosition;
     IItem* it = nullptr;
+
+protected:
+    void Start() override;
+    // The item view pointed at, or null.
+    virtual IItem* FindItem() const = 0;
+    // The item is not on the board (the markers are hidden already).
+    virtual void OnItemMissing() = 0;
+
+private:
+    engine::Routine Begin();
+};
+
+// Points at `ItemID`; its button uses the item (two taps). Without the item
+// the markers hide (and, for the board-switch item "901_10_1", the whole
+// component's object).
+class TapHereTutorial : public ItemMarkersTutorial {
+public:
+    static constexpr const char* kBoardSwitchItem = "901_10_1";
 
     void OnClickOnItem();
     void ResetIgnoreLoopTutorial();
 
 protected:
-    void Start() override;
+    IItem* FindItem() const override;
+    void OnItemMissing() override;
     // The item pointed at.
     virtual std::string TargetItem() const { return ItemID; }
-    // The item is not on the board (the markers are hidden already).
-    virtual void OnItemMissing();
-
-private:
-    engine::Routine Begin();
 };
 
 // The tap-here step of the live events: "2001_4_1" stands for the running
@@ -178,24 +194,21 @@ protected:
     void OnItemMissing() override;
 };
 
-// On a dialog step: points the markers at the double bubble `ItemID` after
-// 0.5 s of game time; its buttons select the bubble and open it, which marks
-// "tutorialDoubBubble" done. Without the bubble the whole tutorial goes.
-class BreakDoubleBubbleTutorial : public engine::Component {
+// Points at the double bubble `ItemID`; its buttons select the bubble and
+// open it, which marks "tutorialDoubBubble" done. Without the bubble the
+// whole tutorial goes.
+class BreakDoubleBubbleTutorial : public ItemMarkersTutorial {
 public:
     static constexpr const char* kDoneKey = "tutorialDoubBubble";
-    std::string ItemID;
-    std::vector<engine::Ref<engine::GameObject>> tfResetPosition;
-    IItem* it = nullptr;
 
     void OnSelectBubleClick();
     void OnBtnUnlockBubleClick();
 
 protected:
-    void Start() override;
+    IItem* FindItem() const override;
+    void OnItemMissing() override;
 
 private:
-    engine::Routine Begin();
     bool selected_ = false;
 };
 

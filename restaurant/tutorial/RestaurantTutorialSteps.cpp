@@ -236,8 +236,11 @@ engine::Routine EventCardTutorial::PlaceOnCard() {
     engine::Component* card = strip ? Card(*strip) : nullptr;
     for (auto& marker : tfResetPosition) {
         if (!marker.Get()) continue;
-        marker->SetActive(true);
-        if (card) marker->transform().SetPosition(card->gameObject().transform().Position());
+        if (card) {
+            StandMarkerOver(*marker, card->gameObject());
+        } else {
+            marker->SetActive(true);
+        }
     }
 }
 

@@ -3,21 +3,29 @@
 #include <nlohmann/json.hpp>
 
 #include "BoardScreen.h"
+#include "GameScene.h"
 #include "board/BoardMessages.h"
 #include "board/IHolder.h"
 #include "board/InventoryHolder.h"
 #include "board/InventoryPanelController.h"
 #include "board/ItemInQueueController.h"
 #include "core/MessageManager.h"
+#include "core/ToolHelper.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Skeleton.h"
 #include "engine/StateMachine.h"
 #include "engine/Time.h"
+#include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/LiveopsData.h"
+#include "online/APIController.h"
 #include "platform/FirebaseAnalytics.h"
+#include "progression/NewTaskUIController.h"
 #include "restaurant/tutorial/BoardTutorialSteps.h"
+#include "restaurant/tutorial/RestaurantTutorialSteps.h"
 #include "restaurant/tutorial/TutorialScene.h"
 #include "restaurant/tutorial/TutorialTemplates.h"
 
@@ -297,6 +305,140 @@ TEST(BoardTutorialTest, TheOrderInfoStepOpensTheFirstRequiredItemsChain) {
     engine::StateMachine* machine = t.Make(OnDialog({{"kind", "ShowOrderInfoController"}}));
     PartOn<ShowOrderInfoController>(machine)->OnShowOrderClick();  // with or without a card
     EXPECT_EQ(t.GuideSteps("13_taporder_level2"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A live event's flag on the hub, its tutorial's flag on the record, and
+// the strip's card its tutorial points at.
+struct EventTutorialCase {
+    const char* key;
+    bool LiveopsController::*running;
+    bool LiveopsData::*shown;
+    engine::Component* (*card)(NewTaskUIController&);
+};
+
+const EventTutorialCase kEventTutorials[] = {
+    {"tutEventCollect", &LiveopsController::IsInCollectEvent, &LiveopsData::IsShowCollectTut,
+     [](NewTaskUIController& s) -> engine::Component* { return s.EventCollectTask; }},
+    {"tutEventLeaderboard", &LiveopsController::IsInLBEvent, &LiveopsData::IsShowLBTut,
+     [](NewTaskUIController& s) -> engine::Component* { return s.EventLBTask; }},
+    {"tutEventRush", &LiveopsController::IsInRushEvent, &LiveopsData::IsShowRushTut,
+     [](NewTaskUIController& s) -> engine::Component* { return s.EventRushTask; }},
+};
+
+// The board of a player past the first-run road while live events run:
+// their windows close in two days and the leaderboards have loaded.
+struct EventBoard : BoardTutorial {
+    EventBoard() {
+        s.data().AddDoneTutorial("3_1_3");
+        api = engine::GameObject::Create("Api")->AddComponent<APIController>();
+        api->IsLoadedLBData = true;
+        s.live->CollectEndTime = s.live->LBEndTime = s.live->RushEndTime =
+            ToolHelper::LocalNow() + std::chrono::days(2);
+        s.Put("2_1_1", {4, 3});
+    }
+    // The scene change that brought the board in has finished.
+    void LoadingCompleted() {
+        MessageManager::Send(Message(RuvoMessageType::OnLoadingCompleted));
+        s.w.RunFor(0.5);
+    }
+    LiveopsData& saved() { return s.record().LiveopsData; }
+    NewTaskUIController& strip() { return *s.board().NewTaskUIController; }
+
+    APIController* api = nullptr;
+};
+
+TEST(BoardEventTutorialTest, ARunningEventStartsItsTutorialOnceWithTheMarkersOnItsMovedCard) {
+    for (const EventTutorialCase& c : kEventTutorials) {
+        SCOPED_TRACE(c.key);
+        EventBoard t;
+        t.s.live->*c.running = true;
+        t.s.Open();
+        platform::FirebaseAnalytics::Events().Clear();
+        t.LoadingCompleted();
+        ASSERT_EQ(testing_support::LiveTutorialsOf(c.key), 1u);
+        EXPECT_TRUE(t.saved().*c.shown);
+        auto* part = FindInLoadedScenes<EventCardTutorial>();
+        ASSERT_TRUE(part && !part->tfResetPosition.empty());
+        // The ranking and rush cards come with their events' strip cards.
+        if (engine::Component* card = c.card(t.strip())) {
+            EXPECT_TRUE(card->gameObject().activeInHierarchy());
+            const engine::Vec2 on =
+                engine::WorldToScreenPoint(card->gameObject(), card->transform().Position());
+            for (auto& marker : part->tfResetPosition) {
+                EXPECT_TRUE(marker->activeInHierarchy());
+                const engine::Vec2 at =
+                    engine::WorldToScreenPoint(*marker, marker->transform().Position());
+                EXPECT_LT((at - on).Length(), 1) << "the marker stands on the card";
+            }
+        }
+        const bool ranking = c.running == &LiveopsController::IsInLBEvent;
+        const auto& queue = t.s.record().ListItemInQueue;
+        EXPECT_EQ(!queue.empty() && queue.back()->ID == "5001_4_1", ranking)
+            << "only the ranking race queues its token";
+        EXPECT_EQ(platform::FirebaseAnalytics::Events().Named("event_ranking").size(),
+                  ranking ? 1u : 0u);
+
+        t.LoadingCompleted();
+        EXPECT_EQ(testing_support::LiveTutorialsOf(c.key), 1u) << "shown once";
+    }
+}
+
+TEST(BoardEventTutorialTest, TheCollectTutorialGoesFirstAndTheRankingOneWaitsForAFreeCell) {
+    EventBoard t;
+    t.s.live->IsInCollectEvent = t.s.live->IsInLBEvent = true;
+    t.s.FillBoard();
+    t.s.Open();
+    t.LoadingCompleted();
+    EXPECT_EQ(testing_support::LiveTutorialsOf("tutEventCollect"), 1u);
+    EXPECT_EQ(testing_support::LiveTutorialsOf("tutEventLeaderboard"), 0u);
+    TutorialTemplates::EndAll();
+    t.LoadingCompleted();
+    EXPECT_EQ(testing_support::LiveTutorialsOf("tutEventLeaderboard"), 0u) << "the board is full";
+    EXPECT_FALSE(t.saved().IsShowLBTut);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardTutorialTest, TheItemMarkersStandOverTheirCellOnScreenWhereverTheCameraLooks) {
+    struct Case {
+        const char* kind;
+        ITEM_STATUS status;
+    };
+    for (const Case& c : {Case{"TapHereTutorial", ITEM_STATUS::NONE},
+                          Case{"BreakDoubleBubbleTutorial", ITEM_STATUS::DOUBLE_BUBBLE}}) {
+        SCOPED_TRACE(c.kind);
+        BoardTutorial t;
+        t.s.Put("2_1_1", {6, 2}, c.status);
+        t.s.Open();
+        auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        camera->orthographicSize = 7;
+        camera->transform().SetPosition({3, -2});
+        engine::StateMachine* machine = t.Make(OnDialog({{"kind", c.kind}, {"ItemID", "2_1_1"}}));
+        auto* part = machine->states()[0]->gameObject().GetComponent<ItemMarkersTutorial>();
+        ASSERT_TRUE(part);
+        t.s.w.RunFor(0.6);
+        ASSERT_TRUE(part->it);
+        auto expectOverTheCell = [&] {
+            const engine::Vec2 cell = t.s.ScreenOf({6, 2});
+            for (auto& marker : part->tfResetPosition) {
+                ASSERT_TRUE(marker->activeInHierarchy());
+                const engine::Vec2 at =
+                    engine::WorldToScreenPoint(*marker, marker->transform().Position());
+                EXPECT_LT((at - cell).Length(), 1);
+            }
+        };
+        expectOverTheCell();
+        camera->transform().SetPosition({-4, 5});
+        camera->orthographicSize = 3;
+        t.s.w.Frames(2);
+        expectOverTheCell();
+    }
 }
 
 }  // namespace

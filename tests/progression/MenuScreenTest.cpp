@@ -17,11 +17,15 @@
 #include "liveops/LiveopsController.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/shop/StarterPackIcon.h"
+#include "progression/DailyMissionBtn.h"
+#include "progression/DailyMissionPanelController.h"
 #include "progression/MainMenuHud.h"
 #include "progression/MainMenuState.h"
 #include "progression/UIController.h"
 #include "restaurant/DecorationDataController.h"
 #include "restaurant/DecorationState.h"
+#include "restaurant/tutorial/TutorialScene.h"
+#include "restaurant/tutorial/TutorialTemplates.h"
 
 using testing_support::MessageCounter;
 using testing_support::RecordedArguments;
@@ -322,4 +326,41 @@ TEST_F(MenuScreen, DecorateShowsOnEachEntryOnceTaskZeroTwoOneIsDone) {
     record().DoneTasks.push_back("0_2_1");
     machine->ChangeState("MainMenuState");
     EXPECT_TRUE(button->activeSelf());
+}
+
+TEST_F(MenuScreen, TheLevelRisingToSixShowsTheMissionButtonWhoseTutorialOpensTheMissions) {
+    record().Level = 5;
+    PlayerLevelData five;
+    five.Level = 5;
+    five.TaskRequire = {"t5"};
+    data().PlayerLevelDatas.emplace();
+    data().PlayerLevelDatas->push_back(five);
+    DailyMissionBtn* button = menu->dailyMissionBtn.Get();
+    ASSERT_TRUE(button);
+    button->gameObject().SetActive(false);  // as its start below level six leaves it
+
+    record().DoneTasks.push_back("t5");
+    Arrive();
+    ASSERT_EQ(data().Level(), 6);
+    EXPECT_TRUE(button->gameObject().activeInHierarchy());
+    ASSERT_EQ(testing_support::LiveTutorialsOf("tut_dailyMission"), 1u);
+    w.RunFor(0.5);
+    engine::GameObject* tutorialButton = w.world().FindActiveObject("TutorialButton");
+    ASSERT_TRUE(tutorialButton);
+    const engine::Vec2 over = button->transform().Position();
+    EXPECT_LT((tutorialButton->transform().Position() - over).Length(), 1)
+        << "the tutorial's button stands over the mission button";
+    w.Tap(engine::WorldToScreenPoint(*tutorialButton, tutorialButton->transform().Position()));
+    w.RunFor(0.5);
+    EXPECT_TRUE(FindInLoadedScenes<DailyMissionPanelController>()) << "the missions open";
+    const auto live = TutorialTemplates::LiveTutorials();
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].step, 1) << "past its dialog";
+}
+
+TEST_F(MenuScreen, FromLevelSixTheMissionButtonShowsWithoutItsTutorial) {
+    Arrive();
+    ASSERT_TRUE(menu->dailyMissionBtn);
+    EXPECT_TRUE(menu->dailyMissionBtn->gameObject().activeInHierarchy());
+    EXPECT_EQ(testing_support::LiveTutorialsOf("tut_dailyMission"), 0u);
 }
