@@ -173,10 +173,12 @@ void BuildMainMenuEventButtons(MainMenuState& menu, GameObject* root) {
         left, Row(kColumnX + kRowStep, 0), {kButtonSize, kButtonSize});
     menu.dailyMissionBtn = missions;
 
-    // The in-house ad icon shows its picture once an icon ad has loaded.
+    // The in-house ad icon shows its picture once an icon ad has loaded; it
+    // stands beside the free gift, clear of the daily packs icon below the
+    // left column.
     ZTR::ZTRAdsIcon* ads = ZTR::ZTRAdsIcon::Create(root);
-    ads->gameObject().GetComponent<engine::RectTransform>()->Anchor(left, Row(kColumnX, 3),
-                                                                    {180, 180});
+    ads->gameObject().GetComponent<engine::RectTransform>()->Anchor(
+        left, Row(kColumnX + kRowStep, 1), {180, 180});
     menu.goZTRAdsIcon = &ads->gameObject();
 }
 
