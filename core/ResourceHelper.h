@@ -36,6 +36,9 @@ public:
     std::shared_ptr<const engine::Prefab> pfItemType8Effect;
     // The template of the board screen's item-queue button.
     std::shared_ptr<const engine::Prefab> pfInQueueItem;
+    // The effect a piece of the dice event's riverside appears in, taken
+    // from the pool; the restaurant supplies it.
+    std::shared_ptr<const engine::Prefab> PfEffectDecoration;
     // The looks of the order cards' customers, main and daily.
     std::vector<int> SkeletonDataAssetCustomers{0, 1, 2, 3, 4, 5};
     std::vector<int> SkeletonDataAssetCustomersDaily{0, 1, 2, 3};

@@ -134,6 +134,8 @@ public:
     // Zooms the restaurant's camera to `newSize` over `time` seconds (at
     // once when `time` <= 0).
     void ZoomCamera(float newSize, float time);
+    // The dice event's button, where its tutorial points.
+    engine::GameObject* GetTfEvent1001Btn() const { return goBtnEvent1001.Get(); }
     void OnBannerAdsStateChange(bool shown);
     // Opens the login panel unless the player is logged in.
     static void ShowLoginPanel();

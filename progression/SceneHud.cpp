@@ -6,12 +6,13 @@
 #include "progression/TopBarController.h"
 #include "progression/UIController.h"
 
-void AddRestaurantHud(engine::GameObject* screen, engine::GameObject* playButton) {
+ResourceHelper& AddRestaurantHud(engine::GameObject* screen, engine::GameObject* playButton) {
     engine::GameObject* managers = engine::GameObject::Create("RestaurantScreen");
-    managers->AddComponent<ResourceHelper>();
+    auto* resources = managers->AddComponent<ResourceHelper>();
     auto* hub = managers->AddComponent<UIController>();
     hub->goBtnPlay = playButton;
     hub->goNotification = UIController::AddToast(screen, {0, 300});
     hub->AniTopRight =
         TopBarController::Create(screen)->gameObject().GetComponent<engine::Animator>();
+    return *resources;
 }

@@ -49,23 +49,8 @@ std::string DecorationItem::ViewAddress(int viewSkin) const {
     return std::string(furniture_art::kViewFolder) + "/" + furniture_art::ViewName(id, viewSkin);
 }
 
-void DecorationItem::Handle(const Message& message) {
+void DecorationItem::HandleOwn(const Message& message) {
     switch (message.type) {
-        case RuvoMessageType::OnChangeFurnitureSkin: {
-            auto furniture = message.Get<int>(0);
-            auto newSkin = message.Get<int>(1);
-            auto playAppear = message.Get<bool>(2);
-            auto focusNext = message.Get<bool>(3);
-            if (furniture && newSkin && playAppear && focusNext)
-                StartRoutine(HandleFurnitureFocus(*furniture, *newSkin, *playAppear, *focusNext));
-            break;
-        }
-        case RuvoMessageType::OnDecorationStateEnable:
-            OnDecorationStateEnable();
-            break;
-        case RuvoMessageType::OnDecorationStateDisable:
-            OnDecorationStateDisable();
-            break;
         case RuvoMessageType::OnTutorialFocus: {
             auto location = message.Get<TutorialLocationFocus>(0);
             auto show = message.Get<bool>(1);
@@ -84,9 +69,6 @@ void DecorationItem::Handle(const Message& message) {
         case RuvoMessageType::HideTaskPopUp:
             shouldShowTaskBubble = false;
             engine::SetActive(taskBubble, false);
-            break;
-        case RuvoMessageType::ActiveSelectSkin:
-            if (message.Get<int>(0) == id) OnClickRenovateBtn(currentFinger);
             break;
         case RuvoMessageType::OnFocusFurniture: {
             engine::GameObject* bubble = taskBubble.Get();

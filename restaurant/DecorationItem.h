@@ -13,18 +13,17 @@ class DecorationItem : public FurniturePiece {
 public:
     bool shouldShowTaskBubble = true;
 
-    void Handle(const Message& message) override;
-
     void OnClickTaskBtn(const engine::Finger& finger) override;
     engine::Routine Init(int furnitureId);
     engine::Routine HandleFurnitureFocus(int furnitureId, int newSkin, bool playAppear,
-                                         bool focusNextTask);
+                                         bool focusNextTask) override;
     engine::Routine ShowAnimation10000000Tutorial();
     void Hide10000000Tutorial();
 
 protected:
     void Start() override;
     std::span<const RuvoMessageType> Messages() const override { return kMessages; }
+    void HandleOwn(const Message& message) override;
     std::string ViewAddress(int viewSkin) const override;
     bool ShowsRenovateBubble(int) const override { return skin != 0; }
     void OnRenovateFocus() override;

@@ -4,6 +4,8 @@
 
 #include "core/DataController.h"
 #include "core/Numbers.h"
+#include "core/ResourceHelper.h"
+#include "core/SmartPool.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -54,6 +56,16 @@ bool DecorationItemEvent::ShowsRenovateBubble(int skinCount) const {
     return skin != 0 && skinCount > 2;
 }
 
+void DecorationItemEvent::OnSkinAppeared(engine::GameObject& view) {
+    ResourceHelper* resources = ResourceHelper::Instance();
+    SmartPool* pool = SmartPool::Instance();
+    if (!resources || !resources->PfEffectDecoration || !pool) return;
+    // A view of one part appears at that part; any other at the piece.
+    engine::GameObject* at =
+        view.children().size() == 1 ? view.children().front().get() : &gameObject();
+    pool->Spawn(resources->PfEffectDecoration, at->transform().Position(), 0);
+}
+
 void DecorationItemEvent::Init() {
     engine::GameObject* bubble = taskBubble.Get();
     if (!bubble) return;
@@ -73,31 +85,13 @@ void DecorationItemEvent::Init() {
     }
 }
 
-void DecorationItemEvent::Handle(const Message& message) {
+void DecorationItemEvent::HandleOwn(const Message& message) {
     switch (message.type) {
-        case RuvoMessageType::OnChangeFurnitureSkin: {
-            auto furniture = message.Get<int>(0);
-            auto newSkin = message.Get<int>(1);
-            auto playAppear = message.Get<bool>(2);
-            auto focusNext = message.Get<bool>(3);
-            if (furniture && newSkin && playAppear && focusNext)
-                StartRoutine(HandleFurnitureFocus(*furniture, *newSkin, *playAppear, *focusNext));
-            break;
-        }
-        case RuvoMessageType::OnDecorationStateEnable:
-            OnDecorationStateEnable();
-            break;
-        case RuvoMessageType::OnDecorationStateDisable:
-            OnDecorationStateDisable();
-            break;
         case RuvoMessageType::ShowTaskPopUp:
             Init();
             break;
         case RuvoMessageType::HideTaskPopUp:
             engine::SetActive(taskBubble, false);
-            break;
-        case RuvoMessageType::ActiveSelectSkin:
-            if (message.Get<int>(0) == id) OnClickRenovateBtn(currentFinger);
             break;
         case RuvoMessageType::OnFocusFurniture: {
             LiveopsController* live = LiveopsController::Instance();

@@ -9,7 +9,6 @@
 // cost and leads to the event; once placed it has skins like any piece.
 class DecorationItemEvent : public FurniturePiece {
 public:
-    void Handle(const Message& message) override;
     void OnClickTaskBtn(const engine::Finger& finger) override;
     // The task bubble: shown with the cost while the shop sells this piece.
     void Init();
@@ -19,13 +18,16 @@ public:
 protected:
     void Start() override;
     std::span<const RuvoMessageType> Messages() const override { return kMessages; }
+    void HandleOwn(const Message& message) override;
     std::string ViewAddress(int viewSkin) const override;
     bool ShowsRenovateBubble(int skinCount) const override;
+    // Spawns the decoration effect where the new view appears.
+    void OnSkinAppeared(engine::GameObject& view) override;
+    engine::Routine HandleFurnitureFocus(int furnitureId, int newSkin, bool playAppear,
+                                         bool focusNextTask) override;
 
 private:
     static const RuvoMessageType kMessages[8];
-    engine::Routine HandleFurnitureFocus(int furnitureId, int newSkin, bool playAppear,
-                                         bool focusNextTask);
     void FocusTaskBubbleAt(int wanted);
 };
 

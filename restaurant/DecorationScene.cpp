@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DataController.h"
+#include "core/ResourceHelper.h"
 #include "core/ScreenArt.h"
 #include "core/presentation/VirtualCameraPinchScale.h"
 #include "engine/Animator.h"
@@ -606,7 +607,7 @@ void BuildMainCanvas(engine::Camera* camera) {
     GameObject* play = BuildMainMenu(*menu);
     BuildDecorationMode(*makeState("MenuDecorationState")->AddComponent<MenuDecorationState>());
     BuildSkinPanel(*makeState(DecorationItem::kSkinState)->AddComponent<DecorationSkinPanel>());
-    AddRestaurantHud(canvas, play);
+    AddRestaurantHud(canvas, play).PfEffectDecoration = furniture_art::DecorationEffect();
 }
 
 }  // namespace

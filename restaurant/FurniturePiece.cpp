@@ -78,6 +78,32 @@ void FurniturePiece::OnDestroy() {
     }
 }
 
+void FurniturePiece::Handle(const Message& message) {
+    switch (message.type) {
+        case RuvoMessageType::OnChangeFurnitureSkin: {
+            auto furniture = message.Get<int>(0);
+            auto newSkin = message.Get<int>(1);
+            auto playAppear = message.Get<bool>(2);
+            auto focusNext = message.Get<bool>(3);
+            if (furniture && newSkin && playAppear && focusNext)
+                StartRoutine(HandleFurnitureFocus(*furniture, *newSkin, *playAppear, *focusNext));
+            break;
+        }
+        case RuvoMessageType::OnDecorationStateEnable:
+            OnDecorationStateEnable();
+            break;
+        case RuvoMessageType::OnDecorationStateDisable:
+            OnDecorationStateDisable();
+            break;
+        case RuvoMessageType::ActiveSelectSkin:
+            if (message.Get<int>(0) == id) OnClickRenovateBtn(currentFinger);
+            break;
+        default:
+            HandleOwn(message);
+            break;
+    }
+}
+
 bool FurniturePiece::TapGuarded() const {
     return Now() - btnTimeStamp < kTapGuardSeconds;
 }
@@ -235,6 +261,7 @@ engine::Routine FurniturePiece::ChangeSkin(int newSkin, bool shouldPlayAppear) {
     engine::GameObject* view = (*load->value())->Instantiate(&gameObject());
     view->SetAsFirstSibling();  // under the bubbles
     activeSkin = view;
+    if (newSkin > 0 && shouldPlayAppear) OnSkinAppeared(*view);
     ForEachAnimator(view, [this, shouldPlayAppear](engine::Animator& a) {
         a.SetEnabled(true);
         a.Play(shouldPlayAppear ? "Appear" : "Idle");

@@ -42,6 +42,11 @@ public:
     bool isFocus = false;
     engine::Finger currentFinger;
 
+    // What every piece does alike: a skin change (OnChangeFurnitureSkin),
+    // decoration mode coming and going and a skin choice (ActiveSelectSkin);
+    // the piece's other messages go to HandleOwn.
+    void Handle(const Message& message) final;
+
     void OnClickRenovateBtn(const engine::Finger& finger);
     virtual void OnClickTaskBtn(const engine::Finger& finger) = 0;
     void OnSelect(const engine::Finger& finger);
@@ -56,12 +61,19 @@ protected:
     void OnDestroy() override;
 
     virtual std::span<const RuvoMessageType> Messages() const = 0;
+    virtual void HandleOwn(const Message& message) = 0;
+    // A skin change of `furnitureId`: this piece frames itself when it is
+    // the one, then shows the skin.
+    virtual engine::Routine HandleFurnitureFocus(int furnitureId, int newSkin, bool playAppear,
+                                                 bool focusNextTask) = 0;
     // Where the view of `viewSkin` is loaded from.
     virtual std::string ViewAddress(int viewSkin) const = 0;
     // Decoration mode shows the renovate bubble.
     virtual bool ShowsRenovateBubble(int skinCount) const = 0;
     // Runs as the skin panel is about to open.
     virtual void OnRenovateFocus() {}
+    // Runs as the view of a skin above 0 appears with its appear animation.
+    virtual void OnSkinAppeared(engine::GameObject&) {}
 
     // The saved skin (0 without a state or catalogue row).
     int SavedSkin() const;

@@ -1,6 +1,8 @@
 #include "restaurant/FurnitureViews.h"
 
 #include "core/AudioController.h"
+#include "core/AutoDespawn.h"
+#include "core/AutoPlaySound.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/GeneratedArt.h"
@@ -25,6 +27,8 @@ using engine::Vec2;
 namespace sdf = engine::sdf;
 
 constexpr const char* kRenovateSound = "sfx_renovate";
+constexpr const char* kDecorationEffectSound = "sfx_decor_event";
+constexpr float kDecorationEffectSeconds = 1.4f;  // the petals' life and a little more
 // Seconds of the animator's states.
 constexpr float kAppearSeconds = 1.0f;
 constexpr float kDisappearSeconds = 0.85f;
@@ -78,8 +82,9 @@ void BuildFloor(GameObject& view, int id, int skin, FurnitureViewLook& look) {
 }
 
 // A standing or hanging piece: its picture with a touchable part, a glow
-// for focus, dust and sparkles.
-void BuildPiece(GameObject& view, int id, int skin, FurnitureViewLook& look) {
+// for focus, dust and, unless the piece plays its own appearance effect,
+// sparkles.
+void BuildPiece(GameObject& view, int id, int skin, bool ownSparkles, FurnitureViewLook& look) {
     GameObject* glow = GameObject::Create("Glow", &view);
     auto* glowImage = engine::AddImage(glow, engine::art::kUiAtlas, engine::art::ui::kGlow);
     glowImage->size = {2.6f, 2.6f};
@@ -104,6 +109,7 @@ void BuildPiece(GameObject& view, int id, int skin, FurnitureViewLook& look) {
     look.pictures = group;
     look.dust = AddBurst(&view, "Dust", Color(0.62f, 0.58f, 0.52f, 0.9f),
                          Color(0.62f, 0.58f, 0.52f, 0), 18, 380, engine::art::ui::kDot);
+    if (!ownSparkles) return;
     look.sparkles = AddBurst(&view, "Sparkles", Color::Bytes(0xFF, 0xE8, 0x8A), Color(1, 1, 1, 0),
                              20, 520, engine::art::ui::kSparkle);
 }
@@ -289,8 +295,10 @@ void FurnitureViewLook::Start() {
 void FurnitureViewLook::OnState(const std::string& state) {
     if (state == "Appear") {
         if (BigFuniture* group = pictures.Get()) group->PlayAnimOn();
-        if (engine::ParticleBurst* burst = sparkles.Get()) burst->Play();
-        PlayRestaurantSound(kRenovateSound);
+        if (engine::ParticleBurst* burst = sparkles.Get()) {
+            burst->Play();
+            PlayRestaurantSound(kRenovateSound);
+        }
     } else if (state == "Disappear") {
         if (BigFuniture* group = pictures.Get()) group->PlayAnimOff();
         if (engine::ParticleBurst* burst = dust.Get()) burst->Play();
@@ -322,6 +330,24 @@ void RegisterRoomArt() {
     engine::SpriteAtlases::Register(kAtlas, MakeRoomSprite);
 }
 
+const std::shared_ptr<const engine::Prefab>& DecorationEffect() {
+    static const std::shared_ptr<const engine::Prefab> effect =
+        std::make_shared<engine::Prefab>("EffectDecoration", [](GameObject& root) {
+            AddBurst(&root, "Sparkles", Color::Bytes(0xFF, 0xE0, 0x5A), Color(1, 1, 1, 0), 36, 700,
+                     engine::art::ui::kSparkle)
+                ->playOnEnable = true;
+            engine::ParticleBurst* petals =
+                AddBurst(&root, "Petals", Color::Bytes(0xFF, 0x8F, 0xB8),
+                         Color::Bytes(0x8F, 0xD8, 0xFF, 0), 24, 460, engine::art::ui::kDot);
+            petals->playOnEnable = true;
+            petals->lifetime = 1.2f;
+            petals->gravity = {0, -120};
+            root.AddComponent<AutoPlaySound>()->Audio = kDecorationEffectSound;
+            root.AddComponent<AutoDespawnObject>()->timeToDespawn = kDecorationEffectSeconds;
+        });
+    return effect;
+}
+
 std::shared_ptr<const engine::Prefab> MakeViewTemplate(const std::string& name, bool eventPiece) {
     const auto id = FurnitureRefPart(name, 1);
     const auto skin = FurnitureRefPart(name, 2);
@@ -330,16 +356,18 @@ std::shared_ptr<const engine::Prefab> MakeViewTemplate(const std::string& name, 
         return nullptr;
     }
     const int pieceId = *id, pieceSkin = *skin;
-    return std::make_shared<engine::Prefab>(name, [pieceId, pieceSkin](GameObject& view) {
-        auto* look = view.AddComponent<FurnitureViewLook>();
-        look->animator = AddAnimator(view);
-        if (KindOf(pieceId) == Kind::Floor) {
-            BuildFloor(view, pieceId, pieceSkin, *look);
-        } else {
-            BuildPiece(view, pieceId, pieceSkin, *look);
-        }
-        if (look->pictures) look->pictures->animator = look->animator;
-    });
+    return std::make_shared<engine::Prefab>(
+        name, [pieceId, pieceSkin, eventPiece](GameObject& view) {
+            auto* look = view.AddComponent<FurnitureViewLook>();
+            look->animator = AddAnimator(view);
+            if (KindOf(pieceId) == Kind::Floor) {
+                BuildFloor(view, pieceId, pieceSkin, *look);
+            } else {
+                // The dice event's pieces appear with the decoration effect.
+                BuildPiece(view, pieceId, pieceSkin, !eventPiece, *look);
+            }
+            if (look->pictures) look->pictures->animator = look->animator;
+        });
 }
 
 }  // namespace furniture_art

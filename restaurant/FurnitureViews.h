@@ -34,7 +34,8 @@ public:
 };
 
 // Plays a furniture view's look from its animator: "Appear" pops the
-// pictures in with sparkles and the renovation sound, "Disappear" lifts
+// pictures in with sparkles and the renovation sound (a view without
+// sparkles leaves both to its piece's own effect), "Disappear" lifts
 // them away in a puff of dust, and the "isFocus" flag lights a glow and
 // bounces the pictures once.
 class FurnitureViewLook : public engine::Component {
@@ -66,6 +67,9 @@ void RegisterRoomArt();
 // skin of a piece (of the dice event's pieces when `eventPiece`, else of the
 // main restaurant's).
 std::shared_ptr<const engine::Prefab> MakeViewTemplate(const std::string& name, bool eventPiece);
+// The burst of sparkles and petals, with its chime, that a dice-event piece
+// appears in; a copy gives itself back to its pool when it is over.
+const std::shared_ptr<const engine::Prefab>& DecorationEffect();
 
 // Sprite names of the "Restaurant" atlas.
 inline constexpr const char* kWindow = "window";

@@ -26,6 +26,10 @@
 
 namespace {
 
+using dice_ui::Picture;
+using dice_ui::SavedEvent;
+using dice_ui::Text;
+using dice_ui::Ui;
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
@@ -33,43 +37,24 @@ using engine::Vec2;
 namespace ui = engine::art::ui;
 
 constexpr Vec2 kWindowSize{900, 1180};
-const Color kInk = Color::Bytes(0x3E, 0x24, 0x1A);
-
-std::string Text(const std::string& key, const std::string& fallback) {
-    return engine::Texts().Has(key) ? engine::Texts().Get(key) : fallback;
-}
-
-GameObject* Ui(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
-    return engine::CreateUiObject(name, parent, {0.5f, 0.5f}, at, size);
-}
-
-void Icon(GameObject* parent, const std::string& name, const char* atlas, const std::string& sprite,
-          Vec2 at, Vec2 size) {
-    engine::AddImage(Ui(name, parent, at, size), atlas, sprite)->raycastTarget = false;
-}
 
 // A brown pill with an icon and a number.
 engine::Text* Counter(GameObject* parent, const std::string& name, Vec2 at, const char* atlas,
                       const std::string& icon) {
     GameObject* pill = Ui(name, parent, at, {300, 96});
     engine::AddImage(pill, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced)->color =
-        Color(0.42f, 0.24f, 0.12f, 0.85f);
-    Icon(pill, "Icon", atlas, icon, {-118, 0}, {100, 100});
-    return AddLabel(Ui("Value", pill, {30, 2}, {220, 80}), "0", 50, Color::White(), kInk);
+        dice_ui::kPill;
+    Picture(pill, "Icon", atlas, icon, {-118, 0}, {100, 100});
+    return AddLabel(Ui("Value", pill, {30, 2}, {220, 80}), "0", 50, Color::White(), dice_ui::kInk);
 }
 
 // A price button: the gem icon and "120".
 engine::Button* PriceButton(GameObject* window, const std::string& name, const char* look) {
     engine::Button* button = AddLabelledButton(window, name, "", look, {0, -150}, {440, 160});
-    Icon(&button->gameObject(), "Gem", art::ItemIconAtlas(), "icon_Gem", {-80, 6}, {96, 96});
+    Picture(&button->gameObject(), "Gem", art::ItemIconAtlas(), "icon_Gem", {-80, 6}, {96, 96});
     AddLabel(Ui("Price", &button->gameObject(), {50, 6}, {200, 96}),
-             std::to_string(BuyDicePanelController::Cost), 64, Color::White(), kInk);
+             std::to_string(BuyDicePanelController::Cost), 64, Color::White(), dice_ui::kInk);
     return button;
-}
-
-Event1001Data* SavedEvent() {
-    DataController* data = DataController::Instance();
-    return data ? &data->LiveopsData().Event1001 : nullptr;
 }
 
 }  // namespace
@@ -100,7 +85,7 @@ BuyDicePanelController* BuyDicePanelController::Spawn(int costRollWhite) {
         die->transform().localRotation = (i - 2) * 9.0f;
     }
     AddLabel(Ui("Amount", window, {0, 10}, {400, 90}), "x" + std::to_string(Cost), 70,
-             Color::Bytes(0xFF, 0xE0, 0x5A), kInk);
+             dice_ui::kGold, dice_ui::kInk);
 
     engine::Button* buy = PriceButton(window, "BtnBuyDice", ui::kButtonGreen);
     buy->onClick.Add([self] {
@@ -125,9 +110,7 @@ BuyDicePanelController* BuyDicePanelController::Spawn(int costRollWhite) {
 
 void BuyDicePanelController::Start() {
     ShowLabels();
-    if (MessageManager* bus = MessageManager::Instance()) {
-        bus->AddSubcriber(RuvoMessageType::OnDataChange, this);
-    }
+    FollowDataChanges();
     ShowButtons();
     if (engine::Text* label = txtCostRoll.Get()) {
         label->text = engine::Localization::FormatText(
@@ -163,7 +146,7 @@ void BuyDicePanelController::Handle(const Message&) {
 void BuyDicePanelController::OnClickBuy() {
     DataController* data = DataController::Instance();
     Event1001Data* event = SavedEvent();
-    if (!data || !event || closing_) return;
+    if (!data || !event || IsClosing()) return;
     if (event->BuyDiceByGem >= Limited) {
         OnClickSoldOut();
         return;
@@ -212,22 +195,5 @@ void BuyDicePanelController::OnClickOpenShop(const std::string& focusRegion) {
 void BuyDicePanelController::OnClickPlay() {
     if (LiveopsController* hub = LiveopsController::Instance()) {
         hub->OnClickBack1001Btn(scene_names::kMerge);
-    }
-}
-
-void BuyDicePanelController::OnClickClose() {
-    if (closing_) return;
-    closing_ = true;
-    Unsubscribe();
-    PlayDisappearAndDestroy(gameObject());
-}
-
-void BuyDicePanelController::OnDestroy() {
-    Unsubscribe();
-}
-
-void BuyDicePanelController::Unsubscribe() {
-    if (MessageManager* bus = MessageManager::Instance()) {
-        bus->RemoveSubcriber(RuvoMessageType::OnDataChange, this);
     }
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Message.h"
-#include "engine/Component.h"
 #include "engine/Object.h"
+#include "liveops/dice/DicePanel.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +15,7 @@ class Text;
 // The dice event's popup that sells white dice for gems, a few times a zone;
 // without the gems it leads to the game shop, and its play button to the
 // board, where orders give dice.
-class BuyDicePanelController : public engine::Component, public IMessageHandle {
+class BuyDicePanelController : public DicePanel {
 public:
     static constexpr int Cost = 120;      // gems, and white dice bought
     static constexpr int Limited = 3;     // purchases per zone
@@ -37,16 +37,12 @@ public:
     void OnClickSoldOut();
     void OnClickOpenShop(const std::string& focusRegion);
     void OnClickPlay();
-    void OnClickClose();
     void Handle(const Message& message) override;
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ShowButtons();
     void ShowLabels();
-    void Unsubscribe();
-    bool closing_ = false;
 };

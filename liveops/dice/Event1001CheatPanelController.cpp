@@ -41,6 +41,17 @@ std::string Typed(const engine::Ref<engine::InputField>& field) {
     return first < last ? std::string(first, last) : "";
 }
 
+// Shows or hides an input together with its caption.
+void ShowRow(const engine::Ref<engine::InputField>& field, bool shown) {
+    engine::InputField* input = field.Get();
+    if (!input) return;
+    GameObject& row = input->gameObject();
+    row.SetActive(shown);
+    if (GameObject* form = row.parent()) {
+        if (GameObject* caption = form->Find(row.name() + "Caption")) caption->SetActive(shown);
+    }
+}
+
 void SetTyped(const engine::Ref<engine::InputField>& field, const std::string& text) {
     if (engine::InputField* input = field.Get()) input->SetText(text);
 }
@@ -126,8 +137,8 @@ void Event1001CheatPanelController::Start() {
 void Event1001CheatPanelController::OnChangeDice(int index) {
     if (index < 0 || index >= Event1001Controller::MaxDiceID) return;
     currentDice = static_cast<EEvent1001Dice>(index + 1);
-    if (engine::InputField* roll = ifRoll1.Get()) roll->gameObject().SetActive(index <= 2);
-    if (engine::InputField* roll = ifRoll2.Get()) roll->gameObject().SetActive(index == 2);
+    ShowRow(ifRoll1, index <= 2);
+    ShowRow(ifRoll2, index == 2);
 }
 
 void Event1001CheatPanelController::OnClickGDMode(bool active) {

@@ -26,6 +26,7 @@
 #include "liveops/dice/DiceArt.h"
 #include "liveops/dice/DiceCameraController.h"
 #include "liveops/dice/DiceController.h"
+#include "liveops/dice/DicePanel.h"
 #include "liveops/dice/Event1001Board.h"
 #include "liveops/dice/Event1001CheatPanelController.h"
 #include "liveops/dice/Event1001ShopController.h"
@@ -48,15 +49,9 @@ constexpr double kArrowSeconds = 2;
 // Over the dice switch, pointing down at it.
 constexpr Vec2 kArrowPosition{-340, -470};
 constexpr float kFloatTextReach = 380;  // from the middle of the screen
-const Color kPointText = Color::Bytes(0xFF, 0xE0, 0x5A);
-const Color kTextOutline = Color::Bytes(0x3E, 0x24, 0x1A);
 
 int Index(EEvent1001Dice type) {
     return static_cast<int>(type) - 1;
-}
-
-std::string Text(const std::string& key, const std::string& fallback) {
-    return engine::Texts().Has(key) ? engine::Texts().Get(key) : fallback;
 }
 
 nlohmann::json WorldPoint(Vec2 p) {
@@ -77,8 +72,7 @@ int Event1001Controller::currentStep() const {
 }
 
 Event1001Data* Event1001Controller::Saved() const {
-    DataController* data = DataController::Instance();
-    return data ? &data->LiveopsData().Event1001 : nullptr;
+    return dice_ui::SavedEvent();
 }
 
 bool Event1001Controller::CanRoll() const {
@@ -127,7 +121,8 @@ void Event1001Controller::UpdateTextResource() {
 void Event1001Controller::UpdateTextLevel() {
     if (txtLevel) txtLevel->text = engine::Texts().Format("txt_dice_lap", shown_.level);
     if (txtBonus) {
-        txtBonus->text = Text("txt_bonus", "Coins +") + std::to_string(shown_.level * 10) + "%";
+        txtBonus->text =
+            dice_ui::Text("txt_bonus", "Coins +") + std::to_string(shown_.level * 10) + "%";
     }
 }
 
@@ -208,8 +203,8 @@ void Event1001Controller::OnClickLevelBtn() {
     GameObject* button = goLevelButton.Get();
     if (!button || !goInterface.Get()) return;
     RewardTooltipController::Spawn(goInterface.Get())
-        ->Init(Text("txt_level_bonus", "Event Coins received") + " +" + std::to_string(level * 10) +
-                   "%",
+        ->Init(dice_ui::Text("txt_level_bonus", "Event Coins received") + " +" +
+                   std::to_string(level * 10) + "%",
                button->transform().Position());
 }
 
@@ -328,7 +323,7 @@ engine::Routine Event1001Controller::Move(dice_throw::Outcome outcome) {
             board->listCell[step.cell]->Pulse();
         }
         if (!step.lap) {
-            FloatText("+" + std::to_string(step.points), kPointText);
+            FloatText("+" + std::to_string(step.points), dice_ui::kGold);
             const int to = shown_.point + step.points;
             FlyIn("Point_1001", step.points, PawnWorldPosition(), goPointIcon.Get(), [this, to] {
                 PlaySfx(acPoint);
@@ -339,7 +334,7 @@ engine::Routine Event1001Controller::Move(dice_throw::Outcome outcome) {
             co_await engine::WaitForSeconds(0.05);
             continue;
         }
-        Confetti(kPointText);
+        Confetti(dice_ui::kGold);
         FloatText(engine::Texts().Format("txt_dice_lap_done", shown_.level + 1), Color::White(),
                   72);
         FlyIn("Level_1001", 1, PawnWorldPosition(), goLevelIcon.Get(), [this] {
@@ -349,7 +344,7 @@ engine::Routine Event1001Controller::Move(dice_throw::Outcome outcome) {
             Pulse(goLevelButton.Get());
         });
         co_await engine::WaitForSeconds(0.5);
-        FloatText("+" + std::to_string(step.lapBonus), kPointText);
+        FloatText("+" + std::to_string(step.lapBonus), dice_ui::kGold);
         const int to = shown_.point + step.lapBonus;
         FlyIn("Point_1001", 10, PawnWorldPosition(), goPointIcon.Get(), [this, to] {
             PlaySfx(acPoint);
@@ -362,7 +357,7 @@ engine::Routine Event1001Controller::Move(dice_throw::Outcome outcome) {
 
     switch (outcome.landingType) {
         case 1:
-            FloatText("+" + std::to_string(outcome.rewardAmount), kPointText);
+            FloatText("+" + std::to_string(outcome.rewardAmount), dice_ui::kGold);
             shown_.point += outcome.rewardAmount;
             co_await engine::WaitForSeconds(0.5);
             break;
@@ -669,7 +664,7 @@ void Event1001Controller::FloatText(const std::string& text, Color color, float 
     GameObject* layer = goEffects.Get();
     if (!layer) return;
     GameObject* floater = engine::CreateUiObject("Float", layer, {0.5f, 0.5f}, {}, {300, 80});
-    engine::Text* label = AddLabel(floater, text, size, color, kTextOutline);
+    engine::Text* label = AddLabel(floater, text, size, color, dice_ui::kInk);
     floater->transform().SetPosition(PawnWorldPosition() + Vec2{0, 150});
     // Kept clear of the screen's edges.
     Vec2& at = floater->transform().localPosition;

@@ -17,9 +17,13 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "liveops/dice/DiceArt.h"
+#include "liveops/dice/DicePanel.h"
 
 namespace {
 
+using dice_ui::Picture;
+using dice_ui::Text;
+using dice_ui::Ui;
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
@@ -27,16 +31,6 @@ using engine::Vec2;
 namespace ui = engine::art::ui;
 
 constexpr Vec2 kWindowSize{900, 1040};
-const Color kInk = Color::Bytes(0x3E, 0x24, 0x1A);
-const Color kBrown = Color::Bytes(0x6B, 0x3E, 0x1E);
-
-std::string Text(const std::string& key, const std::string& fallback) {
-    return engine::Texts().Has(key) ? engine::Texts().Get(key) : fallback;
-}
-
-GameObject* Ui(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
-    return engine::CreateUiObject(name, parent, {0.5f, 0.5f}, at, size);
-}
 
 }  // namespace
 
@@ -59,20 +53,18 @@ Event1001EndPanelController* Event1001EndPanelController::Spawn(int point,
         .RotateLocal(rays->transform(), -360, 12)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1);
-    engine::AddImage(Ui("Point", window, {0, 200}, {220, 220}), dice_art::kAtlas, dice_art::kPoint)
-        ->raycastTarget = false;
+    Picture(window, "Point", dice_art::kAtlas, dice_art::kPoint, {0, 200}, {220, 220});
     AddBodyText(window, "Caption", Text("txt_dice_end_points", "Festival points made"), {0, 30},
                 {760, 60}, 40);
-    panel->txtPoint = AddLabel(Ui("Points", window, {0, -50}, {600, 100}), "0", 84,
-                               Color::Bytes(0xFF, 0xE0, 0x5A), kInk);
+    panel->txtPoint = AddLabel(Ui("Points", window, {0, -50}, {600, 100}), "0", 84, dice_ui::kGold,
+                               dice_ui::kInk);
 
     GameObject* energy = Ui("Energy", window, {0, -190}, {460, 110});
     engine::AddImage(energy, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced)->color =
-        Color(0.42f, 0.24f, 0.12f, 0.85f);
-    engine::AddImage(Ui("Icon", energy, {-170, 0}, {110, 110}), art::ItemIconAtlas(), "icon_Energy")
-        ->raycastTarget = false;
+        dice_ui::kPill;
+    Picture(energy, "Icon", art::ItemIconAtlas(), "icon_Energy", {-170, 0}, {110, 110});
     panel->txtEnergy =
-        AddLabel(Ui("Value", energy, {40, 2}, {320, 90}), "", 60, Color::White(), kInk);
+        AddLabel(Ui("Value", energy, {40, 2}, {320, 90}), "", 60, Color::White(), dice_ui::kInk);
 
     engine::Button* collect =
         AddLabelledButton(window, "BtnEndCollect", Text("txt_dice_claim", "Claim"),

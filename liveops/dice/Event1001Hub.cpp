@@ -14,19 +14,17 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "liveops/LiveopsController.h"
+#include "liveops/dice/DicePanel.h"
 #include "online/APIController.h"
 #include "restaurant/DecorationState.h"
 
 namespace {
 
+using dice_ui::SavedEvent;
+
 constexpr int kLastZone = 5;
 constexpr int kZoneDays = 6;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-
-Event1001Data* SavedEvent() {
-    DataController* data = DataController::Instance();
-    return data ? &data->LiveopsData().Event1001 : nullptr;
-}
 
 // Scenes the dice event can be left for.
 bool IsBackScene(const std::string& scene) {

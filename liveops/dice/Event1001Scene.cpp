@@ -25,12 +25,15 @@
 #include "liveops/dice/DiceButtonController.h"
 #include "liveops/dice/DiceCameraController.h"
 #include "liveops/dice/DiceController.h"
+#include "liveops/dice/DicePanel.h"
 #include "liveops/dice/Event1001Board.h"
 #include "liveops/dice/Event1001Controller.h"
 #include "progression/UIController.h"
 
 namespace {
 
+using dice_ui::kInk;
+using dice_ui::Ui;
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
@@ -40,18 +43,12 @@ namespace ui = engine::art::ui;
 constexpr Vec2 kBoardCentre{0, 60};
 constexpr float kPitch = 142;
 constexpr float kTileSize = 134;
-const Color kInk = Color::Bytes(0x3E, 0x24, 0x1A);
 const Color kCream = Color::Bytes(0xFF, 0xF6, 0xE4);
 
-GameObject* Ui(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
-    return engine::CreateUiObject(name, parent, {0.5f, 0.5f}, at, size);
-}
-
+// A picture of the dice atlas.
 Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 at,
                Vec2 size) {
-    Image* image = engine::AddImage(Ui(name, parent, at, size), dice_art::kAtlas, sprite);
-    image->raycastTarget = false;
-    return image;
+    return dice_ui::Picture(parent, name, dice_art::kAtlas, sprite, at, size);
 }
 
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vec2 at,

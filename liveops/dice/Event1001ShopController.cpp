@@ -22,6 +22,7 @@
 #include "engine/Storage.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "engine/World.h"
 #include "liveops/EventRewardGrant.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/dice/DiceArt.h"
@@ -31,6 +32,10 @@
 
 namespace {
 
+using dice_ui::Picture;
+using dice_ui::SavedEvent;
+using dice_ui::Text;
+using dice_ui::Ui;
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
@@ -43,29 +48,7 @@ constexpr Vec2 kRowSize{900, 596};
 constexpr Vec2 kSlotSize{270, 400};
 constexpr float kSlotPitch = 290;
 constexpr const char* kPieceAtlas = "SkinsAvatar1001";
-const Color kInk = Color::Bytes(0x3E, 0x24, 0x1A);
-const Color kBrown = Color::Bytes(0x6B, 0x3E, 0x1E);
-
-Event1001Data* SavedEvent() {
-    DataController* data = DataController::Instance();
-    return data ? &data->LiveopsData().Event1001 : nullptr;
-}
-
-std::string Text(const std::string& key, const std::string& fallback) {
-    return engine::Texts().Has(key) ? engine::Texts().Get(key) : fallback;
-}
-
-GameObject* Ui(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
-               Vec2 anchor = {0.5f, 0.5f}) {
-    return engine::CreateUiObject(name, parent, anchor, at, size);
-}
-
-Image* Picture(GameObject* parent, const std::string& name, const std::string& atlas,
-               const std::string& sprite, Vec2 at, Vec2 size) {
-    Image* image = engine::AddImage(Ui(name, parent, at, size), atlas, sprite);
-    image->raycastTarget = false;
-    return image;
-}
+constexpr const char* kShopName = "Event1001Shop";
 
 void PlaySfx(const std::string& clip) {
     if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(clip);
@@ -93,7 +76,7 @@ Event1001ShopItemController* BuildSlot(GameObject* row, Event1001ShopController&
     item->goPrice = price;
     Picture(price, "Point", dice_art::kAtlas, dice_art::kPoint, {-72, 0}, {60, 60});
     item->txtCost =
-        AddLabel(Ui("Value", price, {24, 0}, {150, 60}), "", 44, kBrown, Color::Clear());
+        AddLabel(Ui("Value", price, {24, 0}, {150, 60}), "", 44, dice_ui::kBrown, Color::Clear());
 
     engine::Button* buy =
         AddLabelledButton(card, "ShopSlot_" + std::to_string(stage) + "_" + std::to_string(slot),
@@ -135,7 +118,7 @@ Event1001ShopElementController* BuildRow(GameObject* content, Event1001ShopContr
     engine::AddImage(ribbon, engine::art::kUiAtlas, ui::kHeader, Image::Type::Sliced)
         ->raycastTarget = false;
     element->txtStage =
-        AddLabel(Ui("Text", ribbon, {0, 6}, {400, 70}), "", 46, Color::White(), kInk);
+        AddLabel(Ui("Text", ribbon, {0, 6}, {400, 70}), "", 46, Color::White(), dice_ui::kInk);
 
     const size_t slots = stage.Items.size();
     for (size_t i = 0; i < slots; ++i) {
@@ -274,8 +257,7 @@ void Event1001ShopElementController::Init(const Event1001ShopStageConfig& config
 // --- shop ----------------------------------------------------------------------
 
 Event1001ShopController* Event1001ShopController::Spawn() {
-    PopupParts popup =
-        CreatePopup("Event1001Shop", kWindowSize, Text("txt_dice_shop", "Festival Shop"));
+    PopupParts popup = CreatePopup(kShopName, kWindowSize, Text("txt_dice_shop", "Festival Shop"));
     auto* shop = popup.root->AddComponent<Event1001ShopController>();
     popup.close->gameObject().SetName("BtnShopClose");
     popup.close->onClick.Add([self = engine::Ref<Event1001ShopController>(shop)] {
@@ -284,10 +266,10 @@ Event1001ShopController* Event1001ShopController::Spawn() {
 
     GameObject* points = Ui("Points", popup.window, {0, kWindowSize.y / 2 - 190}, {360, 96});
     engine::AddImage(points, engine::art::kUiAtlas, ui::kPill, Image::Type::Sliced)->color =
-        Color(0.42f, 0.24f, 0.12f, 0.85f);
+        dice_ui::kPill;
     Picture(points, "Icon", dice_art::kAtlas, dice_art::kPoint, {-140, 0}, {110, 110});
     shop->txtPoint =
-        AddLabel(Ui("Value", points, {30, 2}, {260, 80}), "0", 54, Color::White(), kInk);
+        AddLabel(Ui("Value", points, {30, 2}, {260, 80}), "0", 54, Color::White(), dice_ui::kInk);
 
     GameObject* view = Ui("Rows", popup.window, {0, -110}, kViewSize);
     view->AddComponent<Image>()->color = Color::Clear();
@@ -304,6 +286,11 @@ Event1001ShopController* Event1001ShopController::Spawn() {
     return shop;
 }
 
+Event1001ShopController* Event1001ShopController::Current() {
+    GameObject* shop = engine::App().world().FindActiveObject(kShopName);
+    return shop ? shop->GetComponent<Event1001ShopController>() : nullptr;
+}
+
 void Event1001ShopController::Start() {
     StartRoutine(Open());
 }
@@ -314,9 +301,7 @@ engine::Routine Event1001ShopController::Open() {
     if (!hub || !event) co_return;
     if (!hub->Event1001ShopConfig) hub->UpdateShopConfig();
     if (engine::Text* label = txtPoint.Get()) label->text = std::to_string(event->Point);
-    if (MessageManager* bus = MessageManager::Instance()) {
-        bus->AddSubcriber(RuvoMessageType::OnDataChange, this);
-    }
+    FollowDataChanges();
     shopConfig = hub->Event1001ShopConfig;
     engine::ScrollView* scroll = scrollRect.Get();
     if (!shopConfig || !scroll || !scroll->content) co_return;
@@ -370,21 +355,4 @@ void Event1001ShopController::OnBuyItemTutorial() {
     if (ListElement.empty() || !ListElement.front()) return;
     const auto& items = ListElement.front()->shopItems;
     if (!items.empty() && items.front()) items.front()->OnClickBuy();
-}
-
-void Event1001ShopController::OnClickClose() {
-    if (closing_) return;
-    closing_ = true;
-    Unsubscribe();
-    PlayDisappearAndDestroy(gameObject());
-}
-
-void Event1001ShopController::OnDestroy() {
-    Unsubscribe();
-}
-
-void Event1001ShopController::Unsubscribe() {
-    if (MessageManager* bus = MessageManager::Instance()) {
-        bus->RemoveSubcriber(RuvoMessageType::OnDataChange, this);
-    }
 }

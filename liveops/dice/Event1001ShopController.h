@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "liveops/dice/DicePanel.h"
 #include "liveops/dice/Event1001ShopConfig.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ public:
 
 // The point shop of the running dice-event zone: one row per stage, the
 // current stage in view, and a closing row once everything is bought.
-class Event1001ShopController : public engine::Component, public IMessageHandle {
+class Event1001ShopController : public DicePanel {
 public:
     static constexpr float kRowPitch = 620;
     static constexpr const char* kTutorialZone1 = "tutorial_shop_1001";
@@ -83,9 +84,10 @@ public:
 
     // Opens the shop over the scene shown.
     static Event1001ShopController* Spawn();
+    // The shop open now, or null.
+    static Event1001ShopController* Current();
 
     void Handle(const Message& message) override;
-    void OnClickClose();
     // The tutorial's purchase: the first slot of the first row.
     void OnBuyItemTutorial();
     // Row i shows stage configuration i again.
@@ -93,16 +95,13 @@ public:
     // After a piece is bought the player is on the way to the restaurant:
     // the shop takes no more purchases.
     void Leave() { leaving_ = true; }
-    bool IsLeaving() const { return leaving_ || closing_; }
+    bool IsLeaving() const { return leaving_ || IsClosing(); }
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine Open();
-    void Unsubscribe();
 
     bool leaving_ = false;
-    bool closing_ = false;
 };

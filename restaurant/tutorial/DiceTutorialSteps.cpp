@@ -7,14 +7,13 @@
 #include "engine/World.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/dice/Event1001Controller.h"
+#include "liveops/dice/Event1001ShopController.h"
 #include "online/APIController.h"
 #include "progression/MainMenuState.h"
-#include "restaurant/tutorial/RestaurantTutorialSteps.h"
 
 namespace {
 
 constexpr double kBeforeWatchSeconds = 0.2;
-constexpr const char* kMenuState = "MainMenuState";
 // The pointer's pieces a shop step places over the slot.
 constexpr const char* kPointerParts[] = {"FocusFrame", "BtnTutorialBuy", "Arrow"};
 
@@ -57,7 +56,9 @@ engine::Routine Event1001WaitRollTutorial::WaitForThrow() {
 }
 
 void Event1001ShopTutorial::OnClickBuyItem() {
-    PressControl(kFirstSlot);
+    if (Event1001ShopController* shop = Event1001ShopController::Current()) {
+        shop->OnBuyItemTutorial();
+    }
 }
 
 void Event1001ShopTutorial::LateUpdate() {
@@ -75,9 +76,8 @@ void Event1001BtnTutorial::Start() {
 
 engine::Routine Event1001BtnTutorial::PlaceMarkers() {
     co_await engine::NextFrame();
-    engine::GameObject* menu = FindActive(kMenuState);
-    engine::GameObject* button =
-        menu && menu->GetComponent<MainMenuState>() ? FindActive(kEventButton) : nullptr;
+    MainMenuState* menu = MainMenuState::Current();
+    engine::GameObject* button = menu ? menu->GetTfEvent1001Btn() : nullptr;
     if (!button) co_return;
     for (auto& marker : tfFocus) {
         if (engine::GameObject* m = marker.Get())

@@ -35,8 +35,8 @@ private:
     engine::Routine WaitForThrow();
 };
 
-// The shop's first purchase: the first slot of the first row, when the shop
-// is open; its pointer follows that slot on the screen.
+// The shop's first purchase: the open shop buys the first slot of its first
+// row; the step's pointer follows that slot on the screen.
 class Event1001ShopTutorial : public engine::Component {
 public:
     static constexpr const char* kFirstSlot = "ShopSlot_1_0";
@@ -51,8 +51,6 @@ protected:
 // button one frame after it starts.
 class Event1001BtnTutorial : public engine::Component {
 public:
-    static constexpr const char* kEventButton = "BtnEvent1001";
-
     std::vector<engine::Ref<engine::GameObject>> tfFocus;
 
     void OnClickEvent1001Btn();

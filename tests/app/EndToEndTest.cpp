@@ -933,10 +933,13 @@ TEST(EndToEnd, TheDiceShopSellsRewardsAndAPieceAndTheDicePurchaseSellsWhiteDice)
                               "press ShopSlot_2_1\nwait 1\npress BtnShopClose\nwait 1\n"
                               "press BtnDiceBuy\nwait 1\npress BtnBuyDice\nwait 2\n"
                               "press BtnBuyDiceClose\nwait 1\n"
-                              "press BtnDiceShop\nwait 1\npress ShopSlot_2_0\nwait 6\nquit\n",
+                              "press BtnDiceShop\nwait 1\npress ShopSlot_2_0\nwait 6\n"
+                              "where 1001_1102_1\nquit\n",
                               "--seed 7");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(LastLine(r.output).rfind("[LOG] summary scene=Decoration", 0), 0u) << r.output;
+    // The riverside shows the bought piece built: its first style's view.
+    EXPECT_EQ(WherePlaces(r.output, "1001_1102_1").size(), 1u) << r.output;
 
     const nlohmann::json record = DecodeSave(dir.path() / "data.dat");
     const nlohmann::json& event = record["LiveopsData"]["Event1001"];
@@ -965,6 +968,12 @@ TEST(EndToEnd, TheDiceShopSellsRewardsAndAPieceAndTheDicePurchaseSellsWhiteDice)
     ASSERT_TRUE(prefs.is_object());
     EXPECT_EQ(prefs["last_buy_item1001"],
               nlohmann::json::parse(R"({"type": "int", "value": 1102})"));
+    std::vector<int> skins;
+    for (const auto& piece : record["decorationStates"]) {
+        if (piece["id"] == 1102) skins = piece["skins"].get<std::vector<int>>();
+    }
+    ASSERT_EQ(skins.size(), 4u);
+    EXPECT_EQ(skins[1], 1) << "1102 wears its first style (1: applied)";
 }
 
 TEST(EndToEnd, AFinishedTaskClaimedFromTheListAndTheLevelUpClaimRaiseTheLevel) {

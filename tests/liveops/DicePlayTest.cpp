@@ -305,6 +305,18 @@ TEST_F(PlayFixture, TheCheatsForceFacesOfAtMostSixAndRefuseNegativeOrBrokenNumbe
     Open(0, 100);
     Event1001CheatPanelController* cheats = OpenCheats(w, *play);
     ASSERT_NE(cheats, nullptr);
+    // A dice type offers the faces it can be forced to, each with its caption.
+    const struct {
+        int type;
+        bool face1, face2;
+    } rows[] = {{3, false, false}, {2, true, true}, {0, true, false}};
+    for (const auto& c : rows) {
+        cheats->OnChangeDice(c.type);
+        for (const char* face : {"ifRoll1", "ifRoll1Caption"})
+            EXPECT_EQ(w.world().FindActiveObject(face) != nullptr, c.face1) << c.type << face;
+        for (const char* face : {"ifRoll2", "ifRoll2Caption"})
+            EXPECT_EQ(w.world().FindActiveObject(face) != nullptr, c.face2) << c.type << face;
+    }
     cheats->ifRoll1->SetText("9");
     cheats->ifAmount->SetText("50");
     cheats->OnClickOK();

@@ -21,6 +21,7 @@
 #include "liveops/dice/Event1001EndPanelController.h"
 #include "liveops/dice/Event1001Scene.h"
 #include "liveops/dice/Event1001ShopController.h"
+#include "restaurant/tutorial/RestaurantTutorialSteps.h"
 #include "restaurant/tutorial/TutorialTemplates.h"
 
 using testing::ElementsAre;
@@ -272,6 +273,20 @@ TEST_F(ShopFixture, APieceTakesThePlayerToTheRestaurantMidStageAndSellsOnce) {
     Slot(shop, 0, 0).OnClickBuy();
     EXPECT_EQ(event().Point, 685);
     EXPECT_FALSE(event().IsBoughtShopItem(1, 1));
+}
+
+TEST_F(ShopFixture, TheShopTutorialBuysTheFirstSlotOfTheOpenShop) {
+    event().Point = 700;
+    Event1001ShopController* shop = Event1001ShopController::Spawn();
+    for (int frame = 0; frame < 600 && !w.world().FindActiveObject("BtnTutorialBuy"); ++frame)
+        w.Frame();
+    ASSERT_TRUE(w.world().FindActiveObject("BtnTutorialBuy")) << "the shop's tutorial shows";
+    EXPECT_EQ(Event1001ShopController::Current(), shop);
+    ASSERT_TRUE(PressControl("BtnTutorialBuy"));
+    EXPECT_TRUE(event().IsBoughtShopItem(1, 0));
+    EXPECT_EQ(event().Point, 700 - 15);
+    EXPECT_EQ(hub->Event1001DecorationID, 1101);
+    TutorialTemplates::EndAll();
 }
 
 TEST_F(ShopFixture, ABoughtOutShopShowsTheClosingRowInView) {

@@ -161,8 +161,8 @@ TEST_F(MenuScreen, ADiceEventPieceWithThreeSkinsAsksForAChoiceAndPiece1301WithTw
     Arrive();
     EXPECT_EQ(choices.count, 1);
     EXPECT_EQ(data().GetGameData().decorationStates[1].skins[1], DecorationState::kApplied);
-    EXPECT_THAT(RecordedArguments("Tutorial::Create"),
-                testing::ElementsAre(nlohmann::json{{"key", "tut_decor_event_1001_2"}}));
+    EXPECT_TRUE(RecordedArguments("Tutorial::Create").empty()) << "its template is there";
+    EXPECT_EQ(testing_support::LiveTutorialsOf("tut_decor_event_1001_2"), 1u);
 }
 
 TEST_F(MenuScreen, TheEventButtonsFollowTheHubAndTheLockedDiceEventTellsItsLevel) {

@@ -4,6 +4,7 @@
 
 #include "Restaurant.h"
 #include "core/MessageManager.h"
+#include "core/SmartPool.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -13,6 +14,7 @@
 #include "restaurant/FingerSelectable.h"
 #include "restaurant/FurnitureArt.h"
 #include "restaurant/FurniturePiece.h"
+#include "restaurant/FurnitureViews.h"
 #include "restaurant/RestaurantEventHelper.h"
 
 namespace {
@@ -99,11 +101,20 @@ TEST(FestivalRiversideTest, ASkinMessageBuildsThePieceAndTheBoughtPieceTakesTheC
 
     river.live->ListCurrentItem1001.clear();
     river.r.SetSkins(1102, {0, 1, -1, -1});
+    auto* pool = GameObject::Create("Pool")->AddComponent<SmartPool>();
     MessageManager::Send(Message(RuvoMessageType::OnChangeFurnitureSkin, {1102, 1, true, false}));
     river.r.RunFor(2);
     EXPECT_EQ(river.r.ViewOf(1102), "1001_1102_1");
     EXPECT_EQ(river.r.ViewCount(1102), 1);
     EXPECT_FALSE(river.Bubble(1102)->activeSelf()) << "sold: the shop no longer lists it";
+    // The piece appears in the decoration effect, which then gives itself back.
+    const Pool* effects = pool->PoolOf(furniture_art::DecorationEffect().get());
+    ASSERT_NE(effects, nullptr) << "no decoration effect was spawned";
+    GameObject* effect = river.r.Find("EffectDecoration_00");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform().Position(), river.r.Piece(1102)->transform().Position());
+    river.r.RunFor(1.5);
+    EXPECT_EQ(effects->InactiveCount(), 1u);
 
     river.live->Event1001BackFocus = 1104;
     MessageManager::Send(Message(RuvoMessageType::OnFocusFurnitureBackEvent));

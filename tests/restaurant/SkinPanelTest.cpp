@@ -164,18 +164,23 @@ TEST_F(SkinPanel, PiecesWithAFollowUpRunTheirMenuHook) {
     engine::GameObject::Create("Liveops")->AddComponent<LiveopsController>();
     r.SetSkins(106, {0, 1, -1, -1});
     r.SetSkins(109, {0, 1, -1, -1});
+    r.SetSkins(1101, {0, 1, -1, -1});
     r.Open();
-    for (int id : {106, 109}) {
+    for (int id : {106, 109, 1101}) {
         r.Piece(id)->OnClickRenovateBtn({});
         r.w.Frame();
         r.Press("SkinClose");
         r.RunFor(0.2);
     }
     r.RunFor(1);
-    // 106 starts the dice event's button tutorial, 109 the second story.
+    // 106 starts the dice event's button tutorial, 109 the second story and
+    // the riverside's first piece its decoration tutorial.
     EXPECT_EQ(LiveTutorialsOf("Event1001BtnTutorial"), 1u);
     EXPECT_EQ(LiveTutorialsOf("Story_OpenRes2"), 1u);
     EXPECT_TRUE(r.data().IsDoneTutorial("Story_OpenRes2"));
+    EXPECT_EQ(LiveTutorialsOf("tut_decor_event_1001"), 1u);
+    EXPECT_TRUE(r.data().IsDoneTutorial("tut_decor_event_1001"));
+    EXPECT_EQ(RecordedCalls("Tutorial::Create"), 0u);
 }
 
 TEST_F(SkinPanel, ABannerMovesTheBottomRows) {
