@@ -108,6 +108,38 @@ void UploadOver(platform::FirebaseDatabase& database, const std::string& node,
                                });
 }
 
+void ConfigureGoogleSignIn() {
+    if (platform::GoogleSignIn::IsConfigured()) return;
+    platform::GoogleSignIn::Configure(
+        engine::GameSettings().GetString("signin", "google_web_client_id"), true);
+}
+
+// Logs how a Google sign-in ended; true when it completed.
+bool GoogleSignInCompleted(const platform::SignInResult& google) {
+    if (google.status == platform::SignInResult::Status::Canceled) {
+        engine::log::Info("Login google canceled");
+        return false;
+    }
+    if (google.status == platform::SignInResult::Status::Faulted) {
+        engine::log::Info("Login google faulted: " + google.error);
+        return false;
+    }
+    engine::log::Info("Google login completed: " + google.userId);
+    return true;
+}
+
+// Logs how the Firebase sign-in with a Google credential ended; true when it
+// completed.
+bool FirebaseSignInCompleted(const platform::AuthOutcome& outcome) {
+    if (outcome.status == platform::TaskStatus::Completed) {
+        engine::log::Info("Autask completed " + outcome.user.userId);
+        return true;
+    }
+    engine::log::Info(outcome.status == platform::TaskStatus::Canceled ? "Autask canceled"
+                                                                       : "Autask faulted");
+    return false;
+}
+
 // Every file directly in the data folder whose name holds ".dat", and the
 // profile picture.
 void RemovePlayerFiles() {
@@ -234,22 +266,11 @@ void FirebaseServiceController::PostData(bool force) {
 }
 
 void FirebaseServiceController::LoginGoogle() {
-    if (!platform::GoogleSignIn::IsConfigured())
-        platform::GoogleSignIn::Configure(
-            engine::GameSettings().GetString("signin", "google_web_client_id"), true);
+    ConfigureGoogleSignIn();
     engine::Ref<FirebaseServiceController> self(this);
     platform::GoogleSignIn::SignIn([self](const platform::SignInResult& google) {
         FirebaseServiceController* firebase = self.Get();
-        if (!firebase) return;
-        if (google.status == platform::SignInResult::Status::Canceled) {
-            engine::log::Info("Login google canceled");
-            return;
-        }
-        if (google.status == platform::SignInResult::Status::Faulted) {
-            engine::log::Info("Login google faulted: " + google.error);
-            return;
-        }
-        engine::log::Info("Google login completed: " + google.userId);
+        if (!firebase || !GoogleSignInCompleted(google)) return;
         if (!firebase->auth) {
             SetLoginGoogle(0);
             engine::log::Error(kNoAuth);
@@ -260,14 +281,10 @@ void FirebaseServiceController::LoginGoogle() {
             [self](const platform::AuthOutcome& outcome) {
                 FirebaseServiceController* firebase = self.Get();
                 if (!firebase) return;
-                if (outcome.status != platform::TaskStatus::Completed) {
+                if (!FirebaseSignInCompleted(outcome)) {
                     SetLoginGoogle(0);
-                    engine::log::Info(outcome.status == platform::TaskStatus::Canceled
-                                          ? "Autask canceled"
-                                          : "Autask faulted");
                     return;
                 }
-                engine::log::Info("Autask completed " + outcome.user.userId);
                 firebase->SaveDataToDatabase(
                     [](const std::string&, bool isFirstTimeLoggedIn) {
                         LoginPanelController::ShowLinked("", isFirstTimeLoggedIn);
@@ -282,35 +299,16 @@ void FirebaseServiceController::LoginGoogle() {
 }
 
 void FirebaseServiceController::LogInGoogleSilently() {
-    if (!platform::GoogleSignIn::IsConfigured())
-        platform::GoogleSignIn::Configure(
-            engine::GameSettings().GetString("signin", "google_web_client_id"), true);
+    ConfigureGoogleSignIn();
     platform::GoogleSignIn::SignInSilently([](const platform::SignInResult& google) {
-        if (google.status == platform::SignInResult::Status::Canceled) {
-            engine::log::Info("Login google canceled");
-            return;
-        }
-        if (google.status == platform::SignInResult::Status::Faulted) {
-            engine::log::Info("Login google faulted: " + google.error);
-            return;
-        }
-        engine::log::Info("Google login completed: " + google.userId);
+        if (!GoogleSignInCompleted(google)) return;
         FirebaseServiceController* firebase = Instance();
         if (!firebase || !firebase->auth) {
             engine::log::Error(kNoAuth);
             return;
         }
-        firebase->auth->SignInWithCredential(
-            {platform::SignInProvider::Google, google.token, ""},
-            [](const platform::AuthOutcome& outcome) {
-                if (outcome.status == platform::TaskStatus::Completed) {
-                    engine::log::Info("Autask completed " + outcome.user.userId);
-                } else {
-                    engine::log::Info(outcome.status == platform::TaskStatus::Canceled
-                                          ? "Autask canceled"
-                                          : "Autask faulted");
-                }
-            });
+        firebase->auth->SignInWithCredential({platform::SignInProvider::Google, google.token, ""},
+                                             FirebaseSignInCompleted);
     });
 }
 

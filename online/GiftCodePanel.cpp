@@ -33,31 +33,31 @@ GiftCodePanel* GiftCodePanel::Spawn() {
     popup.close->onClick.Add([panel] { panel->OnClickClose(); }, panel);
 
     engine::GameObject* icon =
-        engine::CreateUiObject("GiftIcon", popup.window, {0.5f, 0.5f}, {0, 230}, {220, 220});
+        engine::CreateUiObject("GiftIcon", popup.window, {0.5f, 0.5f}, {0, 255}, {180, 180});
     engine::AddImage(icon, mail_art::kAtlas, mail_art::kGift)->raycastTarget = false;
-    engine::Localize(AddBodyText(popup.window, "Hint", "", {0, 70}, {760, 90}, 44),
+    engine::Localize(AddBodyText(popup.window, "Hint", "", {0, 90}, {760, 120}, 40),
                      "txt_gift_code_hint");
 
     engine::InputField* input =
-        AddTextField(popup.window, "GiftCodeInput", "", {0, -40}, {640, 110});
+        AddTextField(popup.window, "GiftCodeInput", "", {0, -60}, {640, 110});
     engine::Localize(input->placeholder, "txt_gift_code_placeholder");
     input->characterLimit = kMostCodeCharacters;
     panel->inputField = input;
 
     engine::Button* redeem = AddLabelledButton(
-        popup.window, "GiftCodeRedeem", "", engine::art::ui::kButtonGreen, {0, -290}, {420, 140});
+        popup.window, "GiftCodeRedeem", "", engine::art::ui::kButtonGreen, {0, -305}, {420, 140});
     engine::Localize(redeem->gameObject().GetComponentInChildren<engine::Text>(),
                      "txt_gift_code_redeem");
     redeem->onClick.Add([panel] { panel->OnClickRedeem(); }, panel);
     redeem->interactable = false;
     panel->redeemBtn = redeem;
 
-    engine::Text* fail = AddBodyText(popup.window, "FailMessage", "", {0, -160}, {760, 90}, 40);
+    engine::Text* fail = AddBodyText(popup.window, "FailMessage", "", {0, -180}, {760, 90}, 40);
     fail->color = kFailRed;
     panel->failMessage = fail;
 
     engine::GameObject* waiting =
-        engine::CreateUiObject("Waiting", popup.window, {0.5f, 0.5f}, {0, -290}, {600, 140});
+        engine::CreateUiObject("Waiting", popup.window, {0.5f, 0.5f}, {0, -305}, {600, 140});
     engine::GameObject* glass =
         engine::CreateUiObject("Hourglass", waiting, {0.5f, 0.5f}, {-200, 0}, {110, 110});
     engine::AddImage(glass, engine::art::kUiAtlas, engine::art::ui::kHourglass)->raycastTarget =

@@ -63,7 +63,7 @@ void LanguageElement::OnToggleClick(bool state) {
 
 LanguagesPanel* LanguagesPanel::Spawn() {
     const std::vector<std::string> codes = engine::Texts().Languages();
-    const float height = 360 + kRowHeight * std::min<size_t>(codes.size(), kFirstHiddenRow);
+    const float height = 290 + kRowHeight * std::min<size_t>(codes.size(), kFirstHiddenRow);
     PopupParts popup = CreatePopup("LanguagesPanel", {820, height}, "");
     engine::Localize(popup.title, "txt_language");
     auto* panel = popup.root->AddComponent<LanguagesPanel>();

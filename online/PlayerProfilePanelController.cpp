@@ -88,7 +88,7 @@ void PlayerAvatarController::OnOpenProfilePanel() {
 }
 
 PlayerProfilePanelController* PlayerProfilePanelController::Spawn() {
-    PopupParts popup = CreatePopup("PlayerProfilePanel", {940, 1320}, "");
+    PopupParts popup = CreatePopup("PlayerProfilePanel", {940, 1120}, "");
     engine::Localize(popup.title, "txt_profile");
     auto* panel = popup.root->AddComponent<PlayerProfilePanelController>();
     engine::GameObject* w = popup.window;
@@ -96,24 +96,24 @@ PlayerProfilePanelController* PlayerProfilePanelController::Spawn() {
     popup.close->onClick.Add([panel] { panel->OnClickClose(); }, panel);
 
     engine::GameObject* current =
-        engine::CreateUiObject("Avatar", w, {0.5f, 0.5f}, {-250, 420}, {220, 220});
+        engine::CreateUiObject("Avatar", w, {0.5f, 0.5f}, {-250, 300}, {220, 220});
     panel->avatar = engine::AddImage(current, engine::art::kUiAtlas, "circle");
-    engine::InputField* name = AddTextField(w, "ProfileName", "", {120, 460}, {440, 100});
+    engine::InputField* name = AddTextField(w, "ProfileName", "", {120, 340}, {440, 100});
     name->characterLimit = static_cast<int>(kMostNameCharacters);
     engine::Localize(name->placeholder, "txt_profile_name");
     panel->ipfName = name;
-    engine::Localize(AddBodyText(w, "Choose", "", {120, 360}, {440, 70}, 36), "txt_profile_choose");
+    engine::Localize(AddBodyText(w, "Choose", "", {120, 240}, {440, 70}, 36), "txt_profile_choose");
 
     engine::GameObject* fbMark = nullptr;
-    panel->avatarBtn = AddPortrait(w, "ProfileFacebook", {-300, 170}, 130, &fbMark);
+    panel->avatarBtn = AddPortrait(w, "ProfileFacebook", {-300, 50}, 130, &fbMark);
     panel->goFBSelected = fbMark;
     panel->avatarBtn->gameObject().GetComponent<engine::Button>()->onClick.Add(
         [panel] { panel->OnClickFacebookBtn(); }, panel);
-    engine::Localize(AddBodyText(w, "FacebookCaption", "", {80, 170}, {520, 80}, 38),
+    engine::Localize(AddBodyText(w, "FacebookCaption", "", {80, 50}, {520, 80}, 38),
                      "txt_profile_facebook");
 
     for (int i = 0; i < kAvatars; ++i) {
-        const engine::Vec2 at{(i % kColumns - 2) * kCell, 10 - (i / kColumns) * kCell};
+        const engine::Vec2 at{(i % kColumns - 2) * kCell, -110 - (i / kColumns) * kCell};
         engine::GameObject* mark = nullptr;
         engine::Image* picture =
             AddPortrait(w, "ProfileAvatar" + std::to_string(i), at, 130, &mark);

@@ -100,7 +100,12 @@ void SliderController::OnValueChanged(float value) {
 }
 
 SettingPanelController* SettingPanelController::Spawn() {
-    PopupParts popup = CreatePopup("SettingPanel", {960, 1300}, "");
+    // Rows are placed from the window's top; the window grows to hold the
+    // cheat panel only where there is one.
+    const bool cheats = DeveloperTools::IsAvailable();
+    const float height = cheats ? 1300 : 1000;
+    const float top = height / 2;
+    PopupParts popup = CreatePopup("SettingPanel", {960, height}, "");
     engine::Localize(popup.title, "txt_settings");
     auto* panel = popup.root->AddComponent<SettingPanelController>();
     GameObject* w = popup.window;
@@ -109,8 +114,8 @@ SettingPanelController* SettingPanelController::Spawn() {
 
     engine::Toggle* music = nullptr;
     engine::Toggle* sound = nullptr;
-    panel->musicSlider = AddSwitch(w, "SettingsMusic", "txt_music", 470, music);
-    panel->sfxSlider = AddSwitch(w, "SettingsSound", "txt_sound", 360, sound);
+    panel->musicSlider = AddSwitch(w, "SettingsMusic", "txt_music", top - 160, music);
+    panel->sfxSlider = AddSwitch(w, "SettingsSound", "txt_sound", top - 270, sound);
     music->onValueChanged.Add([panel](bool) { panel->OnMusicSlideValueChanged(); }, panel);
     sound->onValueChanged.Add([panel](bool) { panel->OnSfxSlideValueChanged(); }, panel);
 
@@ -126,42 +131,42 @@ SettingPanelController* SettingPanelController::Spawn() {
         {"SettingsLanguage",
          "txt_language",
          ui::kButtonBlue,
-         {-215, 250},
+         {-215, top - 400},
          &SettingPanelController::OnClickLanguageBtn},
         {"SettingsRateUs",
          "txt_rate_us",
          ui::kButtonOrange,
-         {215, 250},
+         {215, top - 400},
          &SettingPanelController::OnClickRateUs},
         {"SettingsProfile",
          "txt_profile",
          ui::kButtonBlue,
-         {-215, 110},
+         {-215, top - 540},
          &SettingPanelController::OnClickProfile},
         {"SettingsMailBox",
          "txt_mail_box",
          ui::kButtonBlue,
-         {215, 110},
+         {215, top - 540},
          &SettingPanelController::OnClickMailBox},
         {"SettingsGiftCode",
          "txt_gift_code",
          ui::kButtonGreen,
-         {-215, -30},
+         {-215, top - 680},
          &SettingPanelController::OnClickGiftCode},
         {"SettingsContact",
          "txt_contact_us",
          ui::kButtonBlue,
-         {215, -30},
+         {215, top - 680},
          &SettingPanelController::OnClickContactUs},
         {"SettingsPrivacy",
          "txt_privacy_policy",
          ui::kButtonGrey,
-         {-215, -170},
+         {-215, top - 820},
          &SettingPanelController::OnClickPrivacyPolicy},
         {"SettingsSaveProgress",
          "txt_save_progress",
          ui::kButtonGreen,
-         {215, -170},
+         {215, top - 820},
          &SettingPanelController::OnClickSaveProgress},
     };
     for (const Row& row : rows) {
@@ -170,7 +175,8 @@ SettingPanelController* SettingPanelController::Spawn() {
             ->onClick.Add([panel, action] { (panel->*action)(); }, panel);
     }
 
-    GameObject* badge = engine::CreateUiObject("MailBadge", w, {0.5f, 0.5f}, {400, 160}, {64, 64});
+    GameObject* badge =
+        engine::CreateUiObject("MailBadge", w, {0.5f, 0.5f}, {400, top - 490}, {64, 64});
     engine::AddImage(badge, engine::art::kUiAtlas, ui::kBadge)->raycastTarget = false;
     panel->txtAmount = AddBodyText(badge, "Amount", "0", {0, 0}, {64, 64}, 32);
     panel->txtAmount->color = engine::Color::White();
@@ -178,12 +184,17 @@ SettingPanelController* SettingPanelController::Spawn() {
 
     panel->saveProgressBtn = w->FindInSubtree("SettingsSaveProgress", true);
     // Once an account is linked the same place shows "Progress Saved"; it opens the log-out panel.
-    engine::Button* saved =
-        AddButton(w, "SettingsProgressSaved", "txt_progress_saved", ui::kPill, {215, -170}, wide);
+    engine::Button* saved = AddButton(w, "SettingsProgressSaved", "txt_progress_saved", ui::kPill,
+                                      {215, top - 820}, wide);
     saved->onClick.Add([panel] { panel->OnClickLogOut(); }, panel);
     panel->progressSavedBtn = &saved->gameObject();
-    panel->version = AddBodyText(w, "Version", "", {0, -605}, {700, 60}, 32);
-    if (DeveloperTools::IsAvailable()) panel->BuildCheatPanel(w);
+    const float bottomLine = -top + 60;
+    engine::Button* deleteAccount = AddButton(w, "SettingsDeleteAccount", "txt_delete_account",
+                                              ui::kButtonRed, {0, bottomLine}, {360, 90});
+    deleteAccount->onClick.Add([panel] { panel->OnBtnDeleteAccountClick(); }, panel);
+    panel->BtnDeleteAccount = &deleteAccount->gameObject();
+    panel->version = AddBodyText(w, "Version", "", {0, bottomLine}, {700, 60}, 32);
+    if (cheats) panel->BuildCheatPanel(w);
     return panel;
 }
 
@@ -292,6 +303,7 @@ void SettingPanelController::Start() {
     const bool loggedIn = AccountTransactionController::IsLoggedIn();
     if (saveProgressBtn) saveProgressBtn->SetActive(!loggedIn);
     if (progressSavedBtn) progressSavedBtn->SetActive(loggedIn);
+    if (BtnDeleteAccount) BtnDeleteAccount->SetActive(false);
     if (mailBadge) mailBadge->SetActive(false);
     engine::Ref<SettingPanelController> self(this);
     ZTR::ZTRMailBox::GetMailNumber([self](const ZTR::ZTRMailBox::MailNumnberInfo& info) {
@@ -357,6 +369,11 @@ void SettingPanelController::OnClickSaveProgress() {
 void SettingPanelController::OnClickLogOut() {
     CloseNow();
     LogoutPanelController::Spawn();
+}
+
+void SettingPanelController::OnBtnDeleteAccountClick() {
+    CloseNow();
+    DeleteAccountPanel::Spawn();
 }
 
 void SettingPanelController::OnClickMailBox() {

@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::GameObject> hideCheatBtn;
     engine::Ref<engine::GameObject> saveProgressBtn;
     engine::Ref<engine::GameObject> progressSavedBtn;
+    // Kept hidden: accounts are deleted from the log-out panel.
+    engine::Ref<engine::GameObject> BtnDeleteAccount;
     engine::Ref<engine::GameObject> mailBadge;
     engine::Ref<engine::Text> txtAmount;
     engine::Ref<engine::Text> version;
@@ -59,6 +61,8 @@ public:
     // Not signed in: the sign-in popup.
     void OnClickSaveProgress();
     void OnClickLogOut();
+    // Closes the settings and asks to confirm the account's deletion.
+    void OnBtnDeleteAccountClick();
     void OnClickMailBox();
     void OnClickClose();
     void OnHide() override;

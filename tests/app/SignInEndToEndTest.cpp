@@ -5,21 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "CloudNode.h"
 #include "ProgramRun.h"
 #include "TestWorld.h"
 #include "engine/Storage.h"
-#include "platform/FirebaseAuth.h"
 
 using testing_support::TempDir;
 
 namespace {
-
-// The default Google account of the settings, as Firebase names it.
-std::string GoogleNode() {
-    return platform::FirebaseAuth::UserIdOf(platform::SignInProvider::Google,
-                                            "player.google@tarnvale.example") +
-           ".json";
-}
 
 // A game on its own data folder, its cloud in `cloudDir`.
 struct CloudGame {
@@ -47,11 +40,6 @@ struct CloudGame {
     }
 };
 
-nlohmann::json Node(const std::filesystem::path& cloudDir) {
-    return nlohmann::json::parse(engine::ReadFile(cloudDir / GoogleNode()).value_or(""), nullptr,
-                                 false);
-}
-
 }  // namespace
 
 TEST(SignInEndToEnd, TwoGamesShareTheCloudCopyOfTheFurtherOne) {
@@ -64,7 +52,7 @@ TEST(SignInEndToEnd, TwoGamesShareTheCloudCopyOfTheFurtherOne) {
     ASSERT_EQ(linked.exitCode, 0) << linked.output;
     const nlohmann::json firstSave = first.Decode("data.dat");
     ASSERT_TRUE(firstSave.is_object()) << linked.output;
-    const nlohmann::json node = Node(cloud.path());
+    const nlohmann::json node = CloudNode(cloud.path());
     ASSERT_TRUE(node.is_object()) << linked.output;
     ASSERT_FALSE(node["DoneTasks"].empty());
     EXPECT_EQ(node["DoneTasks"], firstSave["DoneTasks"]);

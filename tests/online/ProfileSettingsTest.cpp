@@ -100,8 +100,10 @@ std::vector<std::string> Scheduled() {
 
 struct PushFixture : PlayerFixture {
     explicit PushFixture(std::string clock) : PlayerFixture(std::move(clock)) {
-        platform::Notifications::Initialize(
-            {{"game_channel0"}, {"news_channel2"}, {"reminder_channel1"}});
+        std::vector<platform::NotificationChannel> channels;
+        for (const char* id : {"game_channel0", "news_channel2", "reminder_channel1"})
+            channels.emplace_back().id = id;
+        platform::Notifications::Initialize(channels);
         push = engine::GameObject::Create("Push")->AddComponent<PushNotificationController>();
         w.Frame();
         platform::Notifications::Journal().Clear();
@@ -612,6 +614,19 @@ TEST_F(PanelFixture, TheCheatPanelResetsToAPresetPlayerAndEndsTheDiceEvent) {
         ASSERT_NE(DataController::Instance(), nullptr);
         EXPECT_EQ(DataController::Instance()->Level(), c.level) << c.button;
     }
+}
+
+TEST_F(PanelFixture, TheHiddenDeleteAccountButtonLeadsToTheConfirmation) {
+    SettingPanelController* settings = SettingPanelController::Spawn();
+    w.Frame();
+    ASSERT_TRUE(settings->BtnDeleteAccount);
+    EXPECT_FALSE(settings->BtnDeleteAccount->activeSelf());
+    EXPECT_EQ(w.world().FindActiveObject("SettingsDeleteAccount"), nullptr);
+    settings->BtnDeleteAccount->GetComponent<engine::Button>()->onClick.Invoke();
+    w.Frame();
+    EXPECT_EQ(w.world().FindActiveObject("SettingPanel"), nullptr) << "the settings close";
+    EXPECT_NE(w.world().FindActiveObject("DeleteAccountPanel"), nullptr);
+    EXPECT_NE(Button("DeleteAccountConfirm"), nullptr);
 }
 
 TEST_F(PanelFixture, TheStarsFlashUntilOneIsGivenThenShowWhatWasGiven) {
