@@ -59,11 +59,6 @@ LiveopsData* Saved() {
     return data ? &data->LiveopsData() : nullptr;
 }
 
-// The icon of a reward step: its one reward's, or the chest's for several.
-std::string RewardIcon(const RewardsThreshold& step) {
-    return step.Rewards.size() == 1 ? "icon_" + step.Rewards.front().Key : "icon_300_1_1";
-}
-
 // The order strip the card sits in scrolls to it.
 void FocusStrip(const engine::Component& card, void (NewTaskUIController::*focus)()) {
     if (auto* strip = card.gameObject().GetComponentInParent<NewTaskUIController>()) {
@@ -490,7 +485,7 @@ void EventAchievementTaskController::OnShown(LiveopsController& hub) {
     // Shown while some step is unclaimed; a saved count below 0 is the first step.
     const RewardsThreshold& next = steps[std::max(saved.AchievementThreshold, 0)];
     if (engine::Image* reward = imgReward.Get()) {
-        reward->sprite = engine::SpriteAtlases::Find(art::ItemIconAtlas(), RewardIcon(next));
+        reward->sprite = engine::SpriteAtlases::Find(art::ItemIconAtlas(), next.Icon());
     }
     const bool claim = hub.CheckAchievementDone() || points >= next.Point;
     engine::SetActive(goClaim, claim);

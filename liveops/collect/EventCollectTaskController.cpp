@@ -100,8 +100,7 @@ void EventCollectTaskController::UpdateData(bool isUpdateAnim) {
                          completed ? 1.0 : static_cast<double>(point) / pointLevel);
     }
     if (DisplayItem* reward = imgReward.Get(); reward && step) {
-        reward->SetUpData(step->Rewards.size() == 1 ? "icon_" + step->Rewards.front().Key
-                                                    : "icon_300_1_1");
+        reward->SetUpData(step->Icon());
     }
     const bool reached = !completed && point >= pointLevel;
     if (goClaim) goClaim->SetActive(reached);
