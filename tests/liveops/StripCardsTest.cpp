@@ -111,7 +111,9 @@ TEST_P(StripCardsTest, TheCardShowsWhileItsEventRunsAndATapOpensIt) {
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->activeInHierarchy());
     EXPECT_EQ(c.value(*strip), c.shown);
-    if (c.countdown) EXPECT_EQ(TimeOf(*card), "2h 0m");
+    if (c.countdown) {
+        EXPECT_EQ(TimeOf(*card), "2h 0m");
+    }
 
     s.w.world().RegisterScene("Event1001", [](engine::Scene&) {});
     s.w.Tap(ScreenOfCard());
@@ -131,10 +133,14 @@ TEST_P(StripCardsTest, TheCardHidesWhenItsEventEnds) {
         s.w.clock().Advance(kWindowSeconds - 60);
         s.w.RunFor(1.5);
         EXPECT_TRUE(card->activeSelf());
-        if (c.endPopup) EXPECT_FALSE(s.live->*c.endPopup);
+        if (c.endPopup) {
+            EXPECT_FALSE(s.live->*c.endPopup);
+        }
         s.w.clock().Advance(120);
         s.w.RunFor(1.5);
-        if (c.endPopup) EXPECT_TRUE(s.live->*c.endPopup);
+        if (c.endPopup) {
+            EXPECT_TRUE(s.live->*c.endPopup);
+        }
     } else {
         s.live->IsInEvent1001 = false;
         strip->Event1001Task->UpdateData();
