@@ -1,48 +1,61 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/ITimer.h"
 #include "core/Message.h"
 #include "core/Utils.h"
 #include "engine/Component.h"
-#include "engine/Input.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class Sequence;
 class Text;
+class Transform;
 }  // namespace engine
 class LiveopsController;
 
+// A progress bar of an event card: the fill grows from the left over the
+// back, the label sits over both.
+struct EventCardBar {
+    engine::GameObject* bar = nullptr;
+    engine::RectTransform* fill = nullptr;
+    engine::Text* label = nullptr;
+};
+
+// A bar of `width` at `at` from the centre of `parent`.
+EventCardBar AddEventCardBar(engine::GameObject* parent, engine::Vec2 at, float width);
+// Fills `share` (0 to 1) of the bar's `width`.
+void FillEventCardBar(engine::RectTransform& fill, float width, double share);
+// The green "claim" mark of an event card that has a reward waiting, hidden.
+engine::GameObject* AddEventCardClaim(engine::GameObject* parent, engine::Vec2 at,
+                                      engine::Vec2 size);
+// The pop of an event card's icon: up to 1.1, down to 0.95, back to 1, a
+// tenth of a second each; more can be appended.
+engine::Sequence PulseEventCard(engine::Transform& transform);
+
 // A live-op card of the order strip: hidden while its event is not open for
-// the player; when shown, what it displays is recorded until the cards are
-// drawn.
+// the player.
 class EventTaskCardController : public engine::Component {
 public:
     // Refreshes the card.
     void UpdateData();
 
 protected:
-    virtual const char* CardName() const = 0;
     virtual bool IsShown(const LiveopsController& hub) const = 0;
     virtual void OnHidden(LiveopsController&) {}
     virtual void OnShown(LiveopsController&) {}
-    // What the shown card displays.
-    virtual nlohmann::json Contents(const LiveopsController&) const {
-        return nlohmann::json::object();
-    }
 };
 
 // A race card (ranking or rush): the player's rank and the countdown to the
 // race's end, kept by the game clock while the card shows; a tap opens the
 // race. At the end the card hides and the race's end runs.
-class RaceTaskCardController : public EventTaskCardController,
-                               public ITimer,
-                               public engine::IPressable {
+class RaceTaskCardController : public EventTaskCardController, public ITimer {
 public:
     engine::Text* txtTop = nullptr;
     engine::Text* txtTime = nullptr;
@@ -54,10 +67,6 @@ public:
     void OnTick() override;
     void OnAddTime(int) override {}
     bool IsNull() const override { return !IsActiveAndEnabled(); }
-    void PressDown() override {}
-    void PressUp(bool click) override {
-        if (click) OnClick();
-    }
 
 protected:
     void OnEnable() override;
@@ -77,10 +86,12 @@ private:
 // the end the ranking tokens leave the inventory, the queue and the board.
 class EventLeaderboardTaskController : public RaceTaskCardController {
 public:
+    // The card ("EventLBTask") in the order strip's row of cards, hidden.
+    static EventLeaderboardTaskController* Create(engine::GameObject* cards);
+
     void OnClick() override;
 
 protected:
-    const char* CardName() const override { return "EventLeaderboardTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
     DateTime EndTime(const LiveopsController& hub) const override;
     void OnRaceEnded(LiveopsController& hub) override;
@@ -92,17 +103,21 @@ protected:
 // popup.
 class EventRushTaskController : public RaceTaskCardController {
 public:
+    static constexpr float kBarWidth = 248;
+
     engine::Text* txtPoint = nullptr;
     engine::RectTransform* imgProgress = nullptr;
     engine::GameObject* goClaim = nullptr;
     engine::GameObject* goProgress = nullptr;
 
+    // The card ("EventRushTask") in the order strip's row of cards, hidden.
+    static EventRushTaskController* Create(engine::GameObject* cards);
+
     void OnClick() override;
 
 protected:
-    const char* CardName() const override { return "EventRushTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
-    nlohmann::json Contents(const LiveopsController& hub) const override;
+    void OnShown(LiveopsController& hub) override;
     DateTime EndTime(const LiveopsController& hub) const override;
     void OnRaceEnded(LiveopsController& hub) override;
 };
@@ -141,24 +156,30 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    const char* CardName() const override { return "EventMergeCollectTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
     void OnHidden(LiveopsController& hub) override;
     void OnShown(LiveopsController& hub) override;
-    nlohmann::json Contents(const LiveopsController& hub) const override;
-
-private:
-    // Shows the seconds left of the week, when there are any, and returns
-    // them.
-    double ShowTimeLeft(const LiveopsController& hub);
 };
 
 // Progress to the next achievement threshold until every threshold is
-// claimed; with a reward to claim the strip scrolls to the card. When the
-// window ends it hides and, unless every threshold was claimed, flags the
-// end popup.
+// claimed, with the icon of its reward and the countdown; with a reward to
+// claim the strip scrolls to the card. When the window ends it hides and,
+// unless every threshold was claimed, flags the end popup.
 class EventAchievementTaskController : public EventTaskCardController, public ITimer {
 public:
+    static constexpr float kBarWidth = 248;
+
+    engine::Ref<engine::Text> txtPoint;
+    engine::Ref<engine::Text> txtTime;
+    engine::Ref<engine::RectTransform> imgProgress;
+    engine::Ref<engine::Image> imgReward;
+    engine::Ref<engine::GameObject> goClaim;
+    engine::Ref<engine::GameObject> goProgress;
+
+    // The card ("EventAchievementTask") in the order strip's row of cards,
+    // hidden.
+    static EventAchievementTaskController* Create(engine::GameObject* cards);
+
     void OnClick();
     void OnTick() override;
     void OnAddTime(int) override {}
@@ -167,36 +188,31 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    const char* CardName() const override { return "EventAchievementTaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
-    nlohmann::json Contents(const LiveopsController& hub) const override;
+    void OnShown(LiveopsController& hub) override;
 };
 
 // The number of white dice of the dice-board event; a tap enters the event.
 class Event1001TaskController : public EventTaskCardController,
                                 public IMessageHandle,
-                                public ITimer,
-                                public engine::IPressable {
+                                public ITimer {
 public:
     engine::Text* txtDice = nullptr;
+
+    // The card ("Event1001Task") in the order strip's row of cards, hidden.
+    static Event1001TaskController* Create(engine::GameObject* cards);
 
     void OnClick();
     void Handle(const Message& message) override;
     void OnTick() override {}
     void OnAddTime(int) override {}
     bool IsNull() const override { return !IsActiveAndEnabled(); }
-    void PressDown() override {}
-    void PressUp(bool click) override {
-        if (click) OnClick();
-    }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    const char* CardName() const override { return "Event1001TaskController"; }
     bool IsShown(const LiveopsController& hub) const override;
     void OnShown(LiveopsController& hub) override;
-    nlohmann::json Contents(const LiveopsController& hub) const override;
 
 private:
     void ShowDice();

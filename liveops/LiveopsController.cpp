@@ -11,6 +11,7 @@
 #include "core/JsonRecord.h"
 #include "core/MessageManager.h"
 #include "core/ToolHelper.h"
+#include "core/Utils.h"
 #include "core/ui/InternetPanelController.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -135,6 +136,10 @@ void LiveopsController::InitTime() {
 
 DateTime LiveopsController::ShiftedLocalNow() const {
     return ToolHelper::LocalNow() + days(std::max(cheatDay_, 0));
+}
+
+double LiveopsController::LocalSecondsLeft(DateTime end) const {
+    return Utils::ConvertToUnixTime(end) - Utils::ConvertToUnixTime(ShiftedLocalNow());
 }
 
 DateTime LiveopsController::ServerUtcNow() const {

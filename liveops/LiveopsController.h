@@ -93,6 +93,9 @@ public:
     // A tester's day shift of the local windows, in days; 0 normally.
     int CheatDay() const { return cheatDay_; }
     void SetCheatDay(int days) { cheatDay_ = days; }
+    // Seconds from the local now, with the tester's day shift, to `end` (a
+    // local window's end); below 0 once it has passed.
+    double LocalSecondsLeft(DateTime end) const;
 
     // The player's Facebook picture: the avatar choice follows the Facebook
     // login; the picture comes from "profile_pic.png", fetched first when

@@ -7,3 +7,7 @@ void ReadRecord(const nlohmann::json& j, RewardsThreshold& r) {
     visit("Point", r.Point);
     visit("Rewards", r.Rewards);
 }
+
+std::string RewardsThreshold::Icon() const {
+    return Rewards.size() == 1 ? "icon_" + Rewards.front().Key : "icon_300_1_1";
+}

@@ -73,6 +73,10 @@ NewTaskUIController* NewTaskUIController::Create(engine::GameObject* parent, eng
     orders->scrollRect = scroll;
     orders->TaskContainer = cards;
     orders->EventCollectTask = EventMergeCollectTaskController::Create(cards);
+    orders->EventLBTask = EventLeaderboardTaskController::Create(cards);
+    orders->EventRushTask = EventRushTaskController::Create(cards);
+    orders->EventAchievementTask = EventAchievementTaskController::Create(cards);
+    orders->Event1001Task = Event1001TaskController::Create(cards);
 
     engine::Button* finishAll =
         AddLabelledButton(cards, "BtnFinishAll", engine::Texts().Get("txt_finish_all"),

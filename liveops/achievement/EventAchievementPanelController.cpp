@@ -62,10 +62,6 @@ const std::vector<RewardsThreshold>& Thresholds() {
     return hub ? hub->EventAchievementConfig.RewardThresholds : none;
 }
 
-std::string RewardIcon(const RewardsThreshold& step) {
-    return step.Rewards.size() == 1 ? "icon_" + step.Rewards.front().Key : "icon_300_1_1";
-}
-
 bool InBoardScene() {
     UIController* hub = UIController::Instance();
     return hub && hub->IsInGameplay;
@@ -317,7 +313,7 @@ EventAchievementPanelController* EventAchievementPanelController::Spawn() {
                                     {kChestRowWidth / n * (i + 1), -19}, panel)
                       : CreateChest(lastHolder, "LastChest", {75, -19}, panel);
         const RewardsThreshold& step = steps[i];
-        chest->SetUpData(i, RewardIcon(step), std::to_string(step.Point),
+        chest->SetUpData(i, step.Icon(), std::to_string(step.Point),
                          step.Rewards.empty() ? "" : "x" + step.Rewards.front().Value);
         panel->rewardThresholds.push_back(chest);
     }

@@ -62,10 +62,6 @@ int StepPoint(const RewardsThreshold& step) {
     return std::max(step.Point, 1);
 }
 
-std::string RewardIcon(const RewardsThreshold& step) {
-    return step.Rewards.size() == 1 ? "icon_" + step.Rewards.front().Key : "icon_300_1_1";
-}
-
 void SetSize(GameObject* object, Vec2 size) {
     if (!object) return;
     if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
@@ -175,7 +171,7 @@ EventCollectPanelController* EventCollectPanelController::Spawn() {
         const float x = kTrackWidth / n * static_cast<float>(i + 1) - kTrackWidth / 2;
         DisplayItem* marker =
             DisplayItem::Create(window, "Marker_" + std::to_string(i + 1), {x, -10}, {90, 90});
-        marker->SetUpData(RewardIcon(step), std::to_string(i + 1), false);
+        marker->SetUpData(step.Icon(), std::to_string(i + 1), false);
         if (step.Rewards.size() > 1) AddTooltipButton(marker->gameObject(), step.Rewards);
     }
 
@@ -216,7 +212,7 @@ void EventCollectPanelController::ShowStep(int point, int level) {
     const RewardsThreshold& step = steps[level];
     if (DisplayItem* reward = imgReward.Get()) {
         reward->gameObject().SetActive(true);
-        reward->SetUpData(RewardIcon(step));
+        reward->SetUpData(step.Icon());
     }
     if (txtPoint) txtPoint->text = std::to_string(point) + "/" + std::to_string(step.Point);
     SetSize(imgProgress.Get(), {level * kTrackWidth / n, 40});
@@ -270,7 +266,7 @@ engine::Routine EventCollectPanelController::IReward(CollectClaim claim) {
             if (txtPoint)
                 txtPoint->text = std::to_string(point) + "/" + std::to_string(steps[level].Point);
             GrowWidth(imgProgress.Get(), level * kTrackWidth / n, 40, 1, this);
-            if (DisplayItem* reward = imgReward.Get()) reward->SetUpData(RewardIcon(steps[level]));
+            if (DisplayItem* reward = imgReward.Get()) reward->SetUpData(steps[level].Icon());
             co_await engine::WaitForSeconds(0.25);
             SetSize(imgPoint.Get(), {0, 50});
         } else {

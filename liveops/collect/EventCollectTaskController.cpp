@@ -1,7 +1,6 @@
 #include "liveops/collect/EventCollectTaskController.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "board/GamePlayController.h"
@@ -9,7 +8,6 @@
 #include "core/GlobalTimer.h"
 #include "core/ScreenArt.h"
 #include "core/ToolHelper.h"
-#include "core/Utils.h"
 #include "core/ui/DisplayItem.h"
 #include "engine/Color.h"
 #include "engine/Controls.h"
@@ -22,6 +20,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "liveops/EventCharacterArt.h"
+#include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
 #include "liveops/collect/EventCollectThemeController.h"
 #include "progression/NewTaskUIController.h"
@@ -49,24 +48,11 @@ EventCollectTaskController* EventCollectTaskController::Create(GameObject* paren
     points->sgNPC = event_character_art::Create(npc, event_character_art::kSkins[theme], 170);
     card->AddComponent<EventCollectThemeController>()->sgNPC = points->sgNPC;
     points->imgReward = DisplayItem::Create(card, "Reward", {300, 0}, {130, 130});
-    GameObject* progress =
-        engine::CreateUiObject("Progress", card, {0.5f, 0.5f}, {-20, -20}, {kBarWidth, 50});
-    engine::AddImage(progress, engine::art::kUiAtlas, ui::kBarBack, engine::Image::Type::Sliced)
-        ->raycastTarget = false;
-    GameObject* fill = engine::CreateUiObject("Fill", progress, {0, 0.5f}, {}, {0, 50});
-    fill->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
-    engine::AddImage(fill, engine::art::kUiAtlas, ui::kBarFill, engine::Image::Type::Sliced)
-        ->raycastTarget = false;
-    points->imgProgress = fill;
-    points->txtPoint =
-        AddLabel(engine::CreateStretchedUiObject("Points", progress), "", 34, Color::White(), kInk);
-    points->goProgress = progress;
-    GameObject* claim = engine::CreateUiObject("Claim", card, {0.5f, 0.5f}, {-20, -20}, {300, 70});
-    engine::AddImage(claim, engine::art::kUiAtlas, ui::kButtonGreen, engine::Image::Type::Sliced)
-        ->raycastTarget = false;
-    AddLabel(engine::CreateStretchedUiObject("Label", claim), engine::Texts().Get("txt_claim"), 40,
-             Color::White(), kInk);
-    points->goClaim = claim;
+    const EventCardBar bar = AddEventCardBar(card, {-20, -20}, kBarWidth);
+    points->imgProgress = &bar.fill->gameObject();
+    points->txtPoint = bar.label;
+    points->goProgress = bar.bar;
+    points->goClaim = AddEventCardClaim(card, {-20, -20}, {300, 70});
     points->txtTime =
         AddLabel(engine::CreateUiObject("Time", card, {0.5f, 0.5f}, {-20, 50}, {400, 50}), "", 34,
                  Color::Bytes(0xFF, 0xE6, 0x8A), kInk);
@@ -109,13 +95,12 @@ void EventCollectTaskController::UpdateData(bool isUpdateAnim) {
         txtPoint->text = completed ? engine::Texts().Get("txt_end_collect")
                                    : std::to_string(point) + "/" + std::to_string(pointLevel);
     }
-    const float share = completed ? 1 : std::min(static_cast<float>(point) / pointLevel, 1.0f);
     if (auto* rect = imgProgress ? imgProgress->GetComponent<engine::RectTransform>() : nullptr) {
-        rect->sizeDelta = {share * kBarWidth, 50};
+        FillEventCardBar(*rect, kBarWidth,
+                         completed ? 1.0 : static_cast<double>(point) / pointLevel);
     }
     if (DisplayItem* reward = imgReward.Get(); reward && step) {
-        reward->SetUpData(step->Rewards.size() == 1 ? "icon_" + step->Rewards.front().Key
-                                                    : "icon_300_1_1");
+        reward->SetUpData(step->Icon());
     }
     const bool reached = !completed && point >= pointLevel;
     if (goClaim) goClaim->SetActive(reached);
@@ -133,13 +118,9 @@ void EventCollectTaskController::OnAddPoint() {
     if (isAddPoint) return;
     UpdateData(false);
     isAddPoint = true;
-    engine::TweenManager& tweens = engine::Tweens();
-    tweens.NewSequence()
-        .Append(tweens.Scale(transform(), 1.1f, 0.1))
-        .Append(tweens.Scale(transform(), 0.95f, 0.1))
-        .Append(tweens.Scale(transform(), 1.0f, 0.1));
+    PulseEventCard(transform());
     if (engine::SkeletonAnimation* npc = sgNPC.Get()) npc->SetAnimation("happy", true);
-    tweens.NewSequence().AppendInterval(2).AppendCallback([this] {
+    engine::Tweens().NewSequence().AppendInterval(2).AppendCallback([this] {
         if (engine::SkeletonAnimation* npc = sgNPC.Get(); npc && point < pointLevel) {
             npc->SetAnimation("idle", true);
         }
@@ -154,9 +135,7 @@ void EventCollectTaskController::OnClick() {
 void EventCollectTaskController::OnTick() {
     LiveopsController* hub = LiveopsController::Instance();
     if (!hub) return;
-    const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
-                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
-                                                 std::chrono::days(std::max(hub->CheatDay(), 0)));
+    const double left = hub->LocalSecondsLeft(hub->CollectEndTime);
     if (left >= 0) {
         if (txtTime) txtTime->text = ToolHelper::GetTextTime(left);
         return;

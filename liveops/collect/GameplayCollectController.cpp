@@ -1,7 +1,6 @@
 #include "liveops/collect/GameplayCollectController.h"
 
 #include <algorithm>
-#include <chrono>
 #include <sstream>
 
 #include "board/BoardArt.h"
@@ -19,7 +18,6 @@
 #include "core/ScreenArt.h"
 #include "core/SmartPool.h"
 #include "core/ToolHelper.h"
-#include "core/Utils.h"
 #include "core/ui/DisplayItem.h"
 #include "core/ui/Popup.h"
 #include "engine/Animator.h"
@@ -498,9 +496,7 @@ void GameplayCollectController::CloseNow() {
 void GameplayCollectController::OnTick() {
     LiveopsController* hub = LiveopsController::Instance();
     if (!hub) return;
-    const double left = Utils::ConvertToUnixTime(hub->CollectEndTime) -
-                        Utils::ConvertToUnixTime(ToolHelper::LocalNow() +
-                                                 std::chrono::days(std::max(hub->CheatDay(), 0)));
+    const double left = hub->LocalSecondsLeft(hub->CollectEndTime);
     if (left >= 0) {
         if (engine::Text* text = txtTime.Get()) text->text = ToolHelper::GetTextTime(left);
         return;

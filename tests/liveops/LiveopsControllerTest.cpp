@@ -7,8 +7,11 @@
 #include "core/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "liveops/EventTaskCards.h"
 #include "liveops/LiveopsController.h"
@@ -18,8 +21,6 @@
 
 using testing::ElementsAre;
 using testing_support::GameScene;
-using testing_support::RecordedArguments;
-using testing_support::RecordedCalls;
 using testing_support::TestWorld;
 
 namespace {
@@ -72,7 +73,6 @@ TEST_F(HubFixture, EventCardsHideWhileTheirEventIsClosed) {
     hub->IsInCollectEvent = true;
     collect->UpdateData();
     EXPECT_TRUE(collect->gameObject().activeSelf());
-    EXPECT_EQ(RecordedCalls("EventMergeCollectTaskController::UpdateData"), 1u);
 
     hub->IsInLBEvent = true;  // the ranking card also waits for its leaderboard
     ranking->UpdateData();
@@ -181,9 +181,7 @@ TEST_F(SavedHubFixture, TheRushCardShowsPointsRankAndTheClaimAtTheTarget) {
     for (int i = 0; i < 4; ++i) {
         engine::CreateUiObject("Card", strip->TaskContainer.Get(), {0.5f, 0.5f}, {}, {380, 270});
     }
-    auto* card =
-        engine::CreateUiObject("Rush", strip->TaskContainer.Get(), {0.5f, 0.5f}, {}, {380, 270})
-            ->AddComponent<EventRushTaskController>();
+    auto* card = EventRushTaskController::Create(strip->TaskContainer.Get());
     strip->EventRushTask = card;
     w.Frame();
     hub->IsInRushEvent = true;
@@ -192,12 +190,16 @@ TEST_F(SavedHubFixture, TheRushCardShowsPointsRankAndTheClaimAtTheTarget) {
     saved().LBPoint = 250;
     card->UpdateData();
     ASSERT_TRUE(card->gameObject().activeSelf());
-    EXPECT_EQ(RecordedArguments("EventRushTaskController::UpdateData").back(),
-              (nlohmann::json{
-                  {"points", "250/1000"}, {"rank", 4}, {"progress", 0.25}, {"claim", false}}));
+    EXPECT_EQ(card->txtPoint->text, "250/1000");
+    EXPECT_EQ(card->txtTop->text, "4");
+    EXPECT_FLOAT_EQ(card->imgProgress->sizeDelta.x, EventRushTaskController::kBarWidth / 4);
+    EXPECT_TRUE(card->goProgress->activeSelf());
+    EXPECT_FALSE(card->goClaim->activeSelf());
     saved().LBPoint = 1940;
     card->UpdateData();
-    EXPECT_EQ(RecordedArguments("EventRushTaskController::UpdateData").back()["claim"], true);
+    EXPECT_TRUE(card->goClaim->activeSelf());
+    EXPECT_FALSE(card->goProgress->activeSelf());
+    EXPECT_FLOAT_EQ(card->imgProgress->sizeDelta.x, EventRushTaskController::kBarWidth);
     // At the target the strip scrolls to the card.
     EXPECT_LT(strip->scrollRect->contentPosition().x, 0);
     saved().IsEndRush = true;
@@ -206,8 +208,7 @@ TEST_F(SavedHubFixture, TheRushCardShowsPointsRankAndTheClaimAtTheTarget) {
 }
 
 TEST_F(SavedHubFixture, TheAchievementCardShowsTheBandOfTheNextThreshold) {
-    auto* card =
-        engine::GameObject::Create("Achievement")->AddComponent<EventAchievementTaskController>();
+    auto* card = EventAchievementTaskController::Create(engine::GameObject::Create("Cards"));
     hub->IsInAchievementEvent = true;
     hub->EventAchievementConfig.Missions = {{1, 50, 10}};
     hub->EventAchievementConfig.RewardThresholds = {
@@ -228,33 +229,34 @@ TEST_F(SavedHubFixture, TheAchievementCardShowsTheBandOfTheNextThreshold) {
         saved().AchievementPoint = c.points;
         saved().AchievementThreshold = c.claimed;
         card->UpdateData();
-        auto shown = RecordedArguments("EventAchievementTaskController::UpdateData").back();
-        EXPECT_EQ(shown["points"], c.band) << c.points;
-        EXPECT_DOUBLE_EQ(shown["progress"].get<double>(), c.progress) << c.points;
-        EXPECT_EQ(shown["reward"], c.icon) << c.points;
-        EXPECT_EQ(shown["claim"], c.claim) << c.points;
+        EXPECT_EQ(card->txtPoint->text, c.band) << c.points;
+        EXPECT_FLOAT_EQ(card->imgProgress->sizeDelta.x,
+                        static_cast<float>(EventAchievementTaskController::kBarWidth * c.progress))
+            << c.points;
+        ASSERT_TRUE(card->imgReward->sprite) << c.points;
+        EXPECT_EQ(card->imgReward->sprite->name, c.icon) << c.points;
+        EXPECT_EQ(card->goClaim->activeSelf(), c.claim) << c.points;
+        EXPECT_EQ(card->goProgress->activeSelf(), !c.claim) << c.points;
     }
     saved().AchievementPoint = 10;
     saved().AchievementThreshold = 0;
     saved().ListAchievement = {{"1", "50"}};  // a mission to claim
     card->UpdateData();
-    EXPECT_EQ(RecordedArguments("EventAchievementTaskController::UpdateData").back()["claim"],
-              true);
+    EXPECT_TRUE(card->goClaim->activeSelf());
     saved().AchievementThreshold = 3;
     card->UpdateData();
     EXPECT_FALSE(card->gameObject().activeSelf());
 }
 
 TEST_F(SavedHubFixture, TheDiceCardCountsWhiteDice) {
-    auto* card = engine::GameObject::Create("Dice")->AddComponent<Event1001TaskController>();
+    auto* card = Event1001TaskController::Create(engine::GameObject::Create("Cards"));
     hub->IsInEvent1001 = true;
     saved().Event1001.AddDice(EEvent1001Dice::Red, 2);
     saved().Event1001.AddDice(EEvent1001Dice::White, 5);
     saved().Event1001.AddDice(EEvent1001Dice::White, -2);
     saved().Event1001.AddDice(EEvent1001Dice::Red, -1);
     card->UpdateData();
-    EXPECT_EQ(RecordedArguments("Event1001TaskController::UpdateData").back(),
-              (nlohmann::json{{"dice", 3}}));
+    EXPECT_EQ(card->txtDice->text, "3");
     EXPECT_EQ(saved().Event1001.GetDiceAmount(EEvent1001Dice::Red), 1);
     EXPECT_EQ(saved().Event1001.GetDiceAmount(EEvent1001Dice::Green), 0);
     EXPECT_EQ(saved().Event1001.ListDice.size(), 2u);
@@ -265,10 +267,8 @@ TEST_F(SavedHubFixture, TheDiceCardCountsWhiteDice) {
 }
 
 TEST_F(SavedHubFixture, TheDiceCardFollowsTheWalletAndEntersTheEvent) {
-    engine::GameObject* object = engine::GameObject::Create("Event1001Task");
-    auto* label = engine::GameObject::Create("Count", object)->AddComponent<engine::Text>();
-    auto* card = object->AddComponent<Event1001TaskController>();
-    card->txtDice = label;
+    auto* card = Event1001TaskController::Create(engine::GameObject::Create("Cards"));
+    engine::Text* label = card->txtDice;
     hub->IsInEvent1001 = true;
     saved().Event1001.SetDice(EEvent1001Dice::White, 40);
     card->UpdateData();
@@ -278,6 +278,6 @@ TEST_F(SavedHubFixture, TheDiceCardFollowsTheWalletAndEntersTheEvent) {
     EXPECT_EQ(label->text, "25");
 
     hub->lastScene1001 = "before";
-    card->PressUp(true);
+    engine::FindPressable(card->gameObject())->PressUp(true);
     EXPECT_EQ(hub->lastScene1001, "");  // the scene shown, none in this test
 }
