@@ -1,7 +1,14 @@
 // One frame of a full collect board open over the board screen beside one
 // frame of the full main board, in the same run: the collect board should
-// cost no more than 1.2 times the main board.
+// cost no more than 1.2 times the main board. The two are warmed up alike and
+// their repetitions interleaved at random, so that a change in the machine's
+// load falls on both; the run ends with the ratio of their medians.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "AllocationCount.h"
 #include "BoardBenchWorld.h"
@@ -26,7 +33,10 @@ void FillCollectBoard(BoardBench& bench) {
     }
 }
 
+// Times one frame after the same warm-up for both boards: every item settled
+// in its cell and the first frames' caches filled.
 void Measure(benchmark::State& state, BoardBench& bench, size_t items) {
+    bench.Frames(60);
     const long before = Allocations();
     for (auto _ : state) bench.Frames(1);
     state.counters["allocations_per_frame"] =
@@ -48,13 +58,49 @@ void BM_FullCollectBoardFrame(benchmark::State& state) {
     FillCollectBoard(bench);
     bench.Open();
     GameplayCollectController* board = GameplayCollectController::Spawn();
-    bench.Frames(60);  // filled, and every item settled in its cell
     Measure(state, bench, board->ItemControllers.size());
 }
 
-BENCHMARK(BM_FullMainBoardFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullCollectBoardFrame)->Unit(benchmark::kMicrosecond);
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2)->MinTime(0.3)->Repetitions(10);
+}
+BENCHMARK(BM_FullMainBoardFrame)->Apply(Repeated);
+BENCHMARK(BM_FullCollectBoardFrame)->Apply(Repeated);
+
+// The console's report, closed by the collect board's median frame over the
+// main board's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto main = medians_.find("BM_FullMainBoardFrame");
+        const auto collect = medians_.find("BM_FullCollectBoardFrame");
+        if (main == medians_.end() || collect == medians_.end() || main->second <= 0) return;
+        std::printf("collect board frame / main board frame (medians): %.2fx, at most 1.20x\n",
+                    collect->second / main->second);
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    // Flags given on the command line come after, so they may still turn it off.
+    std::vector<char*> args{argv[0], interleave};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
