@@ -33,10 +33,13 @@ void FillCollectBoard(BoardBench& bench) {
     }
 }
 
-// Times one frame after the same warm-up for both boards: every item settled
-// in its cell and the first frames' caches filled.
-void Measure(benchmark::State& state, BoardBench& bench, size_t items) {
+// The same warm-up for both boards: every item settled in its cell and the
+// first frames' caches filled.
+void WarmUp(BoardBench& bench) {
     bench.Frames(60);
+}
+
+void Measure(benchmark::State& state, BoardBench& bench, size_t items) {
     const long before = Allocations();
     for (auto _ : state) bench.Frames(1);
     state.counters["allocations_per_frame"] =
@@ -50,6 +53,7 @@ void BM_FullMainBoardFrame(benchmark::State& state) {
     BoardBench bench;
     FillBoard(bench);
     bench.Open();
+    WarmUp(bench);
     Measure(state, bench, bench.board().ItemControllers.size());
 }
 
@@ -58,6 +62,7 @@ void BM_FullCollectBoardFrame(benchmark::State& state) {
     FillCollectBoard(bench);
     bench.Open();
     GameplayCollectController* board = GameplayCollectController::Spawn();
+    WarmUp(bench);
     Measure(state, bench, board->ItemControllers.size());
 }
 
