@@ -5,6 +5,8 @@
 // load falls on both; the run ends with the ratio of their medians.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -76,10 +78,13 @@ BENCHMARK(BM_FullCollectBoardFrame)->Apply(Repeated);
 // main board's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only, so that a copied log stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                        run.GetAdjustedCPUTime()};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -87,13 +92,20 @@ public:
         ConsoleReporter::Finalize();
         const auto main = medians_.find("BM_FullMainBoardFrame");
         const auto collect = medians_.find("BM_FullCollectBoardFrame");
-        if (main == medians_.end() || collect == medians_.end() || main->second <= 0) return;
-        std::printf("collect board frame / main board frame (medians): %.2fx, at most 1.20x\n",
-                    collect->second / main->second);
+        if (main == medians_.end() || collect == medians_.end()) return;
+        if (main->second.real <= 0 || main->second.cpu <= 0) return;
+        // The processor time does not count the waits of a loaded machine.
+        std::printf(
+            "collect board frame / main board frame (medians): %.2fx real, %.2fx processor, "
+            "at most 1.20x\n",
+            collect->second.real / main->second.real, collect->second.cpu / main->second.cpu);
     }
 
 private:
-    std::map<std::string, double> medians_;
+    struct Times {
+        double real, cpu;
+    };
+    std::map<std::string, Times> medians_;
 };
 
 }  // namespace
