@@ -1,7 +1,16 @@
 // One frame of a full collect board open over the board screen beside one
 // frame of the full main board, in the same run: the collect board should
-// cost no more than 1.2 times the main board.
+// cost no more than 1.2 times the main board. The two are warmed up alike and
+// their repetitions interleaved at random, so that a change in the machine's
+// load falls on both; the run ends with the ratio of their medians.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "AllocationCount.h"
 #include "BoardBenchWorld.h"
@@ -26,6 +35,12 @@ void FillCollectBoard(BoardBench& bench) {
     }
 }
 
+// The same warm-up for both boards: every item settled in its cell and the
+// first frames' caches filled.
+void WarmUp(BoardBench& bench) {
+    bench.Frames(60);
+}
+
 void Measure(benchmark::State& state, BoardBench& bench, size_t items) {
     const long before = Allocations();
     for (auto _ : state) bench.Frames(1);
@@ -40,6 +55,7 @@ void BM_FullMainBoardFrame(benchmark::State& state) {
     BoardBench bench;
     FillBoard(bench);
     bench.Open();
+    WarmUp(bench);
     Measure(state, bench, bench.board().ItemControllers.size());
 }
 
@@ -48,13 +64,60 @@ void BM_FullCollectBoardFrame(benchmark::State& state) {
     FillCollectBoard(bench);
     bench.Open();
     GameplayCollectController* board = GameplayCollectController::Spawn();
-    bench.Frames(60);  // filled, and every item settled in its cell
+    WarmUp(bench);
     Measure(state, bench, board->ItemControllers.size());
 }
 
-BENCHMARK(BM_FullMainBoardFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullCollectBoardFrame)->Unit(benchmark::kMicrosecond);
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2)->MinTime(0.3)->Repetitions(10);
+}
+BENCHMARK(BM_FullMainBoardFrame)->Apply(Repeated);
+BENCHMARK(BM_FullCollectBoardFrame)->Apply(Repeated);
+
+// The console's report, closed by the collect board's median frame over the
+// main board's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Coloured on a terminal only, so that a copied log stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                        run.GetAdjustedCPUTime()};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto main = medians_.find("BM_FullMainBoardFrame");
+        const auto collect = medians_.find("BM_FullCollectBoardFrame");
+        if (main == medians_.end() || collect == medians_.end()) return;
+        if (main->second.real <= 0 || main->second.cpu <= 0) return;
+        // The processor time does not count the waits of a loaded machine.
+        std::printf(
+            "collect board frame / main board frame (medians): %.2fx real, %.2fx processor, "
+            "at most 1.20x\n",
+            collect->second.real / main->second.real, collect->second.cpu / main->second.cpu);
+    }
+
+private:
+    struct Times {
+        double real, cpu;
+    };
+    std::map<std::string, Times> medians_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    // Flags given on the command line come after, so they may still turn it off.
+    std::vector<char*> args{argv[0], interleave};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
@@ -16,14 +17,7 @@
 namespace board_screen_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Sdf;
-using engine::Vec2;
-namespace sdf = engine::sdf;
-
-constexpr float kPi = 3.14159265f;
+using namespace engine::painting;
 const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
 
 // Fills the shape with `paint` over a dark rim and a soft drop shadow.
@@ -145,25 +139,19 @@ void PaintWrench(Painter& p) {
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
-    struct Recipe {
-        int width, height;
-        void (*paint)(Painter&);
-    };
-    static const std::map<std::string, Recipe> recipes = {
+    static const Recipes recipes = {
         {kHand, {128, 164, PaintHand}}, {kHome, {128, 128, PaintHome}},
         {kBag, {128, 128, PaintBag}},   {kTasks, {128, 128, PaintTasks}},
         {kPlus, {96, 96, PaintPlus}},   {kLock, {96, 96, PaintLock}},
         {kVideo, {96, 96, PaintVideo}}, {kCheat, {128, 128, PaintWrench}},
     };
-    auto it = recipes.find(name);
-    if (it == recipes.end()) return nullptr;
-    return engine::PaintedSprite(name, it->second.width, it->second.height, it->second.paint);
+    return FromRecipes(recipes, name);
 }
 
 }  // namespace
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 engine::SkeletonAnimation* CreateHand(engine::GameObject* parent, const std::string& name) {

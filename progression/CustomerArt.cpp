@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
@@ -13,14 +14,7 @@
 namespace customer_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Sdf;
-using engine::Vec2;
-namespace sdf = engine::sdf;
-
-constexpr float kPi = 3.14159265f;
+using namespace engine::painting;
 constexpr int kWidth = 128;
 constexpr int kHeight = 176;
 const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
@@ -120,7 +114,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
 }
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 int Wrap(int look, bool daily) {

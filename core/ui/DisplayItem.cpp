@@ -88,6 +88,7 @@ DisplayItem* DisplayItem::Create(engine::GameObject* parent, const std::string& 
         ->raycastTarget = false;
     item->txtText = AddWidgetLabel(engine::CreateStretchedUiObject("Text", pill), size.y * 0.2f,
                                    Color::White(), Color::Bytes(0x1B, 0x25, 0x45));
+    pill->SetActive(false);  // shown with an amount
 
     engine::GameObject* nameLabel = engine::CreateUiObject(
         "Name", root, {0.5f, 0}, {0, -size.y * 0.3f}, {size.x * 1.3f, size.y * 0.24f});
@@ -171,7 +172,14 @@ void DisplayItem::SetIcon(const std::string& iconName, bool setNativeImage) {
 }
 
 void DisplayItem::SetTexts(const std::string& iconName, const std::string& text) {
-    if (txtText) txtText->text = text;
+    if (txtText) {
+        txtText->text = text;
+        // The amount's pill of Create shows only with an amount: empty, it
+        // would look like a missing number. A label set on the widget's own
+        // object stays as its owner shows it.
+        engine::GameObject* pill = txtText->gameObject().parent();
+        if (pill && pill != &gameObject()) pill->SetActive(!text.empty());
+    }
     if (iconNameText) {
         constexpr size_t kPrefix = std::char_traits<char>::length(art::kItemIconPrefix);
         std::string id = iconName.substr(std::min(kPrefix, iconName.size()));

@@ -7,13 +7,33 @@
 #include "engine/Sprite.h"
 
 namespace engine {
+namespace {
+
+// Batches a command no longer uses, kept with their buffers for the next
+// command that needs one: a slot reused by a graphic that draws fewer
+// batches (or nothing) would otherwise free buffers that the next frame
+// allocates again. Main thread only, like the frame that draws.
+constexpr size_t kMostSpareBatches = 256;
+
+std::vector<DrawBatch>& SpareBatches() {
+    static std::vector<DrawBatch> spare;
+    return spare;
+}
+
+}  // namespace
 
 DrawContext::DrawContext(DrawCommand& command, const Transform& transform,
                          const ScreenMapping& mapping, float alpha)
     : command_(command), transform_(transform), mapping_(mapping), alpha_(alpha) {}
 
 DrawContext::~DrawContext() {
-    command_.batches.resize(used_);
+    auto& batches = command_.batches;
+    auto& spare = SpareBatches();
+    for (size_t i = used_; i < batches.size() && spare.size() < kMostSpareBatches; ++i) {
+        batches[i].texture.reset();
+        spare.push_back(std::move(batches[i]));
+    }
+    batches.resize(used_);
 }
 
 Vec2 DrawContext::ToScreen(Vec2 local) const {
@@ -32,19 +52,23 @@ float DrawContext::UnitsPerSpritePixel(const Sprite& sprite) const {
 DrawBatch& DrawContext::BatchFor(const std::shared_ptr<const Texture>& texture) {
     auto& batches = command_.batches;
     if (used_ > 0 && batches[used_ - 1].texture == texture) return batches[used_ - 1];
-    if (used_ < batches.size()) {
-        DrawBatch& batch = batches[used_++];
-        batch.texture = texture;
-        batch.vertices.clear();
-        batch.indices.clear();
-        return batch;
+    if (used_ == batches.size()) {
+        auto& spare = SpareBatches();
+        if (spare.empty()) {
+            DrawBatch& fresh = batches.emplace_back();
+            // Room for a nine-slice, the largest common drawing, so that a
+            // batch does not grow quad by quad.
+            fresh.vertices.reserve(36);
+            fresh.indices.reserve(54);
+        } else {
+            batches.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
     }
-    DrawBatch& batch = batches.emplace_back(DrawBatch{texture, {}, {}});
-    ++used_;
-    // Room for a nine-slice, the largest common drawing, so that a batch
-    // does not grow quad by quad.
-    batch.vertices.reserve(36);
-    batch.indices.reserve(54);
+    DrawBatch& batch = batches[used_++];
+    batch.texture = texture;
+    batch.vertices.clear();
+    batch.indices.clear();
     return batch;
 }
 

@@ -5,20 +5,14 @@
 #include <map>
 
 #include "engine/Color.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
 namespace collect_seal_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Sdf;
-using engine::Vec2;
-namespace sdf = engine::sdf;
-
-constexpr float kPi = 3.14159265f;
+using namespace engine::painting;
 constexpr int kSize = 128;
 
 // A theme's colours and the emblem on its seals, drawn around a centre at a
@@ -132,7 +126,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
 }  // namespace
 
 std::array<std::shared_ptr<engine::Sprite>, 2> Looks(const std::string& skin) {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
     const std::string known = Themes().count(skin) ? skin : "cat";
     return {engine::SpriteAtlases::Find(kAtlas, "box_" + known),
             engine::SpriteAtlases::Find(kAtlas, "web_" + known)};

@@ -6,20 +6,14 @@
 #include <memory>
 
 #include "core/art/ItemIconArt.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
 namespace dice_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Sdf;
-using engine::Vec2;
-namespace sdf = engine::sdf;
-
-constexpr float kPi = 3.14159265f;
+using namespace engine::painting;
 const Color kInk = Color::Bytes(0x3E, 0x24, 0x1A);
 
 void Outlined(Painter& p, const Sdf& shape, const Paint& paint, float rim = 4) {
@@ -412,11 +406,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
         return engine::PaintedSprite(name, 540, 960,
                                      [zone](Painter& p) { PaintBackdrop(p, zone); });
     }
-    struct Recipe {
-        int width, height;
-        void (*paint)(Painter&);
-    };
-    static const std::map<std::string, Recipe> recipes = {
+    static const Recipes recipes = {
         {kTile, {128, 128, PaintTile}},        {kStart, {128, 128, PaintStart}},
         {kPawn, {128, 180, PaintPawn}},        {kChestBody, {200, 132, PaintChestBody}},
         {kChestLid, {200, 92, PaintChestLid}}, {"chest_icon", {128, 128, PaintChestIcon}},
@@ -427,9 +417,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
         {kStall, {256, 320, PaintStall}},      {kTick, {128, 128, PaintTick}},
         {kLock, {128, 128, PaintLock}},        {kPiece, {128, 128, PaintPiece}},
     };
-    auto it = recipes.find(name);
-    if (it == recipes.end()) return nullptr;
-    return engine::PaintedSprite(name, it->second.width, it->second.height, it->second.paint);
+    return FromRecipes(recipes, name);
 }
 
 }  // namespace
@@ -503,7 +491,7 @@ std::shared_ptr<engine::Sprite> RewardIcon(const std::string& rewardId) {
 }
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace dice_art

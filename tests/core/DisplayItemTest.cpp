@@ -120,7 +120,11 @@ TEST_F(DisplayItemTest, TheQuestionMarkTakesTheOffFrameAndTheFlagsShowTheirParts
     EXPECT_NE(item->backGround->sprite, frame);
     EXPECT_EQ(item->iconNameText->text, engine::Texts().Get("name_QuestionMask"));
 
+    // The amount's pill shows only with an amount, unless the flag says otherwise.
     engine::GameObject* pill = item->txtText->gameObject().parent();
+    EXPECT_FALSE(pill->activeSelf());
+    item->SetUpData("icon_206_4_2", "x2", false);
+    EXPECT_TRUE(pill->activeSelf());
     for (bool sub : {true, false}) {
         for (bool text : {true, false}) {
             item->SetUpData("icon_206_4_2", "7", sub, text, false);

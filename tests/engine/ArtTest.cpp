@@ -2,6 +2,7 @@
 
 #include "TestWorld.h"
 #include "engine/GeneratedArt.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 
 namespace {
@@ -42,6 +43,23 @@ TEST(Atlases, LoadOnALaterFrameAndFailForUnknownAddresses) {
     for (const char* bad : {"rounded_0", "rounded_x", "ring_12", "ring_12_0", "nothing"}) {
         EXPECT_FALSE(engine::SpriteAtlases::Find(engine::art::kUiAtlas, bad)) << bad;
     }
+}
+
+TEST(Atlases, APaintedAtlasRegistersOnceAndPaintsOnlyTheNamesOfItsRecipes) {
+    static const engine::painting::Recipes recipes = {{"badge", {24, 16, [](engine::Painter&) {}}}};
+    auto make = [](const std::string& name) {
+        return engine::painting::FromRecipes(recipes, name);
+    };
+    engine::painting::RegisterOnce("PaintedOnce", make);
+    auto badge = engine::SpriteAtlases::Find("PaintedOnce", "badge");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->size().x, 24);
+    EXPECT_EQ(badge->size().y, 16);
+    EXPECT_FALSE(engine::SpriteAtlases::Find("PaintedOnce", "other"));
+
+    // A second registration keeps the atlas and the sprite it already made.
+    engine::painting::RegisterOnce("PaintedOnce", [](const std::string&) { return nullptr; });
+    EXPECT_EQ(engine::SpriteAtlases::Find("PaintedOnce", "badge"), badge);
 }
 
 TEST(Painter, FillsShapesWithSoftEdges) {
