@@ -141,6 +141,8 @@ public:
     bool IsEndEvent1001() const;
     // The player's level opens the dice event.
     bool IsUnlockEvent1001() const;
+    // The running zone's shop has sold every configured stage.
+    bool IsShopBoughtOut1001();
     // Closes the running dice-event zone and opens the next one: the closed
     // zone's points pay energy (a hundredth of them, 10 to 500) and become the
     // end panel's; the pawn, laps, points and wallet start again. Saves nothing.

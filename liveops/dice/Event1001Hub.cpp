@@ -142,7 +142,21 @@ void LiveopsController::CheckEvent1001() {
     Event1001Data* event = SavedEvent();
     if (!event) return;
     if (IsUnlockEvent1001() && event->Zone == 0) ReSetEvent1001();
+    if (IsInEvent1001 && !IsEndEvent1001() && IsShopBoughtOut1001()) ReSetEvent1001();
     IsInEvent1001 = IsUnlockEvent1001() && event->Zone >= 1 && !IsEndEvent1001();
+}
+
+// Buying the last slot of the last stage moves the stage counter past every
+// configured stage, so a stage other than the first that the shop does not
+// list means the zone's shop is bought out.
+bool LiveopsController::IsShopBoughtOut1001() {
+    Event1001Data* event = SavedEvent();
+    if (!event || !Event1001ShopConfig) return false;
+    const int stage = event->CurrentStage();
+    const std::vector<Event1001ShopStageConfig>& stages = Event1001ShopConfig->Stages;
+    const bool listed = std::any_of(stages.begin(), stages.end(),
+                                    [stage](const auto& s) { return s.Stage == stage; });
+    return !listed && stage != 1;
 }
 
 void LiveopsController::OnClickEvent1001Btn() {

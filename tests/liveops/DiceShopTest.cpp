@@ -326,6 +326,29 @@ TEST_F(ShopFixture, TheDicePurchaseSellsThreeTimesAZone) {
     EXPECT_EQ(next->txtRemain->text, "0/3");
 }
 
+TEST_F(ShopFixture, ABoughtOutShopOpensTheNextZoneAtTheNextCheck) {
+    scene.data->GetGameData().Level = 9;
+    const int stages = static_cast<int>(hub->Event1001ShopConfig->Stages.size());
+    struct Case {
+        int stage;
+        bool inEvent;
+        int zoneAfter;
+    };
+    for (const Case c : {Case{1, true, 1}, Case{stages, true, 1}, Case{stages + 1, false, 1},
+                         Case{stages + 1, true, 2}}) {
+        event().Zone = 1;
+        event().SetCurrentStage(c.stage);
+        event().Point = 40;
+        hub->IsInEvent1001 = c.inEvent;
+        hub->CheckEvent();
+        EXPECT_EQ(event().Zone, c.zoneAfter) << "stage " << c.stage << " in " << c.inEvent;
+        EXPECT_EQ(event().Point, c.zoneAfter == 1 ? 40 : 0) << "stage " << c.stage;
+    }
+    // The next zone's shop starts at its first stage.
+    EXPECT_EQ(event().CurrentStage(), 1);
+    EXPECT_TRUE(hub->IsInEvent1001);
+}
+
 TEST_F(ShopFixture, TooFewGemsForDiceLeadToTheGameShopFromLevelFive) {
     scene.data->SetGem(119);
     for (int level : {4, 5}) {
