@@ -147,6 +147,18 @@ std::shared_ptr<engine::Sprite> RaceSprite(const char* sprite) {
     return engine::SpriteAtlases::Find(race_art::kAtlas, sprite);
 }
 
+// A race card: the framed card as its button, its countdown and the
+// player's place on a crown.
+template <class Card>
+Card* AddRaceCard(GameObject* cards, const CardLook& look) {
+    const CardFrame frame = BuildCardFrame(cards, look);
+    auto* card = AddTappableCard<Card>(frame);
+    card->TfIcon = &frame.icon->gameObject();
+    card->txtTime = frame.time;
+    card->txtTop = AddRank(frame.root);
+    return card;
+}
+
 }  // namespace
 
 EventCardBar AddEventCardBar(GameObject* parent, Vec2 at, float width) {
@@ -229,18 +241,13 @@ void RaceTaskCardController::OnTick() {
 }
 
 EventLeaderboardTaskController* EventLeaderboardTaskController::Create(GameObject* cards) {
-    const CardFrame frame = BuildCardFrame(cards, {"EventLBTask",
-                                                   kNarrowCard,
-                                                   Color::Bytes(0xDC, 0xEC, 0xFF),
-                                                   RaceSprite(race_art::kRacer),
-                                                   {0, 30},
-                                                   150,
-                                                   true});
-    auto* card = AddTappableCard<EventLeaderboardTaskController>(frame);
-    card->TfIcon = &frame.icon->gameObject();
-    card->txtTime = frame.time;
-    card->txtTop = AddRank(frame.root);
-    return card;
+    return AddRaceCard<EventLeaderboardTaskController>(cards, {"EventLBTask",
+                                                               kNarrowCard,
+                                                               Color::Bytes(0xDC, 0xEC, 0xFF),
+                                                               RaceSprite(race_art::kRacer),
+                                                               {0, 30},
+                                                               150,
+                                                               true});
 }
 
 bool EventLeaderboardTaskController::IsShown(const LiveopsController& hub) const {
@@ -262,22 +269,19 @@ void EventLeaderboardTaskController::OnRaceEnded(LiveopsController& hub) {
 }
 
 EventRushTaskController* EventRushTaskController::Create(GameObject* cards) {
-    const CardFrame frame = BuildCardFrame(cards, {"EventRushTask",
-                                                   kWideCard,
-                                                   Color::Bytes(0xFF, 0xDE, 0xD6),
-                                                   RaceSprite(race_art::kFlag),
-                                                   {0, 62},
-                                                   110,
-                                                   true});
-    auto* card = AddTappableCard<EventRushTaskController>(frame);
-    card->TfIcon = &frame.icon->gameObject();
-    card->txtTime = frame.time;
-    card->txtTop = AddRank(frame.root);
-    const EventCardBar bar = AddEventCardBar(frame.root, {0, -28}, kBarWidth);
+    auto* card = AddRaceCard<EventRushTaskController>(cards, {"EventRushTask",
+                                                              kWideCard,
+                                                              Color::Bytes(0xFF, 0xDE, 0xD6),
+                                                              RaceSprite(race_art::kFlag),
+                                                              {0, 62},
+                                                              110,
+                                                              true});
+    GameObject* root = &card->gameObject();
+    const EventCardBar bar = AddEventCardBar(root, {0, -28}, kBarWidth);
     card->goProgress = bar.bar;
     card->imgProgress = bar.fill;
     card->txtPoint = bar.label;
-    card->goClaim = AddEventCardClaim(frame.root, {0, -28}, {kBarWidth, 64});
+    card->goClaim = AddEventCardClaim(root, {0, -28}, {kBarWidth, 64});
     return card;
 }
 
