@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ProgramRun.h"
+#include "GameScriptRun.h"
 #include "TestWorld.h"
 
 namespace {
@@ -30,17 +30,10 @@ struct EventWeek {
     explicit EventWeek(std::string day) : clock(std::move(day)) {}
 
     ProgramRun Run(const std::string& script) {
-        const auto file = dir.path() / "script.txt";
-        std::ofstream(file) << script;
-        return RunCommand("TZ=UTC " + std::string(TARNVALE_BINARY) +
-                          " --headless --seed 3 --clock " + clock + " --data-dir " +
-                          dir.path().string() + " --script " + file.string() + " 2>&1");
+        return RunGameScript(dir.path(), "script.txt", script, "--seed 3 --clock " + clock,
+                             "TZ=UTC ");
     }
-    nlohmann::json Record() {
-        ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
-                                        (dir.path() / "data.dat").string() + " 2>/dev/null");
-        return nlohmann::json::parse(decoded.output, nullptr, false);
-    }
+    nlohmann::json Record() { return DecodeSave(dir.path() / "data.dat"); }
     // A first start's save, made a level-12 player's, changed by `edit` and
     // written back.
     void MakeSave(const std::function<void(nlohmann::json&)>& edit) {
@@ -58,29 +51,10 @@ struct EventWeek {
         live["Event1001"]["Zone"] = 1;
         live["Event1001"]["Step"] = 1;
         edit(record);
-        const auto edited = dir.path() / "fixture.json";
-        std::ofstream(edited) << record.dump();
-        ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() +
-                             " " + (dir.path() / "data.dat").string())
-                      .exitCode,
-                  0);
+        EncodeSave(dir.path(), record);
     }
     std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
 };
-
-// An item record like the first board's first one, of `id` at (x, y).
-nlohmann::json ItemAt(const nlohmann::json& record, const std::string& id, int x, int y) {
-    nlohmann::json item = record["IIDOnBoard"][0];
-    item["ID"] = id;
-    item["ITEM_STATUS"] = 0;
-    item["Point"] = {{"X", x}, {"Y", y}};
-    item["InstanceID"] = "fixture_" + id + "_" + std::to_string(x) + "_" + std::to_string(y);
-    return item;
-}
-
-bool HoldsId(const nlohmann::json& list, const std::string& id) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& i) { return i["ID"] == id; });
-}
 
 std::map<std::string, std::string> Progress(const nlohmann::json& live) {
     std::map<std::string, std::string> progress;

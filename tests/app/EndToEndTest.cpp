@@ -796,24 +796,6 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
     EXPECT_LT(engine::Vec2::Distance(shift, {0, 150}), 60) << shift.x << " " << shift.y;
 }
 
-namespace {
-
-// An item record like the first board's first one, of `id` at (x, y).
-nlohmann::json ItemAt(const nlohmann::json& record, const std::string& id, int x, int y) {
-    nlohmann::json item = record["IIDOnBoard"][0];
-    item["ID"] = id;
-    item["ITEM_STATUS"] = 0;
-    item["Point"] = {{"X", x}, {"Y", y}};
-    item["InstanceID"] = "fixture_" + id + "_" + std::to_string(x) + "_" + std::to_string(y);
-    return item;
-}
-
-bool HoldsId(const nlohmann::json& list, const std::string& id) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& i) { return i["ID"] == id; });
-}
-
-}  // namespace
-
 TEST(EndToEnd, TwoEventItemsMergedOnTheCollectBoardReachLevelFiveAndDropItsRewards) {
     testing_support::TempDir dir;
     const std::string clock = "2026-01-06T10:00:00";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,16 @@ inline nlohmann::json DecodeSave(const std::filesystem::path& file) {
     return nlohmann::json::parse(decoded.output, nullptr, false);
 }
 
+// Writes `record` as the save file of `dir` (through "fixture.json").
+inline void EncodeSave(const std::filesystem::path& dir, const nlohmann::json& record) {
+    const std::filesystem::path edited = dir / "fixture.json";
+    std::ofstream(edited) << record.dump();
+    ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() + " " +
+                         (dir / "data.dat").string())
+                  .exitCode,
+              0);
+}
+
 // A first start's save in `dir`, changed by `edit` and written back; the
 // first run starts at `clock` (the device's time when empty).
 inline void MakeFixtureSave(const std::filesystem::path& dir, const std::string& clock,
@@ -41,14 +52,23 @@ inline void MakeFixtureSave(const std::filesystem::path& dir, const std::string&
                          " --data-dir " + dir.string() + " 2>&1")
                   .exitCode,
               0);
-    const std::filesystem::path save = dir / "data.dat";
-    nlohmann::json record = DecodeSave(save);
+    nlohmann::json record = DecodeSave(dir / "data.dat");
     ASSERT_TRUE(record.is_object());
     edit(record);
-    const std::filesystem::path edited = dir / "fixture.json";
-    std::ofstream(edited) << record.dump();
-    ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() + " " +
-                         save.string())
-                  .exitCode,
-              0);
+    EncodeSave(dir, record);
+}
+
+// An item record like the first board's first one, of `id` at (x, y).
+inline nlohmann::json ItemAt(const nlohmann::json& record, const std::string& id, int x, int y) {
+    nlohmann::json item = record["IIDOnBoard"][0];
+    item["ID"] = id;
+    item["ITEM_STATUS"] = 0;
+    item["Point"] = {{"X", x}, {"Y", y}};
+    item["InstanceID"] = "fixture_" + id + "_" + std::to_string(x) + "_" + std::to_string(y);
+    return item;
+}
+
+// Whether a list of item records holds one of `id`.
+inline bool HoldsId(const nlohmann::json& list, const std::string& id) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& i) { return i["ID"] == id; });
 }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ProgramRun.h"
+#include "GameScriptRun.h"
 #include "TestWorld.h"
 #include "engine/Storage.h"
 
@@ -25,19 +25,8 @@ struct ShopGame {
                           " --data-dir " + dir.path().string() + " --script " + file.string() +
                           " 2>&1");
     }
-    nlohmann::json Record() {
-        ProgramRun decoded = RunCommand(std::string(TARNVALE_SAVE_BINARY) + " decode " +
-                                        (dir.path() / "data.dat").string() + " 2>/dev/null");
-        return nlohmann::json::parse(decoded.output, nullptr, false);
-    }
-    void Save(const nlohmann::json& record) {
-        const auto edited = dir.path() / "fixture.json";
-        std::ofstream(edited) << record.dump();
-        ASSERT_EQ(RunCommand(std::string(TARNVALE_SAVE_BINARY) + " encode " + edited.string() +
-                             " " + (dir.path() / "data.dat").string())
-                      .exitCode,
-                  0);
-    }
+    nlohmann::json Record() { return DecodeSave(dir.path() / "data.dat"); }
+    void Save(const nlohmann::json& record) { EncodeSave(dir.path(), record); }
     nlohmann::json Prefs() {
         auto text = engine::ReadFile(dir.path() / "prefs.json");
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
