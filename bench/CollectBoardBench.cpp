@@ -1,6 +1,7 @@
 // One frame of a full collect board open over the board screen beside one
 // frame of the full main board, in the same run: the collect board should
-// cost no more than 1.2 times the main board. The two are warmed up alike and
+// cost no more than 1.2 times the main board. The board screen keeps running
+// under the collect board, which covers it, so it is not drawn. The two are warmed up alike and
 // their repetitions interleaved at random, so that a change in the machine's
 // load falls on both; the run ends with the ratio of their medians.
 #include <benchmark/benchmark.h>

@@ -20,6 +20,7 @@
 #include "core/ToolHelper.h"
 #include "core/ui/DisplayItem.h"
 #include "core/ui/Popup.h"
+#include "core/ui/ScreenCover.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
@@ -222,6 +223,8 @@ GameplayCollectController* GameplayCollectController::Spawn() {
     auto* look = screen->AddComponent<PopAnimation>();
     look->target = screen;
     look->showSound = "sfx_bubble_get";
+    // The board screen under it is hidden whole: it need not be drawn.
+    screen->AddComponent<ScreenCover>();
     AddTitleRibbon(screen, texts.Get("txt_event_collect"));
 
     GameObject* boardObject = GameObject::Create("GameplayCollectController", screen, false);

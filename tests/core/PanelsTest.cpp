@@ -15,11 +15,14 @@
 #include "core/ui/InternetPanelController.h"
 #include "core/ui/MessagePanel.h"
 #include "core/ui/Popup.h"
+#include "core/ui/ScreenCover.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "monetization/shop/IAPTransactionStatus.h"
@@ -220,4 +223,55 @@ TEST_F(PanelTest, TheHourglassTurnsAndItsDotsCycle) {
     w.RunFor(1.1);
     EXPECT_NEAR(hourglass->transform().localRotation, 180, 1) << "turned over once";
     EXPECT_EQ(label->text.rfind("Loading", 0), 0u);
+}
+
+namespace {
+
+// Counts its updates, to show a covered screen keeps running.
+class UpdateCounter : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+}  // namespace
+
+TEST_F(PanelTest, AScreenCoversTheCanvasesUnderItOnceItIsShownUntilItCloses) {
+    // `canvas` (order 0) and one already switched off sit under the cover;
+    // popups draw over it.
+    auto* below = engine::CreateStretchedUiObject("Below", canvas)->AddComponent<engine::Image>();
+    auto* counter = canvas->AddComponent<UpdateCounter>();
+    GameObject* off = engine::CreateCanvas("Off", 5);
+    off->GetComponent<engine::Canvas>()->SetEnabled(false);
+    GameObject* over = engine::CreateCanvas("Over", 200);
+    auto* above = engine::CreateStretchedUiObject("Above", over)->AddComponent<engine::Image>();
+
+    GameObject* screen = engine::CreateCanvas("Cover", 90);
+    auto* animator = screen->AddComponent<engine::Animator>();
+    animator->AddState({"Appear", 0.3f, ""});
+    animator->AddState({"Disappear", 0.5f, ""});
+    screen->AddComponent<ScreenCover>();
+    w.Frame();
+    EXPECT_TRUE(below->isVisible()) << "still appearing";
+
+    w.RunFor(0.4);
+    EXPECT_FALSE(below->isVisible());
+    EXPECT_TRUE(above->isVisible());
+    const int updates = counter->updates;
+    w.Frames(3);
+    EXPECT_EQ(counter->updates, updates + 3);
+
+    animator->Play("Disappear");
+    w.Frame();
+    EXPECT_TRUE(below->isVisible()) << "closing";
+    EXPECT_FALSE(off->GetComponent<engine::Canvas>()->enabled());
+
+    animator->Play("Appear");
+    w.RunFor(0.4);
+    EXPECT_FALSE(below->isVisible());
+    engine::Object::Destroy(screen);
+    w.Frames(2);  // gone at the end of the first
+    EXPECT_TRUE(below->isVisible()) << "gone";
 }

@@ -144,6 +144,16 @@ TEST_F(CollectBoardTest, OpensOverTheBoardScreenWithItsOwnCellsAndLeavesTheMainB
     EXPECT_EQ(collect().IIDOnBoard.size(), 3u);
 }
 
+TEST_F(CollectBoardTest, TheBoardScreenUnderTheOpenBoardIsNotDrawnAndShowsAgainOnClosing) {
+    Put("6001_1_1", {0, 0});
+    Open();
+    auto* inventory = s.board().BtnInventory->GetComponent<engine::Image>();
+    EXPECT_FALSE(inventory->isVisible());
+    board->OnClickClose();
+    s.w.Frame();
+    EXPECT_TRUE(inventory->isVisible());
+}
+
 TEST(CollectBoardDragTest, TheMainBoardsDragRulesHoldOnTheCollectBoard) {
     struct Case {
         const char* what;
