@@ -1,6 +1,7 @@
 #include "monetization/ads/GDPRPopup.h"
 
 #include "core/ui/Popup.h"
+#include "engine/Canvas.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,9 @@ namespace ui = engine::art::ui;
 constexpr const char* kAtlas = "Consent";
 constexpr const char* kShield = "shield";
 constexpr int kNotAsked = -1;
+// The question stands over any popup that opens beside it (a first arrival
+// can open several at once); fly-ins and tutorials still come over it.
+constexpr int kConsentSortingOrder = kPopupSortingOrder + 10;
 
 // A blue shield with a white tick, on a soft glow.
 void PaintShield(Painter& p) {
@@ -67,6 +71,7 @@ bool InConsentRegion() {
 GDPRPopup* GDPRPopup::Spawn() {
     RegisterArt();
     PopupParts parts = CreatePopup("GDPRPopup", {920, 1180}, "Your Privacy");
+    parts.root->GetComponent<engine::Canvas>()->sortingOrder = kConsentSortingOrder;
     // The player answers; there is no way around the question.
     parts.close->gameObject().SetActive(false);
     auto* popup = parts.root->AddComponent<GDPRPopup>();

@@ -8,6 +8,7 @@
 #include "TestWorld.h"
 #include "core/DataController.h"
 #include "core/SceneController.h"
+#include "core/ui/Popup.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -175,7 +176,9 @@ TEST(AdStartupTest, TheStartUpInitialisesTheMediationThenLoadsAndShowsTheFirstAp
         EXPECT_EQ(firstOpenAdsBy4, c.firstOpenAdsAtOnce) << c.what;
         EXPECT_TRUE(s.scenes()->IsFirstOpenAds()) << c.what;
         EXPECT_EQ(s.openAds->appOpenAd && s.openAds->appOpenAd->CanShowAd(), c.adKept) << c.what;
-        if (!c.fill) EXPECT_TRUE(log.Contains("the app-open ad failed to load")) << c.what;
+        if (!c.fill) {
+            EXPECT_TRUE(log.Contains("the app-open ad failed to load")) << c.what;
+        }
         // The plug-in exists once the mediation has started.
         EXPECT_EQ(PublisherSignals::Calls().Count("Create"), c.consentLoaded ? 1u : 0u) << c.what;
     }
@@ -335,6 +338,23 @@ TEST(AdStartupTest, ThePrivacyPolicyOpensInTheBrowserAndAnUnansweredPopupAsksAga
     EXPECT_EQ(s.consent->consent(), ConsentState::NotAsked);
     s.LoadRestaurant();
     EXPECT_TRUE(s.PopupOpen());
+}
+
+TEST(AdStartupTest, TheQuestionStandsOverAPopupOpenedAfterIt) {
+    TestWorld w;
+    GameScene game{w, /*playerData=*/true};
+    GDPRPopup::Spawn();
+    CreatePopup("Later", {600, 600}, "Zone Complete!");
+    w.RunFor(1);
+    // The later popup's dim must come before the question's picture.
+    const auto& commands = w.drawn().commands;
+    size_t lastDim = 0, shield = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].object == "Dim") lastDim = i;
+        if (commands[i].object == "Shield") shield = i;
+    }
+    ASSERT_GT(shield, 0u);
+    EXPECT_GT(shield, lastDim);
 }
 
 TEST(AppOpenAdTest, AnAdLoadsForAConsentMarkedRequestAndShowsOnlyOnce) {
