@@ -22,9 +22,20 @@
 #include "restaurant/tutorial/TutorialTemplates.h"
 
 namespace testing_support {
+namespace {
+
+// What earlier tests of the same process recorded or queued for sending
+// does not reach this one.
+void ForgetEarlierTests() {
+    ServiceCalls::Journal().Clear();
+    while (ZTR::ZTRCoreBase::requestQueue.TryDequeue()) {
+    }
+}
+
+}  // namespace
 
 GameScene::GameScene(TestWorld& world, bool playerData) {
-    ServiceCalls::Journal().Clear();
+    ForgetEarlierTests();
     world.world().RegisterScene("Start", [this, playerData](engine::Scene&) {
         auto* managers = engine::GameObject::Create("Managers");
         bus = managers->AddComponent<MessageManager>();
@@ -44,7 +55,7 @@ GameScene::GameScene(TestWorld& world, bool playerData) {
 }
 
 GameStart::GameStart(TestWorld& world) {
-    ServiceCalls::Journal().Clear();
+    ForgetEarlierTests();
     RegisterGameScenes(world.world());
     world.app().LoadFirstScene(scene_names::kStart);
 }
