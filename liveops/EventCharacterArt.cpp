@@ -7,6 +7,7 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
@@ -15,12 +16,7 @@
 namespace event_character_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-namespace sdf = engine::sdf;
-
-constexpr float kPi = 3.14159265f;
+using namespace engine::painting;
 const Color kInk = Color::Bytes(0x3A, 0x24, 0x16);
 
 struct Look {
@@ -81,7 +77,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
 }
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Color.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
@@ -11,11 +12,7 @@ namespace event_popup_art {
 
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Vec2;
-namespace sdf = engine::sdf;
+using namespace engine::painting;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 300;
@@ -158,7 +155,7 @@ std::string BannerSprite(Banner banner, int collectIndex) {
 }
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace event_popup_art

@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
 namespace avatar_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-namespace sdf = engine::sdf;
+using namespace engine::painting;
 
 constexpr int kSize = 200;
 constexpr const char* kDefaultName = "avatar_default";
@@ -134,7 +132,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
 }
 
 void EnsureRegistered() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace

@@ -3,22 +3,25 @@
 #include <memory>
 #include <string>
 
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
 namespace login_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-namespace sdf = engine::sdf;
+using namespace engine::painting;
 
 const Color kInk = Color::Bytes(0x2A, 0x22, 0x30);
 
 void PaintBadge(Painter& p, Color top, Color bottom, const char* letter, Color letterColor) {
     p.FillOutlined(sdf::Circle({64, 64}, 54), Paint::Vertical(top, bottom, 10, 118), kInk);
     p.Text(letter, 78, true, {64, 66}, letterColor);
+}
+
+void PaintFacebook(Painter& p) {
+    PaintBadge(p, Color::Bytes(0x4C, 0x7C, 0xE8), Color::Bytes(0x1E, 0x4A, 0xB4), "f",
+               Color::White());
 }
 
 void PaintGoogle(Painter& p) {
@@ -68,22 +71,18 @@ void PaintGem(Painter& p) {
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
-    if (name == kFacebook)
-        return engine::PaintedSprite(name, 128, 128, [](Painter& p) {
-            PaintBadge(p, Color::Bytes(0x4C, 0x7C, 0xE8), Color::Bytes(0x1E, 0x4A, 0xB4), "f",
-                       Color::White());
-        });
-    if (name == kGoogle) return engine::PaintedSprite(name, 128, 128, PaintGoogle);
-    if (name == kApple) return engine::PaintedSprite(name, 128, 128, PaintApple);
-    if (name == kCloud) return engine::PaintedSprite(name, 128, 128, PaintCloud);
-    if (name == kGem) return engine::PaintedSprite(name, 128, 128, PaintGem);
-    return nullptr;
+    static const Recipes recipes = {
+        {kFacebook, {128, 128, PaintFacebook}}, {kGoogle, {128, 128, PaintGoogle}},
+        {kApple, {128, 128, PaintApple}},       {kCloud, {128, 128, PaintCloud}},
+        {kGem, {128, 128, PaintGem}},
+    };
+    return FromRecipes(recipes, name);
 }
 
 }  // namespace
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace login_art

@@ -1,20 +1,16 @@
 #include "online/MailArt.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
 namespace mail_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Sdf;
-namespace sdf = engine::sdf;
+using namespace engine::painting;
 
 const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
 
@@ -66,19 +62,18 @@ void PaintEnvelope(Painter& p) {
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
-    static const std::map<std::string, void (*)(Painter&)> recipes = {
-        {kGift, PaintGift},     {kInfo, PaintInfo},         {kLink, PaintLink},
-        {kPencil, PaintPencil}, {kEnvelope, PaintEnvelope},
+    static const Recipes recipes = {
+        {kGift, {128, 128, PaintGift}},         {kInfo, {128, 128, PaintInfo}},
+        {kLink, {128, 128, PaintLink}},         {kPencil, {128, 128, PaintPencil}},
+        {kEnvelope, {128, 128, PaintEnvelope}},
     };
-    auto it = recipes.find(name);
-    if (it == recipes.end()) return nullptr;
-    return engine::PaintedSprite(name, 128, 128, it->second);
+    return FromRecipes(recipes, name);
 }
 
 }  // namespace
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace mail_art

@@ -4,23 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
 namespace settings_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-namespace sdf = engine::sdf;
+using namespace engine::painting;
 
 const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
 
 void PaintGear(Painter& p) {
     engine::Sdf teeth = sdf::RegularPolygon({64, 64}, 50, 8, 22.5f);
     for (int i = 0; i < 8; ++i) {
-        const float angle = float(i) * 3.14159265f / 4;
+        const float angle = float(i) * kPi / 4;
         const engine::Vec2 tip{64 + 46 * std::cos(angle), 64 + 46 * std::sin(angle)};
         teeth = sdf::Union(teeth, sdf::Segment({64, 64}, tip, 11));
     }
@@ -36,15 +34,17 @@ void PaintStar(Painter& p) {
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
-    if (name == kGear) return engine::PaintedSprite(name, 128, 128, PaintGear);
-    if (name == kStar) return engine::PaintedSprite(name, 128, 128, PaintStar);
-    return nullptr;
+    static const Recipes recipes = {
+        {kGear, {128, 128, PaintGear}},
+        {kStar, {128, 128, PaintStar}},
+    };
+    return FromRecipes(recipes, name);
 }
 
 }  // namespace
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace settings_art

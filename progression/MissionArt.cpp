@@ -1,20 +1,16 @@
 #include "progression/MissionArt.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
 namespace mission_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Sdf;
-namespace sdf = engine::sdf;
+using namespace engine::painting;
 
 const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
 const Color kGold = Color::Bytes(0xFF, 0xD0, 0x4A);
@@ -48,20 +44,18 @@ void PaintChest(Painter& p, bool open) {
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
-    static const std::map<std::string, void (*)(Painter&)> recipes = {
-        {kCalendar, PaintCalendar},
-        {kChest, [](Painter& p) { PaintChest(p, false); }},
-        {kChestOpen, [](Painter& p) { PaintChest(p, true); }},
+    static const Recipes recipes = {
+        {kCalendar, {128, 128, PaintCalendar}},
+        {kChest, {128, 128, [](Painter& p) { PaintChest(p, false); }}},
+        {kChestOpen, {128, 128, [](Painter& p) { PaintChest(p, true); }}},
     };
-    auto it = recipes.find(name);
-    if (it == recipes.end()) return nullptr;
-    return engine::PaintedSprite(name, 128, 128, it->second);
+    return FromRecipes(recipes, name);
 }
 
 }  // namespace
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace mission_art

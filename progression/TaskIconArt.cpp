@@ -3,6 +3,7 @@
 #include "core/art/ItemIconArt.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Sprite.h"
 #include "progression/MissionArt.h"
 #include "restaurant/DecorationData.h"
@@ -28,7 +29,7 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
 }  // namespace
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 void Show(engine::Image& image, const std::string& iconId) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Color.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
@@ -12,11 +13,7 @@ namespace race_art {
 
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Vec2;
-namespace sdf = engine::sdf;
+using namespace engine::painting;
 
 const Color kInk = Color::Bytes(0x3A, 0x24, 0x16);
 const Color kGold = Color::Bytes(0xFF, 0xD2, 0x4A);
@@ -212,15 +209,13 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
                                          [look, open](Painter& p) { PaintChest(p, look, open); });
         }
     }
-    struct Entry {
-        const char* name;
-        void (*paint)(Painter&);
+    static const Recipes recipes = {
+        {kCrown, {128, 128, PaintCrown}},
+        {kRacer, {128, 128, PaintRacer}},
+        {kFlag, {128, 128, PaintFlag}},
+        {kTrophy, {128, 128, PaintTrophy}},
     };
-    for (const Entry& entry : {Entry{kCrown, PaintCrown}, Entry{kRacer, PaintRacer},
-                               Entry{kFlag, PaintFlag}, Entry{kTrophy, PaintTrophy}}) {
-        if (name == entry.name) return engine::PaintedSprite(name, 128, 128, entry.paint);
-    }
-    return nullptr;
+    return FromRecipes(recipes, name);
 }
 
 }  // namespace
@@ -252,7 +247,7 @@ std::string ChestSprite(const std::string& skin, bool open) {
 }
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 }  // namespace race_art

@@ -8,6 +8,7 @@
 #include "engine/GeneratedArt.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
-using engine::Color;
+using namespace engine::painting;
 using engine::GameObject;
-using engine::Paint;
-using engine::Painter;
-namespace sdf = engine::sdf;
 namespace ui = engine::art::ui;
 
 constexpr const char* kAtlas = "Consent";
@@ -48,12 +46,12 @@ void PaintShield(Painter& p) {
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) {
-    if (name != kShield) return nullptr;
-    return engine::PaintedSprite(name, 160, 172, PaintShield);
+    static const Recipes recipes = {{kShield, {160, 172, PaintShield}}};
+    return FromRecipes(recipes, name);
 }
 
 void RegisterArt() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, MakeSprite);
+    engine::painting::RegisterOnce(kAtlas, MakeSprite);
 }
 
 int StoredAnswer() {

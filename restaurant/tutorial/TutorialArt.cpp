@@ -1,11 +1,11 @@
 #include "restaurant/tutorial/TutorialArt.h"
 
 #include <cmath>
-#include <map>
 
 #include "board/BoardScreenArt.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/PaintedAtlas.h"
 #include "engine/Painter.h"
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
@@ -14,13 +14,7 @@
 namespace tutorial_art {
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Painter;
-using engine::Sdf;
-namespace sdf = engine::sdf;
-
-constexpr float kPi = 3.14159265f;
+using namespace engine::painting;
 const Color kInk = Color::Bytes(0x4A, 0x2C, 0x1A);
 const Color kSkin = Color::Bytes(0xFF, 0xD9, 0xB8);
 const Color kSkinShade = Color::Bytes(0xF0, 0xB2, 0x8A);
@@ -121,27 +115,19 @@ void PaintGift(Painter& p) {
 }
 
 std::shared_ptr<engine::Sprite> Make(const std::string& name) {
-    struct Recipe {
-        int width;
-        int height;
-        void (*paint)(Painter&);
-    };
-    static const std::map<std::string, Recipe> recipes = {
+    static const Recipes recipes = {
         {kChef, {256, 256, PaintChef}},   {kOwner, {256, 256, PaintOwner}},
         {kGuest, {256, 256, PaintGuest}}, {kSpeech, {256, 256, PaintSpeech}},
         {kFrame, {256, 256, PaintFrame}}, {kArrow, {128, 128, PaintArrow}},
         {kGift, {256, 256, PaintGift}},
     };
-    auto it = recipes.find(name);
-    if (it == recipes.end()) return nullptr;
-    auto sprite =
-        engine::PaintedSprite(name, it->second.width, it->second.height, it->second.paint);
-    if (name == kSpeech) sprite->border = {60, 70, 60, 60};
+    auto sprite = FromRecipes(recipes, name);
+    if (sprite && name == kSpeech) sprite->border = {60, 70, 60, 60};
     return sprite;
 }
 
 void Register() {
-    if (!engine::SpriteAtlases::Get(kAtlas)) engine::SpriteAtlases::Register(kAtlas, Make);
+    engine::painting::RegisterOnce(kAtlas, Make);
 }
 
 }  // namespace

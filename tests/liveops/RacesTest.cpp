@@ -188,7 +188,9 @@ TEST_F(Races, TheRankingPanelPinsAndMovesTheOwnRowByItsPlaces) {
         EXPECT_EQ(hub->ChangeTopIndex, 0);
         EXPECT_FALSE(panel->goBlock->activeSelf());
         EXPECT_EQ(saved().LBTop, c.topAfter);
-        if (c.own == 19) EXPECT_EQ(panel->topPos, 36);
+        if (c.own == 19) {
+            EXPECT_EQ(panel->topPos, 36);
+        }
         panel->OnClose();
         world.RunFor(0.5);
         EXPECT_EQ(Find("LeaderboardPanel"), nullptr);

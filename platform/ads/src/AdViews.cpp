@@ -103,7 +103,10 @@ engine::Shape* Fill(GameObject* object, Color top, Color bottom, float radius) {
 GameObject* Root() {
     engine::Application* app = engine::Application::Current();
     if (!app || !app->world().activeScene()) return nullptr;
-    if (V().app != app) V() = Views{app};
+    if (V().app != app) {
+        V() = Views{};
+        V().app = app;
+    }
     if (!V().root) {
         GameObject* root = engine::CreateCanvas("AdsOverlay", kSortingOrder);
         GameObject::DontDestroyOnLoad(root);
