@@ -139,18 +139,24 @@ EventAchievementRewardController* CreateChest(GameObject* parent, const std::str
     GameObject* chest = engine::CreateUiObject(name, parent, {0, 0.5f}, position, {150, 200});
     auto* reward = chest->AddComponent<EventAchievementRewardController>();
     reward->panel = panel;
-    reward->displayItem = DisplayItem::Create(chest, "Icon", {0, 20}, {120, 120});
+    // One frame holds the prize's icon and, at its foot, how many it gives;
+    // the points it needs show under the frame.
+    GameObject* frame = engine::CreateUiObject("Frame", chest, {0.5f, 0.5f}, {0, 2}, {140, 180});
+    engine::AddImage(frame, engine::art::kUiAtlas, ui::kFrame, engine::Image::Type::Sliced)
+        ->raycastTarget = false;
+    reward->displayItem = DisplayItem::Create(chest, "Icon", {0, 24}, {120, 120});
+    reward->displayItem->backGround->SetEnabled(false);
     reward->txtAmount =
-        AddLabel(engine::CreateUiObject("Amount", chest, {0.5f, 0.5f}, {0, -30}, {140, 44}), "", 32,
+        AddLabel(engine::CreateUiObject("Amount", chest, {0.5f, 0.5f}, {0, -60}, {120, 40}), "", 32,
                  Color::White(), kInk);
     reward->txtThreshold =
-        AddLabel(engine::CreateUiObject("Threshold", chest, {0.5f, 0.5f}, {0, -80}, {140, 44}), "",
+        AddLabel(engine::CreateUiObject("Threshold", chest, {0.5f, 0.5f}, {0, -112}, {140, 44}), "",
                  32, Color::Bytes(0xFF, 0xE6, 0x8A), kInk);
     GameObject* tick = engine::CreateUiObject("Tick", chest, {0.5f, 0.5f}, {40, 0}, {64, 64});
     engine::AddImage(tick, engine::art::kUiAtlas, ui::kCheck)->raycastTarget = false;
     reward->goTick = tick;
     GameObject* claim =
-        engine::CreateUiObject("AchievementChest", chest, {0.5f, 0.5f}, {0, 20}, {150, 150});
+        engine::CreateUiObject("AchievementChest", chest, {0.5f, 0.5f}, {0, 2}, {170, 200});
     engine::AddImage(claim, engine::art::kUiAtlas, ui::kGlow)->color =
         Color::Bytes(0xFF, 0xE6, 0x8A, 0xA0);
     claim->AddComponent<engine::Button>()->onClick.Add([reward] { reward->OnClick(); }, reward);

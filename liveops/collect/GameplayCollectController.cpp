@@ -124,6 +124,16 @@ void ReturnView(IItem* item) {
     }
 }
 
+// Where the discovery track's content sits in its view: it moves by whole
+// steps so that only whole icons show, the first half a step in from the
+// view's left edge; from level 4 on, the highest level reached shows third.
+float TrackScroll(int maxLevel, int total) {
+    constexpr int kIconsShown =
+        static_cast<int>(kTrackViewWidth / GameplayCollectController::kTrackStep);
+    const int first = std::clamp(maxLevel - 3, 0, std::max(total - kIconsShown, 0));
+    return GameplayCollectController::kTrackStep * (0.5f - static_cast<float>(first));
+}
+
 GameObject* LeftBar(GameObject* parent, const std::string& name, const char* sprite, Vec2 at,
                     Vec2 size) {
     GameObject* bar = engine::CreateUiObject(name, parent, {0, 0.5f}, at, size);
@@ -220,25 +230,34 @@ GameplayCollectController* GameplayCollectController::Spawn() {
     auto* animator = screen->AddComponent<engine::Animator>();
     animator->AddState({"Appear", 0.3f, ""});
     animator->AddState({"Disappear", kPopupCloseSeconds, ""});
-    auto* look = screen->AddComponent<PopAnimation>();
-    look->target = screen;
+    // The opaque backdrop covers the board screen from the first frame; the
+    // board's parts on it pop in with the screen's states.
+    GameObject* body = engine::CreateStretchedUiObject("CollectBody", screen);
+    body->AddComponent<engine::CanvasGroup>();
+    auto* bodyStates = body->AddComponent<engine::Animator>();
+    bodyStates->AddState({"Appear", 0.35f, ""});
+    bodyStates->AddState({"Disappear", kPopupCloseSeconds, ""});
+    animator->stateEntered.Add([bodyStates](const std::string& state) { bodyStates->Play(state); },
+                               bodyStates);
+    auto* look = body->AddComponent<PopAnimation>();
+    look->target = body;
     look->showSound = "sfx_bubble_get";
     // The board screen under it is hidden whole: it need not be drawn.
     screen->AddComponent<ScreenCover>();
-    AddTitleRibbon(screen, texts.Get("txt_event_collect"));
+    AddTitleRibbon(body, texts.Get("txt_event_collect"));
 
     GameObject* boardObject = GameObject::Create("GameplayCollectController", screen, false);
     auto* board = boardObject->AddComponent<GameplayCollectController>();
-    board_layout::BuildTray(screen, *board, {0, -90},
+    board_layout::BuildTray(body, *board, {0, -90},
                             [](GameObject& cell) { cell.AddComponent<ItemCollectHolder>(); });
     board->pfIem = ItemTemplate();
     board->ItemsEffect = board_art::BoardTemplates().effects;
 
     // The points card heads the board; a tap opens the prize track.
-    board->pointsCard = EventCollectTaskController::Create(screen, {0, 640});
+    board->pointsCard = EventCollectTaskController::Create(body, {0, 640});
 
     GameObject* close =
-        engine::CreateUiObject("CollectClose", screen, {1, 1}, {-90, -150}, {110, 110});
+        engine::CreateUiObject("CollectClose", body, {1, 1}, {-90, -150}, {110, 110});
     engine::AddImage(close, engine::art::kUiAtlas, ui::kClose);
     close->AddComponent<engine::Button>()->onClick.Add([board] { board->OnClickClose(); }, board);
 
@@ -247,11 +266,11 @@ GameplayCollectController* GameplayCollectController::Spawn() {
 
     // The discovery track: the chain's icons in a strip that scrolls with
     // the highest level reached.
-    GameObject* view = engine::CreateUiObject("CollectTrack", screen, {0.5f, 0.5f}, {0, 390},
+    GameObject* view = engine::CreateUiObject("CollectTrack", body, {0.5f, 0.5f}, {0, 390},
                                               {kTrackViewWidth, 150});
     view->AddComponent<engine::Image>()->color = Color(0, 0, 0, 0.25f);
     view->AddComponent<engine::RectMask>();
-    GameObject* content = engine::CreateUiObject("Content", view, {0, 0.5f}, {75, 0}, {1500, 150});
+    GameObject* content = engine::CreateUiObject("Content", view, {0, 0.5f}, {}, {1500, 150});
     content->GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     board->tfContent = content;
     board->rtProgressBG = LeftBar(content, "TrackBack", ui::kBarBack, {0, 0}, {0, 45});
@@ -262,7 +281,7 @@ GameplayCollectController* GameplayCollectController::Spawn() {
 
     // The queue button and the hint that sends the player back to play.
     GameObject* queue =
-        engine::CreateUiObject("CollectQueue", screen, {0.5f, 0.5f}, {-380, -620}, {170, 170});
+        engine::CreateUiObject("CollectQueue", body, {0.5f, 0.5f}, {-380, -620}, {170, 170});
     engine::AddImage(queue, engine::art::kUiAtlas, ui::kFrame, engine::Image::Type::Sliced);
     auto* button = queue->AddComponent<ItemCollectInQueueController>();
     button->icon = DisplayItem::Create(queue, "Icon", {}, {140, 140});
@@ -274,7 +293,7 @@ GameplayCollectController* GameplayCollectController::Spawn() {
     queue->AddComponent<engine::Button>()->onClick.Add([button] { button->OnClick(); }, button);
     queue->SetActive(false);
     board->itemInQueue = button;
-    engine::Button* play = AddLabelledButton(screen, "CollectPlay", texts.Get("txt_play"),
+    engine::Button* play = AddLabelledButton(body, "CollectPlay", texts.Get("txt_play"),
                                              ui::kButtonGreen, {200, -620}, {360, 120});
     play->onClick.Add([board] { board->OnClickClose(); }, board);
     play->gameObject().SetActive(false);
@@ -282,7 +301,7 @@ GameplayCollectController* GameplayCollectController::Spawn() {
 
     // The testers' box: an item id to put on a free cell.
     GameObject* cheat =
-        engine::CreateUiObject("CollectCheat", screen, {0.5f, 0}, {0, 90}, {700, 100});
+        engine::CreateUiObject("CollectCheat", body, {0.5f, 0}, {0, 90}, {700, 100});
     board->ifCheat = AddTextField(cheat, "CollectCheatId", "6001_1_1", {-120, 0}, {420, 90});
     AddLabelledButton(cheat, "CollectCheatAdd", "+", ui::kButtonOrange, {230, 0}, {120, 90})
         ->onClick.Add([board] { board->OnClickAddCheat(); }, board);
@@ -402,10 +421,7 @@ void GameplayCollectController::InitListCollectItem() {
 
 void GameplayCollectController::UpdateProgress() {
     SetSize(rtProgress.Get(), {std::max(maxLevel - 1, 0) * kTrackStep, 45});
-    float x = 0;
-    if (maxLevel >= 4) {
-        x = totalItem - 3 < maxLevel ? 900 - totalItem * kTrackStep : 450 - maxLevel * kTrackStep;
-    }
+    const float x = TrackScroll(maxLevel, totalItem);
     if (GameObject* content = tfContent.Get()) {
         auto* rect = content->GetComponent<engine::RectTransform>();
         rect->SetAnchoredPosition({x, rect->anchoredPosition().y});

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
+
 #include "BoardScreen.h"
 
 #include "board/BaseItemController.h"
@@ -10,6 +14,7 @@
 #include "core/ResourceHelper.h"
 #include "core/ToolHelper.h"
 #include "engine/Camera.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -211,7 +216,7 @@ TEST_F(CollectBoardTest, TheTrackFollowsTheHighestLevelReached) {
         int maxLevel;
         float x, fill;
     };
-    for (const Case& c : {Case{3, 0, 300}, Case{6, -450, 750}, Case{8, -600, 1050}}) {
+    for (const Case& c : {Case{3, 75, 300}, Case{6, -375, 750}, Case{8, -525, 1050}}) {
         board->maxLevel = c.maxLevel;
         board->UpdateProgress();
         EXPECT_FLOAT_EQ(
@@ -223,6 +228,57 @@ TEST_F(CollectBoardTest, TheTrackFollowsTheHighestLevelReached) {
     EXPECT_LT(board->listItem[4]->imgIcon->color.a, 1.0f);
     board->OnItemMerge("6001_1_9", 9);
     EXPECT_FLOAT_EQ(board->listItem[8]->imgIcon->color.a, 1.0f);
+}
+
+TEST_F(CollectBoardTest, TheTrackShowsOnlyWholeIconsWhereverItScrolls) {
+    Open();
+    for (int maxLevel : {1, 3, 4, 5, 6, 7, 9, 10}) {
+        board->maxLevel = maxLevel;
+        board->UpdateProgress();
+        s.w.Frame();
+        const engine::DrawList& frame = s.w.drawn();
+        const engine::DrawCommand* view = frame.Find("CollectTrack");
+        ASSERT_NE(view, nullptr);
+        const engine::Rect inside = view->bounds;
+        std::vector<std::string> shown;
+        for (const engine::DrawCommand& icon : frame.commands) {
+            if (!icon.object.starts_with("Level_")) continue;
+            const engine::Rect at = icon.bounds;
+            if (at.Intersect(inside).empty()) continue;  // scrolled out, masked
+            shown.push_back(icon.object);
+            EXPECT_GE(at.x, inside.x) << icon.object << " at level " << maxLevel;
+            EXPECT_GE(at.y, inside.y) << icon.object << " at level " << maxLevel;
+            EXPECT_LE(at.max().x, inside.max().x) << icon.object << " at level " << maxLevel;
+            EXPECT_LE(at.max().y, inside.max().y) << icon.object << " at level " << maxLevel;
+        }
+        EXPECT_EQ(shown.size(), 6u) << maxLevel;
+        EXPECT_THAT(shown, testing::Contains("Level_" + std::to_string(maxLevel))) << maxLevel;
+    }
+}
+
+TEST_F(CollectBoardTest, OpeningSoundsOnceAndPopsTheBoardInOverAWholeBackdrop) {
+    s.Open();
+    s.live->OnClickEventCollectBtn();
+    s.w.Frame();
+    // The topmost backdrop drawn is the collect screen's, opaque and whole
+    // while its board's parts are still growing.
+    const engine::DrawCommand* backdrop = nullptr;
+    for (const engine::DrawCommand& c : s.w.drawn().commands) {
+        if (c.object == "Background" && (!backdrop || c.sortingOrder >= backdrop->sortingOrder))
+            backdrop = &c;
+    }
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_FLOAT_EQ(backdrop->color.a, 1);
+    EXPECT_EQ(backdrop->bounds, engine::Rect(0, 0, 1080, 1920));
+    const engine::GameObject* parts = s.w.world().FindActiveObject("CollectBody");
+    ASSERT_NE(parts, nullptr);
+    EXPECT_LT(parts->transform().localScale.x, 1);
+    s.Settle();
+    EXPECT_FLOAT_EQ(parts->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(s.w.drawn().Find("CollectTrack")->bounds.width, 900);
+    const std::vector<std::string> sounds = s.Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfx_bubble_get"), 1)
+        << testing::PrintToString(sounds);
 }
 
 TEST_F(CollectBoardTest, MakingLevelFiveShowsItsDiscoveryOnlyTheFirstTime) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -10,10 +11,12 @@
 #include "core/DataController.h"
 #include "core/SaveFile.h"
 #include "core/ToolHelper.h"
+#include "core/ui/DisplayItem.h"
 #include "engine/Camera.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/Storage.h"
 #include "engine/Text.h"
@@ -55,6 +58,21 @@ struct EventFixture : testing::Test {
 
 float Width(engine::GameObject* object) {
     return object->GetComponent<engine::RectTransform>()->sizeDelta.x;
+}
+
+// An interface object's rectangle on screen.
+engine::Rect OnScreen(const engine::GameObject& object) {
+    const engine::Rect local = engine::LocalRectOf(object, {});
+    const engine::ScreenMapping mapping = engine::ScreenMappingOf(object);
+    const engine::Vec2 a = mapping.ToScreen(object.transform().LocalToWorld(local.min()));
+    const engine::Vec2 b = mapping.ToScreen(object.transform().LocalToWorld(local.max()));
+    return engine::Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                     {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
+           inner.max().y <= outer.max().y;
 }
 
 }  // namespace
@@ -154,6 +172,35 @@ TEST_F(EventFixture, ChestsOpenInOrderOnlyWithEnoughPointsUpToTheLast) {
     EXPECT_FLOAT_EQ(Width(panel->goImgPoint.Get()),
                     EventAchievementPanelController::kFullPointWidth);
     EXPECT_TRUE(panel->rewardThresholds[0]->goTick->activeSelf());
+}
+
+TEST_F(EventFixture, EachChestShowsItsPrizeCountInsideItsFrameAndItsPointsUnderIt) {
+    saved().IsShowAchievementTut = true;  // no first-visit rules
+    auto* panel = EventAchievementPanelController::Spawn();
+    w.RunFor(1);
+    const engine::Rect window = OnScreen(*panel->gameObject().Find("Window"));
+    const engine::Rect strip = OnScreen(*panel->tfRewards->parent());
+    EXPECT_TRUE(Holds(window, strip));
+    ASSERT_EQ(panel->rewardThresholds.size(), 3u);
+    int shown = 0;
+    for (EventAchievementRewardController* chest : panel->rewardThresholds) {
+        SCOPED_TRACE(chest->gameObject().name());
+        EXPECT_EQ(chest->txtAmount->text, chest->index < 2 ? "x10" : "x5");
+        const engine::Rect frame = OnScreen(*chest->gameObject().Find("Frame"));
+        const engine::Rect amount = OnScreen(chest->txtAmount->gameObject());
+        const engine::Rect points = OnScreen(chest->txtThreshold->gameObject());
+        EXPECT_TRUE(Holds(frame, amount));
+        EXPECT_GE(amount.y, OnScreen(chest->displayItem->gameObject()).center().y);
+        EXPECT_GE(points.y, frame.max().y) << "the points show under the frame";
+        // The strip's chests show through its view; the last one stays by it.
+        const bool inStrip = chest->gameObject().parent() == panel->tfRewards.Get();
+        const engine::Rect area = inStrip ? strip : window;
+        if (frame.Intersect(area).empty()) continue;  // scrolled out of view
+        ++shown;
+        EXPECT_TRUE(Holds(area, frame));
+        EXPECT_TRUE(Holds(area, points));
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(EventFixture, DraggingTheChestStripBringsInTheChestsBeyondTheView) {
