@@ -273,6 +273,7 @@ std::shared_ptr<const engine::Prefab> Hint(const std::string& name, const std::s
         label->transform().localPosition = {0, 3};
         label->outlineColor = Color::Bytes(0x1B, 0x25, 0x45);
         label->outlineWidth = 3;
+        label->bestFit = true;  // one line on the pill in every language
         label->raycastTarget = false;
         label->sortingOrder = kOverlayOrder;
         auto* motion = pill->AddComponent<OverlayMotion>();

@@ -83,6 +83,7 @@ ShelfButton AddShelfButton(GameObject* shelf, const std::string& name, const cha
     engine::Text* label =
         AddLabel(engine::CreateUiObject("Caption", button, {0.5f, 0}, {0, 22}, {kButtonSize, 48}),
                  caption, 34, Color::White(), kLabelOutline);
+    label->bestFit = true;
     auto* click = button->AddComponent<engine::Button>();
     if (onClick) click->onClick.Add(std::move(onClick));
     return {button, label};

@@ -31,11 +31,13 @@ void CharacterVirtualCameraAssign::Update() {
     if (!camera) return;
     engine::GameObject* target = camera->followTarget.Get();
     if (!target) return;
-    const engine::Vec2 at = target->transform().Position();
+    if (const engine::Rect* room = RoomAt(target->transform().Position()))
+        camera->followBounds = *room;
+}
+
+const engine::Rect* CharacterVirtualCameraAssign::RoomAt(engine::Vec2 point) const {
     for (const engine::Rect& room : rooms) {
-        if (room.Contains(at)) {
-            camera->followBounds = room;
-            return;
-        }
+        if (room.Contains(point)) return &room;
     }
+    return nullptr;
 }

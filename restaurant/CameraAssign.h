@@ -32,6 +32,9 @@ public:
 
     std::vector<engine::Rect> rooms;
 
+    // The room holding `point`, or null.
+    const engine::Rect* RoomAt(engine::Vec2 point) const;
+
 protected:
     void Start() override;
     void Update() override;

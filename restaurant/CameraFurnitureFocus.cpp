@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "restaurant/CameraAssign.h"
 
 float CameraFurnitureFocus::Focus(engine::GameObject* target) {
     if (!target) return 0;
@@ -26,12 +27,20 @@ void CameraFurnitureFocus::FocusImmediately(engine::GameObject* target) {
 void CameraFurnitureFocus::FocusImmediately(engine::Vec2 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
     StopMoving();
-    transform().SetPosition(position);
+    transform().SetPosition(InsideRoom(position));
+}
+
+engine::Vec2 CameraFurnitureFocus::InsideRoom(engine::Vec2 position) const {
+    const auto* camera = gameObject().GetComponent<engine::Camera>();
+    const auto* follow = gameObject().GetComponent<CharacterVirtualCameraAssign>();
+    const engine::Rect* room = follow ? follow->RoomAt(position) : nullptr;
+    return camera && room ? camera->KeptInside(position, *room) : position;
 }
 
 float CameraFurnitureFocus::MoveTo(engine::Vec2 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) return 0;
     StopMoving();
+    position = InsideRoom(position);
     const float distance = engine::Vec2::Distance(transform().Position(), position);
     if (distance <= 0) return 0;
     const float seconds = speed > 0 ? std::min(distance / speed, kMaxMoveSeconds) : kMaxMoveSeconds;

@@ -11,6 +11,8 @@ class GameObject;
 // Moves the restaurant's camera (the object it sits on) onto furniture and
 // points. A move stops the camera following anything, so a move and a
 // follow never pull the camera two ways; a new move replaces one under way.
+// A point in one of the rooms of the camera's CharacterVirtualCameraAssign
+// is looked at from as near as the view can stay inside that room.
 class CameraFurnitureFocus : public engine::Manager<CameraFurnitureFocus> {
 public:
     static constexpr float kMaxMoveSeconds = 1;
@@ -28,6 +30,7 @@ public:
 
 private:
     float MoveTo(engine::Vec2 position);
+    engine::Vec2 InsideRoom(engine::Vec2 position) const;
     void StopMoving();
 
     engine::Tween move_;

@@ -431,9 +431,11 @@ engine::Button* AddButton(GameObject* parent, const std::string& name, Vec2 anch
     GameObject* object = engine::CreateUiObject(name, parent, anchor, at, size);
     engine::AddImage(object, engine::art::kUiAtlas, sprite, Image::Type::Sliced);
     if (!captionKey.empty()) {
-        engine::Localize(AddLabel(engine::CreateStretchedUiObject("Label", object, {0, 0, 0, 10}),
-                                  "", font, Color::White(), kOutline),
-                         captionKey);
+        engine::Text* caption =
+            AddLabel(engine::CreateStretchedUiObject("Label", object, {0, 0, 0, 10}), "", font,
+                     Color::White(), kOutline);
+        caption->bestFit = true;  // a longer word of another language shrinks to fit
+        engine::Localize(caption, captionKey);
     }
     auto* button = object->AddComponent<engine::Button>();
     button->onClick.Add([] { PlayRestaurantSound(kClickSound); }, button);

@@ -156,7 +156,8 @@ engine::Button* AddLabelledButton(GameObject* parent, const std::string& name,
     auto* button = object->AddComponent<engine::Button>();
     AddClickSound(button);
     AddOutlinedLabel(engine::CreateStretchedUiObject("Label", object, {16, 16, 0, 14}), label,
-                     size.y * 0.37f, LabelOutlineFor(sprite));
+                     size.y * 0.37f, LabelOutlineFor(sprite))
+        ->bestFit = true;
     return button;
 }
 

@@ -47,17 +47,19 @@ Vec2 Camera::HalfViewSize() const {
     return {half * aspect, half};
 }
 
-Vec2 Camera::FollowGoal(const GameObject& target) const {
-    Vec2 goal = target.transform().Position() + followOffset;
-    if (!followBounds) return goal;
+Vec2 Camera::KeptInside(Vec2 centre, const Rect& bounds) const {
     const Vec2 half = HalfViewSize();
     auto keepInside = [](float at, float low, float high, float halfView) {
         if (high - low <= 2 * halfView) return (low + high) / 2;
         return std::clamp(at, low + halfView, high - halfView);
     };
-    const Rect& bounds = *followBounds;
-    return {keepInside(goal.x, bounds.x, bounds.x + bounds.width, half.x),
-            keepInside(goal.y, bounds.y, bounds.y + bounds.height, half.y)};
+    return {keepInside(centre.x, bounds.x, bounds.x + bounds.width, half.x),
+            keepInside(centre.y, bounds.y, bounds.y + bounds.height, half.y)};
+}
+
+Vec2 Camera::FollowGoal(const GameObject& target) const {
+    Vec2 goal = target.transform().Position() + followOffset;
+    return followBounds ? KeptInside(goal, *followBounds) : goal;
 }
 
 void Camera::SnapToTarget() {

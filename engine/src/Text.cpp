@@ -96,6 +96,35 @@ std::shared_ptr<const Texture> Text::RunTexture(size_t run, int outline) const {
     return *slot;
 }
 
+int Text::FittedPixelSize(int pixelSize, float scale, Rect box, int outlinePx) const {
+    if (!bestFit) return pixelSize;
+    if (fit_ && fit_->text == text && fit_->richText == richText && fit_->bold == bold &&
+        fit_->wrap == wrap && fit_->lineSpacing == lineSpacing &&
+        fit_->minFontSize == minFontSize && fit_->scale == scale && fit_->width == box.width &&
+        fit_->height == box.height && fit_->outline == outlinePx && fit_->from == pixelSize) {
+        return fit_->to;
+    }
+    // The outline draws round the letters: it has to fit as well.
+    const float width = box.width * scale - 2 * outlinePx, height = box.height * scale;
+    const int smallest = std::clamp(static_cast<int>(std::lround(minFontSize * scale)),
+                                    kMinPixelSize + 1, pixelSize);
+    int px = pixelSize;
+    const std::vector<TextSpan> spans = Spans();
+    while (px > smallest) {
+        const TextBlock block =
+            LayoutText(spans, px, wrap ? width : std::numeric_limits<float>::infinity(),
+                       Horizontal(alignment), lineSpacing);
+        float ratio = block.width > width ? width / block.width : 1;
+        if (block.lines > 1 && block.height > height)
+            ratio = std::min(ratio, height / block.height);
+        if (ratio >= 1) break;
+        px = std::max(smallest, std::min(px - 1, static_cast<int>(px * ratio)));
+    }
+    fit_ = Fit{text,  richText,  bold,       wrap,      lineSpacing, minFontSize,
+               scale, box.width, box.height, outlinePx, pixelSize,   px};
+    return px;
+}
+
 void Text::Populate(DrawContext& context) const {
     Rect local = LocalRect();
     if (text.empty()) return;
@@ -105,9 +134,10 @@ void Text::Populate(DrawContext& context) const {
         std::clamp(static_cast<int>(std::lround(fontSize * scale)), kMinPixelSize, kMaxPixelSize);
     if (scale <= 0 || px <= kMinPixelSize) return;
     float unitsPerPixel = fontSize / px;
+    int outlinePx = static_cast<int>(std::lround(outlineWidth * scale));
+    px = FittedPixelSize(px, 1 / unitsPerPixel, local, outlinePx);
     float boxWidth = local.width / unitsPerPixel;
     float maxWidth = wrap ? boxWidth : std::numeric_limits<float>::infinity();
-    int outlinePx = static_cast<int>(std::lround(outlineWidth * scale));
     const TextBlock& block = Shape(px, maxWidth, outlinePx);
     float blockWidth = wrap ? boxWidth : block.width;
     float left = local.x + (local.width - blockWidth * unitsPerPixel) *

@@ -366,6 +366,52 @@ TEST_F(RenderTest, AFrameDrawnOverAnEarlierOneShowsOnlyWhatIsThereNow) {
     EXPECT_EQ(world.drawn().Objects(), (std::vector<std::string>{"Label", "Panel"}));
 }
 
+TEST_F(RenderTest, ABestFitLabelShrinksOnlyWhenItsTextRunsPastTheBox) {
+    struct Case {
+        const char* text;
+        bool wrap;
+    };
+    for (const Case& c : {Case{"Commandes", true}, Case{"Commandes du jour", false},
+                          Case{"Commandes du jour", true}}) {
+        SCOPED_TRACE(c.text);
+        for (const bool fit : {false, true}) {
+            const std::string name = std::string(c.text) + (fit ? " fitted" : "");
+            auto* label = Box(name, {540, 960}, {200, 60})->AddComponent<engine::Text>();
+            label->text = c.text;
+            label->fontSize = 44;
+            label->bold = true;
+            label->wrap = c.wrap;
+            label->bestFit = fit;
+            world.Frame();
+            const Rect drawn = Drawn(name).bounds;
+            if (fit) {
+                EXPECT_LE(drawn.width, 200.5f);
+                EXPECT_LE(drawn.height, 60.5f);
+            } else {
+                EXPECT_GT(drawn.width, 200) << "the text runs past its box unless it fits";
+            }
+            label->gameObject().SetActive(false);
+        }
+    }
+
+    // A text that fits draws as it would without the option; the smallest
+    // size is a floor.
+    auto* label = Box("Short", {540, 960}, {200, 60})->AddComponent<engine::Text>();
+    label->text = "Orders";
+    label->fontSize = 44;
+    world.Frame();
+    const Rect plain = Drawn("Short").bounds;
+    label->bestFit = true;
+    world.Frame();
+    ExpectRect(Drawn("Short").bounds, plain);
+    label->text = "Orders to serve today";
+    label->wrap = false;
+    label->minFontSize = 30;
+    world.Frame();
+    EXPECT_GT(Drawn("Short").bounds.width, 200) << "no smaller than its least size";
+    EXPECT_GT(Drawn("Short").bounds.height, plain.height * 0.6f);
+}
+
 TEST_F(RenderTest, DrawablesHearWhenTheyComeOntoAndLeaveTheScreen) {
     GameObject* box = Panel("Box", {540, 960}, {100, 100});
     auto* image = box->GetComponent<Image>();

@@ -101,11 +101,13 @@ TEST(CharacterVirtualCameraAssign, TheCameraFollowsTheChefWithoutShowingAnything
     EXPECT_NEAR(rig.CameraAt().x, -5.4f + 4.8f * 0.5625f, 1e-2);
     EXPECT_NEAR(rig.CameraAt().y, -9.6f + 4.8f, 1e-2);
 
-    // A camera move of the furniture focus ends the follow.
+    // A camera move of the furniture focus ends the follow; its view stays
+    // inside the room too.
     rig.camera->gameObject().GetComponent<CameraFurnitureFocus>()->FocusImmediately(Vec2{3, 3});
     rig.w.RunFor(1);
     EXPECT_FALSE(rig.camera->followTarget);
-    EXPECT_EQ(rig.CameraAt(), (Vec2{3, 3}));
+    EXPECT_NEAR(rig.CameraAt().x, 5.4f - 4.8f * 0.5625f, 1e-3);
+    EXPECT_NEAR(rig.CameraAt().y, 3, 1e-3);
 }
 
 TEST(CharacterVirtualCameraAssign, DoesNothingWithoutACameraOrACharacter) {

@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "restaurant/CameraAssign.h"
 #include "restaurant/CameraFurnitureFocus.h"
 
 using engine::GameObject;
@@ -77,4 +78,30 @@ TEST(CameraFurnitureFocus, FocusPositionLogsWhereItGoesAndStopsTheFollow) {
     rig.w.RunFor(1);
     EXPECT_NEAR(rig.CameraAt().y, -0.5f, 1e-4);
     EXPECT_EQ(rig.focus->FocusPosition({NAN, 1}), 0);
+}
+
+TEST(CameraFurnitureFocus, TheViewOfAPointInARoomStaysInsideThatRoom) {
+    const struct {
+        Vec2 target;
+        float size;  // the camera's half height
+        Vec2 at;
+    } cases[] = {
+        {{-3, 2}, 9.6f, {0, 0}},      // the view spans the whole room
+        {{-4, 2}, 4.8f, {-2.7f, 2}},  // zoomed in, it stops at the left wall
+        {{1, -8}, 4.8f, {1, -4.8f}},  // and at the floor's edge
+        {{20, 30}, 9.6f, {20, 30}},   // out of every room, it goes where asked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target.x << "," << c.target.y);
+        CameraRig rig;
+        rig.camera->GetComponent<engine::Camera>()->orthographicSize = c.size;
+        rig.camera->AddComponent<CharacterVirtualCameraAssign>()->rooms = {
+            engine::Rect{-5.4f, -9.6f, 10.8f, 19.2f}};
+        rig.focus->Focus(rig.At(c.target));
+        rig.w.RunFor(1.1);
+        EXPECT_NEAR(Vec2::Distance(rig.CameraAt(), c.at), 0, 1e-4);
+        rig.focus->FocusImmediately(Vec2{0.5f, 0.5f});
+        rig.focus->FocusImmediately(c.target);
+        EXPECT_NEAR(Vec2::Distance(rig.CameraAt(), c.at), 0, 1e-4) << "at once, the same";
+    }
 }

@@ -190,7 +190,9 @@ TEST(CharacterAI, TheFirstFramingFocusesTheTaskBeforeTheLastLevelAndTheEndAfterI
     chef->OnDisplayCharacterOnTaskPos();
     EXPECT_EQ(focus.messages.size(), 1u) << "past the last level the end is shown";
     const Vec2 end = chef->tfEndContent->transform().Position();
-    EXPECT_EQ(engine::Camera::main()->transform().Position(), end);
+    // The view looks at the end from inside its room: the room's full
+    // height is in view, so the camera stays on its middle row.
+    EXPECT_EQ(engine::Camera::main()->transform().Position(), (Vec2{end.x, 0}));
     EXPECT_LT(Vec2::Distance(chef->transform().Position(), end), 0.36f);
 }
 

@@ -44,6 +44,9 @@ public:
     void SnapToTarget();
     // Half the view's width and height in world units.
     Vec2 HalfViewSize() const;
+    // The view centre nearest `centre` whose view stays inside `bounds`;
+    // along a side where the view is larger, the centre of `bounds`.
+    Vec2 KeptInside(Vec2 centre, const Rect& bounds) const;
 
 protected:
     void OnEnable() override;

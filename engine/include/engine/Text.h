@@ -47,6 +47,11 @@ public:
     float lineSpacing = 1;
     float outlineWidth = 0;  // local units; 0: none
     Color outlineColor = Color::Black();
+    // Shrinks the font, down to `minFontSize`, until the lines and their
+    // outline fit the box's width (and, wrapped onto several lines, its
+    // height); a text that fits keeps `fontSize`.
+    bool bestFit = false;
+    float minFontSize = 16;  // local units
 
     std::vector<Color> characterColors;
 
@@ -79,9 +84,19 @@ private:
     std::vector<TextSpan> Spans() const;
     Color OwnColor(const TextSpan& span) const;
     const TextBlock& Shape(int pixelSize, float maxWidth, int outlinePx) const;
+    // The pixel size the text draws at: `pixelSize`, or smaller for bestFit.
+    int FittedPixelSize(int pixelSize, float scale, Rect box, int outlinePx) const;
     std::shared_ptr<const Texture> RunTexture(size_t run, int outline) const;
 
     mutable std::optional<Shaped> shaped_;
+    // The last fitted size and what it was found for.
+    struct Fit {
+        std::string text;
+        bool richText, bold, wrap;
+        float lineSpacing, minFontSize, scale, width, height;
+        int outline, from, to;
+    };
+    mutable std::optional<Fit> fit_;
     // plainText() of `text` with `richText`, kept while they stay the same.
     struct Plain {
         std::string text;
