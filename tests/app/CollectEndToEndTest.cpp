@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,13 +12,6 @@
 #include "TestWorld.h"
 
 namespace {
-
-// Seconds from 2000-01-01 00:00 to midnight of the given date.
-double DateStamp(int y, unsigned m, unsigned d) {
-    using namespace std::chrono;
-    const auto days = sys_days{year{y} / month{m} / day{d}} - sys_days{year{2000} / January / 1};
-    return static_cast<double>(days.count()) * 86400;
-}
 
 // A level-12 player on the day of that level, in a data folder of its own,
 // whose clock is given as the game's fixed start time; the zone is UTC.
@@ -88,7 +80,7 @@ TEST(CollectWeeks, OnTuesdayTwoFreeLevelFourItemsMergeToLevelFiveWhoseRewardsAnd
     EXPECT_TRUE(Logged(run, "where CollectPoints ")) << run.output;
     EXPECT_TRUE(Logged(run, "where DiscoveryRewardsPanel ")) << run.output;
     for (const char* shot : {"board.png", "discovery.png"})
-        EXPECT_TRUE(std::filesystem::exists(week.Path(shot))) << shot;
+        EXPECT_EQ(PngSize(week.Path(shot)), std::make_pair(1080, 1920)) << shot;
 
     const nlohmann::json board = week.Record()["LiveopsData"]["GameplayCollectData"];
     nlohmann::json at12;
@@ -128,7 +120,7 @@ TEST(CollectWeeks, OnFridayACoinItemTappedTwiceFinishesTheCoinMissionWhoseClaimP
         week.Path("achievement.png") + "\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Logged(run, "where AchievementClaim_5 ")) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(week.Path("achievement.png")));
+    EXPECT_EQ(PngSize(week.Path("achievement.png")), std::make_pair(1080, 1920));
 
     const nlohmann::json record = week.Record();
     const nlohmann::json& live = record["LiveopsData"];

@@ -32,19 +32,6 @@ GameRun RunGame(const std::string& args, const std::string& prefix = "") {
     return RunCommand(prefix + std::string(TARNVALE_BINARY) + " " + args + " 2>&1");
 }
 
-// The width and height a PNG file says it has (0, 0 when it is no PNG).
-std::pair<int, int> PngSize(const std::filesystem::path& file) {
-    auto bytes = engine::ReadFile(file);
-    const std::string signature = "\x89PNG\r\n\x1a\n";
-    if (!bytes || bytes->size() < 24 || bytes->compare(0, 8, signature) != 0) return {0, 0};
-    auto be32 = [&](size_t at) {
-        int v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
-        return v;
-    };
-    return {be32(16), be32(20)};
-}
-
 // A PNG file's pixels, four bytes (red, green, blue, alpha) each, row by row
 // from the top (none when it cannot be read).
 struct Picture {
@@ -659,13 +646,6 @@ TEST(EndToEnd, ALevelWithItsTasksDoneRisesWhenTheRestaurantLoads) {
     }
 }
 
-// Seconds from 2000-01-01 00:00 to midnight of the given date.
-static double DateStamp(int y, unsigned m, unsigned d) {
-    using namespace std::chrono;
-    const auto days = sys_days{year{y} / month{m} / day{d}} - sys_days{year{2000} / January / 1};
-    return static_cast<double>(days.count()) * 86400;
-}
-
 TEST(EndToEnd, TheCollectWeekKeepsItsBoardThroughClockChangesAndStartsAgainNextWeek) {
     testing_support::TempDir dir;
     const std::string data = " --data-dir " + dir.path().string();
@@ -794,72 +774,6 @@ TEST(EndToEnd, PastTheFirstRunTheChefWalksWhereTheScriptTapsAndTheScreenshotsSho
     const auto [arrived, left] = ColorMoved(start, there, {0xFA, 0xF7, 0xF0});
     const engine::Vec2 shift = arrived - left;
     EXPECT_LT(engine::Vec2::Distance(shift, {0, 150}), 60) << shift.x << " " << shift.y;
-}
-
-TEST(EndToEnd, TwoEventItemsMergedOnTheCollectBoardReachLevelFiveAndDropItsRewards) {
-    testing_support::TempDir dir;
-    const std::string clock = "2026-01-06T10:00:00";
-    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
-        record["Level"] = 12;
-        record["Day"] = 4;  // the day of level 12, so that Play leads to the board
-        nlohmann::json& live = record["LiveopsData"];
-        live["CollectEndTime"] = DateStamp(2026, 1, 8);
-        nlohmann::json& board = live["GameplayCollectData"];
-        board["IIDOnBoard"] = {ItemAt(record, "6001_1_4", 0, 2), ItemAt(record, "6001_1_4", 1, 2)};
-        board["ListItemInQueue"] = nlohmann::json::array();
-        board["CurrentUnlockItemLevel"] = {{{"Key", "6001"}, {"Value", "4"}}};
-    });
-    auto shot = dir.path() / "collect_discovery.png";
-    GameRun r = RunGameScript(dir.path(), "collect.txt",
-                              "wait 5\npress Play\nwait 3\ntutorial-end\nopen-panel collect\n"
-                              "wait 1\ndrag-cell 0_2 1_2\nwait 1.5\nscreenshot " +
-                                  shot.string() + "\nquit\n",
-                              "--clock " + clock, "TZ=UTC ");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 1920));
-    const nlohmann::json board =
-        DecodeSave(dir.path() / "data.dat")["LiveopsData"]["GameplayCollectData"];
-    nlohmann::json at12;
-    for (const auto& item : board["IIDOnBoard"]) {
-        if (item["Point"]["X"] == 1 && item["Point"]["Y"] == 2) at12 = item;
-    }
-    EXPECT_EQ(at12["ID"], "6001_1_5") << board.dump();
-    for (const char* reward : {"206_4_1", "204_4_2"}) {
-        EXPECT_TRUE(HoldsId(board["IIDOnBoard"], reward) ||
-                    HoldsId(board["ListItemInQueue"], reward))
-            << reward << " " << board.dump();
-    }
-    EXPECT_EQ(board["CurrentUnlockItemLevel"][0]["Value"], "5") << board.dump();
-}
-
-TEST(EndToEnd, ACoinItemFinishesTheCoinMissionWhichIsClaimedForEventPoints) {
-    testing_support::TempDir dir;
-    const std::string clock = "2026-01-09T10:00:00";
-    MakeFixtureSave(dir.path(), clock, [](nlohmann::json& record) {
-        record["Level"] = 12;
-        record["Day"] = 4;  // the day of level 12, so that Play leads to the board
-        record["IIDOnBoard"].push_back(ItemAt(record, "204_4_5", 2, 1));
-        nlohmann::json& live = record["LiveopsData"];
-        live["AchievementEndTime"] = DateStamp(2026, 1, 12);
-        live["ListAchievement"] = nlohmann::json::array();
-        for (int id = 1; id <= 8; ++id) {
-            live["ListAchievement"].push_back(
-                {{"Key", std::to_string(id)}, {"Value", id == 5 ? "460" : "0"}});
-        }
-        live["AchievementPoint"] = 0;
-    });
-    GameRun r = RunGameScript(
-        dir.path(), "achievement.txt",
-        "wait 5\npress Play\nwait 3\ntutorial-end\ntap-cell 2_1\nwait 0.5\ntap-cell 2_1\n"
-        "wait 1\nopen-panel achievement\nwait 1\npress AchievementClaim_5\nwait 1\nquit\n",
-        "--clock " + clock, "TZ=UTC ");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json live = DecodeSave(dir.path() / "data.dat")["LiveopsData"];
-    std::map<std::string, std::string> progress;
-    for (const auto& entry : live["ListAchievement"]) progress[entry["Key"]] = entry["Value"];
-    EXPECT_EQ(progress["5"], "-1") << live.dump();
-    EXPECT_EQ(progress["6"], "50") << live.dump();
-    EXPECT_EQ(live["AchievementPoint"], 10);
 }
 
 TEST(EndToEnd, TheFirstRunStoryLeadsFromTheRestaurantToTheFirstMergeAndIsNotShownAgain) {

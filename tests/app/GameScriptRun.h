@@ -3,13 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "ProgramRun.h"
+#include "engine/Storage.h"
+
+// Seconds from 2000-01-01 00:00 to midnight of the given date, as the save
+// keeps its dates.
+inline double DateStamp(int y, unsigned m, unsigned d) {
+    using namespace std::chrono;
+    const auto days = sys_days{year{y} / month{m} / day{d}} - sys_days{year{2000} / January / 1};
+    return static_cast<double>(days.count()) * 86400;
+}
+
+// The width and height a PNG file says it has (0, 0 when it is no PNG).
+inline std::pair<int, int> PngSize(const std::filesystem::path& file) {
+    auto bytes = engine::ReadFile(file);
+    const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (!bytes || bytes->size() < 24 || bytes->compare(0, 8, signature) != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        int v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
 
 // Writes `script` to the file `name` in `dir` and runs the game headless on
 // it, with `dir` as its data folder. `options` join the command line before
