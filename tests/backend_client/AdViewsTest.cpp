@@ -37,6 +37,14 @@ protected:
         AnswerCampaign("next", nlohmann::json::array());
         return source;
     }
+    // The portrait image view `source` shows a frame after it is asked.
+    ZTR::ZTRInterstitialAds* ShowPortraitImage(ZTR::AdInhouseController& source) {
+        source.ShowInterstitial(nullptr);
+        world.Frame();
+        return world.world()
+            .FindActiveObject("InterstitialAdsPortrait")
+            ->GetComponent<ZTR::ZTRInterstitialAds>();
+    }
 
     struct Tick {
         std::string label;
@@ -175,11 +183,7 @@ TEST_F(AdViews, WithNoWaitTheCloseButtonShowsAtOnceAndAMissingFileHidesTheImage)
 TEST_F(AdViews, AnUndecodableImageCountsAsMissing) {
     auto* source = SourceWith(ZTRAdsType::AdFullPortrait, "bad.png", "\x89PNG not really");
     ASSERT_TRUE(source);
-    source->ShowInterstitial(nullptr);
-    world.Frame();
-    auto* view = world.world()
-                     .FindActiveObject("InterstitialAdsPortrait")
-                     ->GetComponent<ZTR::ZTRInterstitialAds>();
+    auto* view = ShowPortraitImage(*source);
     EXPECT_FALSE(view->adsImage->gameObject().activeSelf());
 }
 
@@ -242,11 +246,7 @@ TEST_F(AdViews, TheImageViewPaintsItsRingAndThenItsCloseButtonWhereTheyAreLaidOu
     engine::Screen::SetSize(kPaintedScreen);
     auto* source = SourceWith(ZTRAdsType::AdFullPortrait, "tall.png", Png(90, 160));
     ASSERT_TRUE(source);
-    source->ShowInterstitial(nullptr);
-    world.Frame();
-    auto* view = world.world()
-                     .FindActiveObject("InterstitialAdsPortrait")
-                     ->GetComponent<ZTR::ZTRInterstitialAds>();
+    auto* view = ShowPortraitImage(*source);
     world.RunFor(0.5);  // the medium has popped in
     engine::GameObject* countdown = view->countDownCircle->gameObject().parent();
     ExpectPaintedInItsRect(*countdown);
